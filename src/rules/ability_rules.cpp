@@ -1,0 +1,22 @@
+#include "rules/ability_rules.h"
+
+#include "rules/constitution_table.h"
+#include "rules/dexterity_table.h"
+#include "rules/language_table.h"
+#include "rules/spell_caster_table.h"
+#include "rules/strength_percentile_table.h"
+#include "rules/strength_table.h"
+
+namespace quillmere {
+
+void attachAbilityRules(Sheet& sheet) {
+    sheet.setRule(Field::STG, [](Sheet& s) { apply(s, strengthTable); });
+    sheet.setRule(Field::STPD, [](Sheet& s) { apply(s, strengthPercentileTable); });
+    sheet.setRule(Field::DEX, [](Sheet& s) { apply(s, dexterityTable); });
+    sheet.setRule(Field::CON, [](Sheet& s) { apply(s, constitutionTable); });
+    sheet.setRule(Field::INL, [](Sheet& s) { apply(s, languageTable); });
+}
+
+void applySpellCasterTable(Sheet& sheet) { apply(sheet, spellCasterTable); }
+
+} // namespace quillmere

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace quillmere {
+
+class Sheet;
+
+// Attaches the Strength, Strength percentile, Dexterity, Constitution and
+// language tables to the fields they are keyed by, so that every write of
+// one of those fields refreshes its row.
+void attachAbilityRules(Sheet& sheet);
+
+// The spell-caster table belongs to no field; the class step applies it.
+void applySpellCasterTable(Sheet& sheet);
+
+} // namespace quillmere

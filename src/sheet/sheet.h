@@ -1,0 +1,46 @@
+#pragma once
+
+#include "sheet/field.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillmere {
+
+// The character sheet: one text per field and nothing else.
+//
+// A write stores the text, tells every listener, then runs the field's rule
+// (if it has one) before returning, so a writer that reads a derived field
+// right after writing its key sees the new value. Rules write derived fields
+// only, which have no rule, so a write nests at most one level deep.
+//
+// A write of the text a field already holds is still a change: it tells the
+// listeners and reruns the rule, so a derived row that something else
+// overwrote since is refreshed.
+class Sheet {
+public:
+    using Rule = void (*)(Sheet&);
+    using Listener = std::function<void(Field)>;
+
+    // Every field starts with its initial text; nothing runs for them.
+    Sheet();
+
+    const std::string& text(Field field) const { return texts_[indexOf(field)]; }
+
+    void write(Field field, std::string text);
+    void write(Field field, std::string_view text) { write(field, std::string(text)); }
+    void write(Field field, const char* text) { write(field, std::string(text)); }
+
+    void setRule(Field field, Rule rule) { rules_[indexOf(field)] = rule; }
+    void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+
+private:
+    std::array<std::string, fieldCount> texts_;
+    std::array<Rule, fieldCount> rules_{};
+    std::vector<Listener> listeners_;
+};
+
+} // namespace quillmere

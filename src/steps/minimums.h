@@ -1,0 +1,46 @@
+#pragma once
+
+#include "sheet/numbers.h"
+#include "sheet/sheet.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace quillmere {
+
+// "Field above a number", as races and classes state their minimums.
+struct Minimum {
+    Field ability;
+    int above;
+};
+
+// A race or class with up to four minimums (unused slots hold above = none).
+struct Requirements {
+    static constexpr std::size_t maxMinimums = 4;
+    std::string_view name;
+    std::array<std::optional<Minimum>, maxMinimums> minimums;
+};
+
+// Holds when the field's strict reading is greater than the bound; a text
+// with no reading (an empty ability before the first roll) fails.
+inline bool holds(const Sheet& sheet, const Minimum& minimum) {
+    const auto value = strictReading(sheet.text(minimum.ability));
+    return value && *value > minimum.above;
+}
+
+inline bool meets(const Sheet& sheet, const Requirements& requirements) {
+    return std::all_of(requirements.minimums.begin(), requirements.minimums.end(),
+                       [&](const auto& minimum) { return !minimum || holds(sheet, *minimum); });
+}
+
+// A step-state flag is set when it reads as a number other than 0; an empty
+// or non-numeric flag leaves the step open.
+inline bool flagIsSet(const Sheet& sheet, Field flag) {
+    const auto value = strictReading(sheet.text(flag));
+    return value && *value != 0.0;
+}
+
+} // namespace quillmere

@@ -1,0 +1,42 @@
+#include "steps/statistics_roll.h"
+
+#include "sheet/numbers.h"
+#include "sheet/sheet.h"
+#include "steps/random_source.h"
+
+#include <array>
+#include <cmath>
+
+namespace quillmere {
+
+int dieFromDraw(float draw) {
+    // A draw just below 1 must not round up to a seventh face, and a scripted
+    // draw outside [0, 1) must still give a die.
+    const float face = std::floor(draw * 6.0f);
+    if (!(face > 0.0f)) // also catches NaN
+        return 1;
+    return face >= 5.0f ? 6 : 1 + static_cast<int>(face);
+}
+
+void rollStatistics(Sheet& sheet, RandomSource& random) {
+    sheet.write(Field::STPD, "0");
+    sheet.write(Field::RAFLG, "0");
+    sheet.write(Field::CLFLG, "0");
+    sheet.write(Field::CLCAT, "0");
+    sheet.write(Field::PCRace, "Select Race");
+    sheet.write(Field::PCClass, "Select Class");
+    for (const Field spellField : {Field::INML, Field::INCL, Field::INMS, Field::INII})
+        sheet.write(spellField, "");
+
+    random.reseed();
+    constexpr std::array abilities{Field::STG, Field::DEX, Field::CON, Field::INL,
+                                   Field::WIS, Field::CHA, Field::COM};
+    for (const Field ability : abilities) {
+        int sum = 0;
+        for (int die = 0; die < 3; ++die)
+            sum += dieFromDraw(random.draw());
+        sheet.write(ability, numberText(sum));
+    }
+}
+
+} // namespace quillmere

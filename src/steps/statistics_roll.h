@@ -1,0 +1,18 @@
+#pragma once
+
+namespace quillmere {
+
+class RandomSource;
+class Sheet;
+
+// One six-sided die from one draw in [0, 1): 1 to 6.
+int dieFromDraw(float draw);
+
+// "Generate Statistics": starts a new character. Reopens the race and class
+// steps, puts the pickers back to their prompts, clears the spell-caster
+// fields, reseeds once and rolls the seven abilities (three dice each) in the
+// order Strength, Dexterity, Constitution, Intelligence, Wisdom, Charisma,
+// Comeliness. Each ability's write refreshes its row before the next roll.
+void rollStatistics(Sheet& sheet, RandomSource& random);
+
+} // namespace quillmere

@@ -1,0 +1,128 @@
+// The sheet: initial texts, how a write reaches its rule and its listeners.
+#include "sheet_fixture.h"
+
+#include <QTest>
+
+#include <string>
+
+using namespace quillmere;
+
+class SheetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithTheInitialTexts_data();
+    void startsWithTheInitialTexts();
+    void fieldNamesLookUpBothWays();
+    void writeRunsTheRuleBeforeReturning();
+    void eachKeystrokeRunsTheRule();
+    void unchangedWriteStillRefreshesTheRow();
+    void unruledFieldsChangeNothingElse_data();
+    void unruledFieldsChangeNothingElse();
+    void textsAreStoredExactly_data();
+    void textsAreStoredExactly();
+};
+
+void SheetTest::startsWithTheInitialTexts_data() {
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("strength empty") << Field::STG << QByteArray("");
+    QTest::newRow("percentile empty") << Field::STPD << QByteArray("");
+    QTest::newRow("languages empty") << Field::INNL << QByteArray("");
+    QTest::newRow("race flag") << Field::RAFLG << QByteArray("0");
+    QTest::newRow("class flag") << Field::CLFLG << QByteArray("0");
+    QTest::newRow("class category") << Field::CLCAT << QByteArray("0");
+    QTest::newRow("accepted race empty") << Field::PCRaceT << QByteArray("");
+    QTest::newRow("race picker") << Field::PCRace << QByteArray("Select Race");
+    QTest::newRow("class picker") << Field::PCClass << QByteArray("Select Class");
+    QTest::newRow("hit points") << Field::PCHP << QByteArray("0");
+    QTest::newRow("gold") << Field::Text1 << QByteArray("0");
+}
+
+void SheetTest::startsWithTheInitialTexts() {
+    QFETCH(Field, field);
+    QFETCH(QByteArray, text);
+    RecordedSheet s;
+    QCOMPARE(QByteArray::fromStdString(s.sheet.text(field)), text);
+    QVERIFY(s.changes.empty());
+}
+
+void SheetTest::fieldNamesLookUpBothWays() {
+    for (const auto& entry : fieldInfos) {
+        QCOMPARE(fieldNamed(entry.name), entry.field);
+        QCOMPARE(fieldName(entry.field), entry.name);
+    }
+    QVERIFY(!fieldNamed("stg"));
+    QVERIFY(!fieldNamed(""));
+}
+
+void SheetTest::writeRunsTheRuleBeforeReturning() {
+    RecordedSheet s;
+    s.sheet.write(Field::STG, "12");
+    QCOMPARE(s.sheet.text(Field::STMP), std::string("140"));
+    // The key is reported first, then each derived field in the row's order.
+    const std::vector<Field> expected{Field::STG,  Field::STHP, Field::STDA, Field::STWA,
+                                      Field::STMP, Field::STOD, Field::STBL};
+    QCOMPARE(s.changes, expected);
+}
+
+void SheetTest::eachKeystrokeRunsTheRule() {
+    RecordedSheet s;
+    s.sheet.write(Field::STG, "1");
+    QCOMPARE(s.sheet.text(Field::STHP), std::string("-5"));
+    s.sheet.write(Field::STG, "15");
+    QCOMPARE(s.sheet.text(Field::STHP), std::string("0"));
+    QCOMPARE(s.sheet.text(Field::STBL), std::string("7"));
+    QCOMPARE(s.changesOf(Field::STHP), 2u);
+}
+
+void SheetTest::unchangedWriteStillRefreshesTheRow() {
+    RecordedSheet s;
+    s.sheet.write(Field::STG, "18");
+    s.sheet.write(Field::STPD, "57");
+    QCOMPARE(s.sheet.text(Field::STWA), std::string("160"));
+    s.changes.clear();
+
+    s.sheet.write(Field::STG, "18"); // the same text again
+    QCOMPARE(s.changesOf(Field::STG), 1u);
+    QCOMPARE(s.sheet.text(Field::STWA), std::string("110"));
+
+    s.sheet.write(Field::CON, "17");
+    s.sheet.write(Field::CNHP, "3");
+    s.sheet.write(Field::CON, "17");
+    QCOMPARE(s.sheet.text(Field::CNHP), std::string("2"));
+}
+
+void SheetTest::unruledFieldsChangeNothingElse_data() {
+    QTest::addColumn<Field>("field");
+    for (const Field field : {Field::WIS, Field::CHA, Field::COM, Field::PCRace, Field::PCClass,
+                              Field::RAFLG, Field::CLCAT, Field::STHP, Field::INNL, Field::PCHP})
+        QTest::newRow(fieldName(field).data()) << field;
+}
+
+void SheetTest::unruledFieldsChangeNothingElse() {
+    QFETCH(Field, field);
+    RecordedSheet s;
+    s.sheet.write(field, "12");
+    QCOMPARE(s.changes, std::vector<Field>{field});
+}
+
+void SheetTest::textsAreStoredExactly_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("blanks kept") << QByteArray("  twelve  ");
+    QTest::newRow("umlauts and emoji") << QByteArray("Zwerg \xc3\xa4\xc3\xb6 \xf0\x9f\x90\x89");
+    QTest::newRow("embedded nul") << QByteArray("1\0002", 3);
+    QTest::newRow("one megabyte") << QByteArray(1 << 20, '7');
+}
+
+void SheetTest::textsAreStoredExactly() {
+    QFETCH(QByteArray, text);
+    RecordedSheet s;
+    s.sheet.write(Field::STG, text.toStdString());
+    QCOMPARE(QByteArray::fromStdString(s.sheet.text(Field::STG)), text);
+    QCOMPARE(s.sheet.text(Field::STHP), std::string()); // no row for any of them
+}
+
+QTEST_GUILESS_MAIN(SheetTest)
+#include "test_sheet.moc"
