@@ -1,0 +1,161 @@
+// "Generate Statistics": what it resets, the order of its draws and writes,
+// and the dice.
+#include "steps/statistics_roll.h"
+#include "steps_fixture.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace quillmere;
+
+namespace {
+constexpr float justBelowOne = 0.99999994f; // the largest float below 1
+} // namespace
+
+class StatisticsRollTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dieFromDraw_data();
+    void dieFromDraw();
+    void rollsSevenAbilitiesInOrder();
+    void abilitiesStayWithinThreeDice_data();
+    void abilitiesStayWithinThreeDice();
+    void startsANewCharacter();
+    void rowsFollowEvenWhenTheRollRepeats();
+    void defaultSourceNeverRepeatsAcrossQuickClicks();
+};
+
+void StatisticsRollTest::dieFromDraw_data() {
+    QTest::addColumn<float>("draw");
+    QTest::addColumn<int>("die");
+    QTest::newRow("0 is a one") << 0.0f << 1;
+    QTest::newRow("just below a sixth is a one") << std::nextafter(1.0f / 6.0f, 0.0f) << 1;
+    QTest::newRow("a third is a three") << 1.0f / 3.0f + 1e-6f << 3;
+    QTest::newRow("a half is a four") << 0.5f << 4;
+    QTest::newRow("just below 1 is a six") << justBelowOne << 6;
+    QTest::newRow("1 itself is still a six") << 1.0f << 6;
+    QTest::newRow("negative is a one") << -0.25f << 1;
+    QTest::newRow("NaN is a one") << std::numeric_limits<float>::quiet_NaN() << 1;
+}
+
+void StatisticsRollTest::dieFromDraw() {
+    QFETCH(float, draw);
+    QFETCH(int, die);
+    QCOMPARE(quillmere::dieFromDraw(draw), die);
+}
+
+void StatisticsRollTest::rollsSevenAbilitiesInOrder() {
+    RecordedSheet s;
+    std::vector<std::string> events;
+    s.sheet.addListener([&](Field field) { events.emplace_back(fieldName(field)); });
+    // Three dice per ability, in order: 1+1+1, 6+6+6, 2+3+4, 1+2+6, 5+5+5, 4+4+1, 6+1+1
+    ScriptedRandom random({0.0f, 0.0f, 0.0f, 0.99f, 0.99f, 0.99f, 0.2f, 0.4f, 0.6f, 0.1f, 0.2f,
+                           0.9f, 0.7f, 0.7f, 0.7f, 0.5f, 0.5f, 0.0f, 0.9f, 0.0f, 0.1f});
+    random.events = &events;
+
+    rollStatistics(s.sheet, random);
+
+    QCOMPARE(abilitiesOf(s.sheet), QString("3 18 9 9 15 9"));
+    QCOMPARE(s.sheet.text(Field::COM), std::string("8"));
+    QVERIFY(random.script.empty());
+    const std::vector<std::string> expected{
+        "STPD", "RAFLG", "CLFLG", "CLCAT", "PCRace", "PCClass", "INML", "INCL", "INMS", "INII",
+        "reseed",
+        "draw", "draw", "draw", "STG", "STHP", "STDA", "STWA", "STMP", "STOD", "STBL",
+        "draw", "draw", "draw", "DEX", "DXRA", "DXMA", "DXDA",
+        "draw", "draw", "draw", "CON", "CNHP", "CNSS", "CNRS", "CNPS",
+        "draw", "draw", "draw", "INL", "INNL",
+        "draw", "draw", "draw", "WIS",
+        "draw", "draw", "draw", "CHA",
+        "draw", "draw", "draw", "COM"};
+    QCOMPARE(events, expected);
+}
+
+void StatisticsRollTest::abilitiesStayWithinThreeDice_data() {
+    QTest::addColumn<float>("draw");
+    QTest::addColumn<QString>("abilities");
+    QTest::newRow("all draws 0 give 3, never 2") << 0.0f << "3 3 3 3 3 3";
+    QTest::newRow("all draws just below 1 give 18, never 19 or 20") << justBelowOne
+                                                                    << "18 18 18 18 18 18";
+}
+
+void StatisticsRollTest::abilitiesStayWithinThreeDice() {
+    QFETCH(float, draw);
+    QFETCH(QString, abilities);
+    RecordedSheet s;
+    ScriptedRandom random(std::deque<float>(21, draw));
+    rollStatistics(s.sheet, random);
+    QCOMPARE(abilitiesOf(s.sheet), abilities);
+    // Every rolled value has a row in each table.
+    QVERIFY(!s.sheet.text(Field::STHP).empty());
+    QVERIFY(!s.sheet.text(Field::DXDA).empty());
+    QVERIFY(!s.sheet.text(Field::CNPS).empty());
+    QVERIFY(!s.sheet.text(Field::INNL).empty());
+}
+
+void StatisticsRollTest::startsANewCharacter() {
+    RecordedSheet s;
+    for (const auto& [field, text] : std::initializer_list<std::pair<Field, const char*>>{
+             {Field::RAFLG, "1"}, {Field::PCRaceT, "Elf"}, {Field::CLFLG, "1"},
+             {Field::PCClassT, "Fighter"}, {Field::CLCAT, "2"}, {Field::PCRace, "Elf"},
+             {Field::PCClass, "Mage"}, {Field::INML, "6th"}, {Field::INCL, "50"},
+             {Field::INMS, "7"}, {Field::INII, "Zero-Level"}, {Field::STPD, "57"},
+             {Field::PCHP, "12"}, {Field::Text1, "300"}})
+        s.sheet.write(field, text);
+    ScriptedRandom random;
+
+    rollStatistics(s.sheet, random);
+
+    QCOMPARE(random.reseeds, 1);
+    QCOMPARE(random.draws, 21);
+    for (const auto& [field, text] : std::initializer_list<std::pair<Field, const char*>>{
+             {Field::RAFLG, "0"}, {Field::CLFLG, "0"}, {Field::CLCAT, "0"}, {Field::STPD, "0"},
+             {Field::PCRace, "Select Race"}, {Field::PCClass, "Select Class"}, {Field::INML, ""},
+             {Field::INCL, ""}, {Field::INMS, ""}, {Field::INII, ""},
+             // kept: the last accepted choices and the user's own notes
+             {Field::PCRaceT, "Elf"}, {Field::PCClassT, "Fighter"}, {Field::PCHP, "12"},
+             {Field::Text1, "300"}})
+        QCOMPARE(s.sheet.text(field), std::string(text));
+}
+
+void StatisticsRollTest::rowsFollowEvenWhenTheRollRepeats() {
+    // Strength 18 with a percentile row and a fighter's hit point bonus: the
+    // next roll gives the same Strength and Constitution again.
+    RecordedSheet s;
+    s.sheet.write(Field::STG, "18");
+    s.sheet.write(Field::CON, "18");
+    s.sheet.write(Field::STPD, "100");
+    s.sheet.write(Field::CNHP, "4");
+    ScriptedRandom random({justBelowOne, justBelowOne, justBelowOne, 0.5f, 0.5f, 0.5f,
+                           justBelowOne, justBelowOne, justBelowOne});
+
+    rollStatistics(s.sheet, random);
+
+    QCOMPARE(s.sheet.text(Field::STG), std::string("18"));
+    QCOMPARE(s.sheet.text(Field::STWA), std::string("110"));
+    QCOMPARE(s.sheet.text(Field::CNHP), std::string("2"));
+}
+
+void StatisticsRollTest::defaultSourceNeverRepeatsAcrossQuickClicks() {
+    ClockRandomSource random;
+    std::vector<std::vector<float>> rolls;
+    for (int click = 0; click < 50; ++click) {
+        random.reseed();
+        std::vector<float> draws;
+        for (int i = 0; i < 21; ++i) {
+            const float draw = random.draw();
+            QVERIFY(draw >= 0.0f && draw < 1.0f);
+            draws.push_back(draw);
+        }
+        QVERIFY2(std::find(rolls.begin(), rolls.end(), draws) == rolls.end(),
+                 "two reseeds gave the same rolls");
+        rolls.push_back(std::move(draws));
+    }
+}
+
+QTEST_GUILESS_MAIN(StatisticsRollTest)
+#include "test_statistics_roll.moc"
