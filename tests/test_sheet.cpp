@@ -21,6 +21,7 @@ private slots:
     void unruledFieldsChangeNothingElse();
     void textsAreStoredExactly_data();
     void textsAreStoredExactly();
+    void replacedTextReleasesItsMemory();
 };
 
 void SheetTest::startsWithTheInitialTexts_data() {
@@ -122,6 +123,13 @@ void SheetTest::textsAreStoredExactly() {
     s.sheet.write(Field::STG, text.toStdString());
     QCOMPARE(QByteArray::fromStdString(s.sheet.text(Field::STG)), text);
     QCOMPARE(s.sheet.text(Field::STHP), std::string()); // no row for any of them
+}
+
+void SheetTest::replacedTextReleasesItsMemory() {
+    RecordedSheet s;
+    s.sheet.write(Field::CON, std::string(1 << 20, '9'));
+    s.sheet.write(Field::CON, "12");
+    QVERIFY(s.sheet.text(Field::CON).capacity() < 1024);
 }
 
 QTEST_GUILESS_MAIN(SheetTest)

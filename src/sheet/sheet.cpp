@@ -1,7 +1,5 @@
 #include "sheet/sheet.h"
 
-#include <utility>
-
 namespace quillmere {
 
 Sheet::Sheet() {
@@ -10,7 +8,9 @@ Sheet::Sheet() {
 }
 
 void Sheet::write(Field field, std::string text) {
-    texts_[indexOf(field)] = std::move(text);
+    // Swap rather than move-assign: assigning a short text would keep the old
+    // text's buffer, so a pasted megabyte would stay allocated after it is gone.
+    texts_[indexOf(field)].swap(text);
     for (const auto& listener : listeners_)
         listener(field);
     if (const Rule rule = rules_[indexOf(field)])

@@ -1,0 +1,87 @@
+// The sheet and the steps without a window: the cost of a ruled write, of a
+// click of each step, and of a megabyte pasted into a ruled field.
+#include "rules/ability_rules.h"
+#include "sheet/sheet.h"
+#include "steps/message_box.h"
+#include "steps/racial_adjustment.h"
+#include "steps/random_source.h"
+#include "steps/statistics_roll.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <string>
+
+using namespace quillmere;
+
+namespace {
+
+struct SilentMessages final : MessageBox {
+    void show(std::string_view) override {}
+};
+
+Sheet ruledSheet() {
+    Sheet sheet;
+    attachAbilityRules(sheet);
+    return sheet;
+}
+
+long heapInUse() { return static_cast<long>(mallinfo2().uordblks); }
+
+void ruledWrite(benchmark::State& state) {
+    Sheet sheet = ruledSheet();
+    const char* const values[] = {"12", "13"};
+    int i = 0;
+    for (auto _ : state) {
+        sheet.write(Field::STG, values[i ^= 1]);
+        benchmark::DoNotOptimize(sheet.text(Field::STBL).data());
+    }
+    state.SetLabel("target: under 1 us");
+}
+BENCHMARK(ruledWrite);
+
+void generateStatistics(benchmark::State& state) {
+    Sheet sheet = ruledSheet();
+    ClockRandomSource random;
+    for (auto _ : state)
+        rollStatistics(sheet, random);
+    state.SetLabel("model only; with the window: under 300 us");
+}
+BENCHMARK(generateStatistics);
+
+// A megabyte pasted into Strength, then the field edited back to a number:
+// the heap must be back where it was.
+void pasteMegabyteIntoStrength(benchmark::State& state) {
+    Sheet sheet = ruledSheet();
+    const std::string paste(1 << 20, '7');
+    const long before = heapInUse();
+    for (auto _ : state) {
+        sheet.write(Field::STG, paste);
+        sheet.write(Field::STG, "12");
+    }
+    state.SetLabel("target: under 20 ms, heap back where it was");
+    state.counters["heap_growth_bytes"] = static_cast<double>(heapInUse() - before);
+}
+BENCHMARK(pasteMegabyteIntoStrength)->Unit(benchmark::kMillisecond);
+
+// A megabyte of digits in Constitution, then a dwarf's racial adjustment reads
+// it leniently and writes it back as a number.
+void pasteMegabyteIntoConstitutionThenAdjust(benchmark::State& state) {
+    Sheet sheet = ruledSheet();
+    SilentMessages messages;
+    sheet.write(Field::STG, "12");
+    sheet.write(Field::PCRace, "Dwarf");
+    const std::string paste(1 << 20, '9');
+    const long before = heapInUse();
+    for (auto _ : state) {
+        sheet.write(Field::RAFLG, "0");
+        sheet.write(Field::CON, paste);
+        adjustForRace(sheet, messages);
+        sheet.write(Field::CON, "12");
+    }
+    state.SetLabel("target: under 20 ms, heap back where it was");
+    state.counters["heap_growth_bytes"] = static_cast<double>(heapInUse() - before);
+}
+BENCHMARK(pasteMegabyteIntoConstitutionThenAdjust)->Unit(benchmark::kMillisecond);
+
+} // namespace
