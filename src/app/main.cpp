@@ -1,0 +1,21 @@
+#include "rules/ability_rules.h"
+#include "sheet/sheet.h"
+#include "steps/random_source.h"
+#include "window/dialog_message_box.h"
+#include "window/sheet_window.h"
+#include "window/start_sheet.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+
+    quillmere::Sheet sheet;
+    quillmere::attachAbilityRules(sheet);
+    quillmere::ClockRandomSource random;
+    quillmere::DialogMessageBox messages;
+    const auto window = quillmere::startSheet(sheet, messages, random);
+
+    // Closing the window, the last one, ends the loop.
+    return QApplication::exec();
+}

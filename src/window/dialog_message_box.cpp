@@ -1,0 +1,24 @@
+#include "window/dialog_message_box.h"
+
+#include "window/control_table.h"
+#include "window/qt_text.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace quillmere {
+
+void DialogMessageBox::show(std::string_view text) {
+    // Centred over the sheet once it is up; the welcome comes before the sheet
+    // and so has no parent.
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(qtText(sheetFrame.caption));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(qtText(text));
+    box.setIcon(QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace quillmere

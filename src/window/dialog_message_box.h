@@ -1,0 +1,15 @@
+#pragma once
+
+#include "steps/message_box.h"
+
+namespace quillmere {
+
+// The steps' message box on the screen: a modal QMessageBox titled like the
+// sheet, with the text as plain text, no icon and one OK button.
+class DialogMessageBox final : public MessageBox {
+public:
+    DialogMessageBox() = default;
+    void show(std::string_view text) override;
+};
+
+} // namespace quillmere

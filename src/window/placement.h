@@ -1,0 +1,42 @@
+#pragma once
+
+#include "window/control_table.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace quillmere {
+
+// Twips to device-independent pixels; Qt's high-DPI scaling does the rest.
+
+// A control's rectangle on the sheet. A line becomes a box one pixel thick
+// that covers both end points.
+constexpr QRect pixelPlace(const ControlRow& row) {
+    const Twips& t = row.place;
+    const QPoint first(t.left / twipsPerPixel, t.top / twipsPerPixel);
+    if (row.kind == ControlKind::Line)
+        return QRect(first, first + QPoint(t.width / twipsPerPixel, t.height / twipsPerPixel));
+    return QRect(first, QSize(t.width / twipsPerPixel, t.height / twipsPerPixel));
+}
+
+// The client area holds every control whole, with the same margin on the right
+// and at the bottom as the controls keep on the left.
+constexpr QSize clientSize() {
+    int right = 0;
+    int bottom = 0;
+    int margin = pixelPlace(controlTable.front()).left();
+    for (const ControlRow& row : controlTable) {
+        const QRect place = pixelPlace(row);
+        right = place.right() > right ? place.right() : right;
+        bottom = place.bottom() > bottom ? place.bottom() : bottom;
+        margin = place.left() < margin ? place.left() : margin;
+    }
+    return {right + 1 + margin, bottom + 1 + margin};
+}
+
+constexpr QPoint windowPosition() {
+    return {sheetFrame.left / twipsPerPixel, sheetFrame.top / twipsPerPixel};
+}
+
+} // namespace quillmere

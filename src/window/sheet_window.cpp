@@ -1,0 +1,207 @@
+#include "window/sheet_window.h"
+
+#include "sheet/sheet.h"
+#include "steps/class_adjustment.h"
+#include "steps/racial_adjustment.h"
+#include "steps/statistics_roll.h"
+#include "window/control_help.h"
+#include "window/outline.h"
+#include "window/picker_lists.h"
+#include "window/placement.h"
+#include "window/qt_text.h"
+#include "window/sheet_font.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStringList>
+
+namespace quillmere {
+namespace {
+
+template <std::size_t N> QStringList qtTexts(const std::array<std::string_view, N>& texts) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(N));
+    for (const std::string_view text : texts)
+        list.append(qtText(text));
+    return list;
+}
+
+// A caption that needs more height than its label (two lines of 8.25 pt need
+// about 26 pixels, the abbreviations' labels are 25) sits on the bottom edge:
+// what does not fit is then blank space above its first line rather than the
+// descenders of its last.
+void keepLastLineWhole(QLabel& label) {
+    const QRect contents = label.contentsRect();
+    if (label.fontMetrics().boundingRect(contents, Qt::TextWordWrap, label.text()).height() >
+        contents.height())
+        label.setAlignment((label.alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignBottom);
+}
+
+} // namespace
+
+SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& random, QWidget* parent)
+    : QWidget(parent), sheet_(sheet), messages_(messages), random_(random) {
+    setWindowTitle(qtText(sheetFrame.caption));
+    setFont(sheetFont(defaultPoints, false));
+
+    for (std::size_t i = 0; i < controlTable.size(); ++i) {
+        const ControlRow& row = controlTable[i];
+        QWidget* control = createControl(i);
+        control->setObjectName(qtText(row.name));
+        control->setGeometry(pixelPlace(row));
+        if (row.look.points > 0)
+            control->setFont(sheetFont(row.look.points, (row.look.flags & Bold) != 0));
+        if (row.look.flags & Hidden)
+            control->hide();
+        if (auto* label = qobject_cast<QLabel*>(control))
+            keepLastLineWhole(*label);
+        controls_[i] = control;
+    }
+    // Labels, outlines and lines lie under the boxes and buttons, which take
+    // the mouse where a label reaches into the box beside it.
+    for (const auto kind : {ControlKind::Label, ControlKind::Shape, ControlKind::Line})
+        for (std::size_t i = 0; i < controlTable.size(); ++i)
+            if (controlTable[i].kind == kind)
+                controls_[i]->lower();
+
+    describeControls();
+    orderKeyboard();
+    setFixedSize(clientSize());
+    move(windowPosition());
+
+    sheet_.addListener([window = QPointer<SheetWindow>(this)](Field field) {
+        if (window)
+            window->showField(field);
+    });
+}
+
+QWidget* SheetWindow::createControl(std::size_t index) {
+    const ControlRow& row = controlTable[index];
+    switch (row.kind) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(qtText(row.text), this);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        if (row.look.flags & Centred)
+            label->setAlignment(Qt::AlignCenter);
+        return label;
+    }
+    case ControlKind::TextBox:
+        return createBox(*fieldNamed(row.name), (row.look.flags & Centred) != 0);
+    case ControlKind::Picker:
+        return createPicker(*fieldNamed(row.name));
+    case ControlKind::Button:
+        return createButton(index);
+    case ControlKind::Shape:
+    case ControlKind::Line:
+        return new Outline(this);
+    }
+    return nullptr;
+}
+
+QWidget* SheetWindow::createBox(Field field, bool centred) {
+    auto* box = new QLineEdit(qtText(sheet_.text(field)), this);
+    box->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    // textEdited comes from the user only (typing, deleting, pasting, undoing),
+    // so showing the sheet's own changes never writes them back.
+    connect(box, &QLineEdit::textEdited, this,
+            [this, field](const QString& text) { sheet_.write(field, text.toStdString()); });
+    editors_[indexOf(field)] = box;
+    return box;
+}
+
+QWidget* SheetWindow::createPicker(Field field) {
+    auto* picker = new QComboBox(this);
+    picker->setEditable(true);
+    picker->setInsertPolicy(QComboBox::NoInsert); // Enter never adds an entry
+    picker->addItems(field == Field::PCRace ? qtTexts(raceList) : qtTexts(classList));
+    picker->setMaxVisibleItems(picker->count());
+    // The steps compare the picker text exactly. The default completer fills
+    // in the rest of an entry while the user types and matches in any case
+    // (a typed "halfling" becomes "Halfling" on Enter); a suggestion popup
+    // would swallow the click on the step button that usually comes next.
+    // So no completion: the text is what was typed or chosen.
+    picker->setCompleter(nullptr);
+    picker->setEditText(qtText(sheet_.text(field)));
+    // Typing, deleting, pasting or choosing an entry from the list: every change
+    // of the text. showField blocks this while it shows the sheet's own writes.
+    connect(picker, &QComboBox::currentTextChanged, this,
+            [this, field](const QString& text) { sheet_.write(field, text.toStdString()); });
+    editors_[indexOf(field)] = picker->lineEdit();
+    pickers_[indexOf(field)] = picker;
+    return picker;
+}
+
+QWidget* SheetWindow::createButton(std::size_t index) {
+    const ControlRow& row = controlTable[index];
+    auto* button = new QPushButton(qtText(row.text), this);
+    if (row.name == "Command1")
+        connect(button, &QPushButton::clicked, this, [this] { rollStatistics(sheet_, random_); });
+    else if (row.name == "Command2")
+        connect(button, &QPushButton::clicked, this, [this] { adjustForRace(sheet_, messages_); });
+    else if (row.name == "Command3")
+        connect(button, &QPushButton::clicked, this,
+                [this] { adjustForClass(sheet_, messages_, random_); });
+    return button;
+}
+
+QWidget* SheetWindow::control(std::string_view name) const {
+    return controls_[*controlIndex(name)];
+}
+
+void SheetWindow::describeControls() {
+    for (const BoxLabel& entry : boxLabels) {
+        auto* label = static_cast<QLabel*>(control(entry.label));
+        QWidget* box = control(entry.box);
+        label->setBuddy(box);
+        box->setAccessibleName(label->text());
+    }
+    for (const BoxDescription& entry : unlabelledBoxes) {
+        QWidget* box = control(entry.box);
+        box->setAccessibleName(qtText(entry.name));
+        box->setToolTip(qtText(entry.name));
+    }
+    for (const CaptionTip& entry : captionTips) {
+        const QString tip = qtText(entry.tip);
+        for (const BoxLabel& named : boxLabels)
+            if (named.label == entry.label) {
+                control(named.box)->setToolTip(tip);
+                control(named.box)->setAccessibleDescription(tip);
+            }
+        control(entry.label)->setToolTip(tip);
+        control(entry.label)->setAccessibleDescription(tip);
+    }
+}
+
+void SheetWindow::orderKeyboard() {
+    QWidget* previous = nullptr;
+    for (const std::string_view name : keyboardOrder) {
+        QWidget* next = control(name);
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+    // Taken when the window is first activated.
+    control(firstFocus)->setFocus();
+}
+
+void SheetWindow::showField(Field field) {
+    const QString text = qtText(sheet_.text(field));
+    QLineEdit* editor = editors_[indexOf(field)];
+    // Only a real difference is shown, so the cursor stays where the user
+    // is typing when the sheet reports the user's own edit back.
+    if (editor->text() == text)
+        return;
+    if (QComboBox* picker = pickers_[indexOf(field)]) {
+        const QSignalBlocker quiet(picker);
+        picker->setEditText(text);
+    } else {
+        editor->setText(text);
+    }
+}
+
+} // namespace quillmere

@@ -1,0 +1,57 @@
+#pragma once
+
+// How the pieces fit together. The Sheet (src/sheet) holds every piece of the
+// character as field texts and is the only state there is. The ability rules
+// (src/rules) are attached to the sheet and rerun inside every write of their
+// field. The steps (src/steps) are plain functions that read and write the
+// sheet. This window owns no state of its own: each box and picker shows one
+// field, a user's edit is written straight into the sheet, every change the
+// sheet reports is shown in its control, and the three buttons call the steps.
+
+#include "sheet/field.h"
+#include "window/control_table.h"
+
+#include <QWidget>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+class QComboBox;
+class QLineEdit;
+
+namespace quillmere {
+
+class MessageBox;
+class RandomSource;
+class Sheet;
+
+// The one window of the program, built from the control table. The sheet,
+// message box and random source must outlive the window. The sheet cannot
+// drop a listener, so the window's listener turns into a no-op once the window
+// is gone, and a sheet may outlive its window.
+class SheetWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& random,
+                QWidget* parent = nullptr);
+
+private:
+    QWidget* createControl(std::size_t index);
+    QWidget* createBox(Field field, bool centred);
+    QWidget* createPicker(Field field);
+    QWidget* createButton(std::size_t index);
+    QWidget* control(std::string_view name) const;
+    void describeControls();
+    void orderKeyboard();
+    void showField(Field field);
+
+    Sheet& sheet_;
+    MessageBox& messages_;
+    RandomSource& random_;
+    std::array<QWidget*, controlTable.size()> controls_{};
+    std::array<QLineEdit*, fieldCount> editors_{};
+    std::array<QComboBox*, fieldCount> pickers_{};
+};
+
+} // namespace quillmere

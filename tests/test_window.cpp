@@ -1,0 +1,390 @@
+// The sheet window against its control table: what is where, in which font,
+// with which caption, and whether every caption can be read whole.
+#include "window/outline.h"
+#include "window/placement.h"
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+using namespace quillmere;
+
+namespace {
+
+QString nameOf(const ControlRow& row) {
+    return qtText(row.name);
+}
+
+bool isKind(const QWidget* widget, ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Label:
+        return qobject_cast<const QLabel*>(widget);
+    case ControlKind::TextBox:
+        return qobject_cast<const QLineEdit*>(widget);
+    case ControlKind::Picker:
+        return qobject_cast<const QComboBox*>(widget);
+    case ControlKind::Button:
+        return qobject_cast<const QPushButton*>(widget);
+    case ControlKind::Shape:
+    case ControlKind::Line:
+        return qobject_cast<const Outline*>(widget);
+    }
+    return false;
+}
+
+QString textOf(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (const auto* box = qobject_cast<const QLineEdit*>(widget))
+        return box->text();
+    if (const auto* picker = qobject_cast<const QComboBox*>(widget))
+        return picker->currentText();
+    if (const auto* button = qobject_cast<const QPushButton*>(widget))
+        return button->text();
+    return {};
+}
+
+// Where the caption's ink falls, in the label's coordinates: drawn as the
+// label draws it, but on a larger canvas and without the clipping to the
+// label's contents, so ink that the label would cut off shows up outside.
+QRectF captionInk(const QLabel& label) {
+    constexpr int pad = 24;
+    const qreal ratio = label.devicePixelRatioF();
+    QPixmap canvas((label.size() + QSize(2 * pad, 2 * pad)) * ratio);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(label.font());
+        label.style()->drawItemText(&painter, label.contentsRect().translated(pad, pad),
+                                    static_cast<int>(label.alignment()) | Qt::TextWordWrap |
+                                        Qt::TextDontClip,
+                                    label.palette(), true, label.text(), QPalette::WindowText);
+    }
+    const QImage image = canvas.toImage();
+    int left = image.width();
+    int top = image.height();
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0)
+        return {};
+    return QRectF(left / ratio - pad, top / ratio - pad, (right - left + 1) / ratio,
+                  (bottom - top + 1) / ratio);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ControlRow)
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsFollowTheTable_data();
+    void controlsFollowTheTable();
+    void twipsBecomePixels_data();
+    void twipsBecomePixels();
+    void windowHoldsEveryControlWhole();
+    void pickersOfferTheirLists_data();
+    void pickersOfferTheirLists();
+    void captionsFitTheirBoxes_data();
+    void captionsFitTheirBoxes();
+    void buttonCaptionsFit_data();
+    void buttonCaptionsFit();
+    void boxesHaveAccessibleNames_data();
+    void boxesHaveAccessibleNames();
+    void abbreviationsHaveFullWords_data();
+    void abbreviationsHaveFullWords();
+};
+
+void WindowTest::controlsFollowTheTable_data() {
+    QTest::addColumn<ControlRow>("row");
+    for (const ControlRow& row : controlTable)
+        QTest::newRow(row.name.data()) << row;
+}
+
+void WindowTest::controlsFollowTheTable() {
+    QFETCH(ControlRow, row);
+    WindowFixture fixture;
+    const QList<QWidget*> matches =
+        fixture.window.findChildren<QWidget*>(nameOf(row), Qt::FindDirectChildrenOnly);
+    QCOMPARE(matches.size(), 1);
+    const QWidget* widget = matches.front();
+
+    QVERIFY(isKind(widget, row.kind));
+    QCOMPARE(widget->geometry(), pixelPlace(row));
+    QCOMPARE(textOf(widget), qtText(row.text));
+    QCOMPARE(widget->isHidden(), (row.look.flags & Hidden) != 0);
+
+    const QFont font = widget->font();
+    QCOMPARE(font.pointSizeF(), row.look.points > 0 ? row.look.points : defaultPoints);
+    QCOMPARE(font.bold(), (row.look.flags & Bold) != 0);
+    QCOMPARE(font.families().value(0), QStringLiteral("MS Sans Serif"));
+    // Whatever is installed, the caption is drawn in one of the two faces the
+    // layout was measured with, not in a wider stand-in.
+    const QString face = QFontInfo(font).family();
+    QVERIFY2(face == QStringLiteral("MS Sans Serif") || face == QStringLiteral("Liberation Sans"),
+             qPrintable(face));
+
+    if (const auto* box = qobject_cast<const QLineEdit*>(widget)) {
+        const Qt::Alignment expected =
+            (row.look.flags & Centred) ? Qt::AlignHCenter : Qt::AlignLeft;
+        QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, expected);
+        QVERIFY(!box->isReadOnly());
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        QVERIFY(label->wordWrap());
+        const Qt::Alignment expected =
+            (row.look.flags & Centred) ? Qt::AlignHCenter : Qt::AlignLeft;
+        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, expected);
+    }
+}
+
+void WindowTest::twipsBecomePixels_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels");
+    QTest::newRow("ability box") << "STG" << QRect(56, 88, 33, 25);
+    QTest::newRow("race picker") << "PCRace" << QRect(56, 8, 161, 21);
+    QTest::newRow("step outline") << "Shape2" << QRect(480, 368, 249, 201);
+    QTest::newRow("line under the pickers, both ends") << "Line1" << QRect(8, 32, 665, 1);
+    QTest::newRow("step button") << "Command3" << QRect(616, 504, 105, 33);
+}
+
+void WindowTest::twipsBecomePixels() {
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+    WindowFixture fixture;
+    QCOMPARE(fixture.control(name)->geometry(), pixels);
+}
+
+void WindowTest::windowHoldsEveryControlWhole() {
+    WindowFixture fixture;
+    const QWidget& window = fixture.window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quillmere"));
+    // Shape2 reaches furthest right and down; the same 8 pixels of margin as
+    // on the left and at the top.
+    QCOMPARE(window.size(), QSize(729 + 8, 569 + 8));
+    QCOMPARE(window.pos(), QPoint(81, 119));
+    for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(window.rect().adjusted(8, 8, -8, -8).contains(child->geometry()),
+                 qPrintable(child->objectName()));
+}
+
+void WindowTest::pickersOfferTheirLists_data() {
+    QTest::addColumn<QString>("picker");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("races") << "PCRace"
+                           << QStringList{"Dwarf", "Elf", "Gnome", "Half-elf", "Halfling", "Human"};
+    QTest::newRow("classes") << "PCClass"
+                             << QStringList{"Fighter",
+                                            "Mage",
+                                            "Thief",
+                                            "Cleric",
+                                            "Ranger",
+                                            "Illusionist",
+                                            "Druid",
+                                            "Bard",
+                                            "Paladin",
+                                            "Fighter/Thief",
+                                            "Fighter/Cleric",
+                                            "Fighter/Mage",
+                                            "Mage/Thief",
+                                            "Fighter/Mage/Thief",
+                                            "Fighter/Illusionist",
+                                            "Cleric/Illusionist",
+                                            "Cleric/Thief",
+                                            "Illusionist/Thief",
+                                            "Cleric/Ranger",
+                                            "Cleric/Mage",
+                                            "Fighter/Mage/Cleric"};
+}
+
+void WindowTest::pickersOfferTheirLists() {
+    QFETCH(QString, picker);
+    QFETCH(QStringList, entries);
+    WindowFixture fixture;
+    const auto* combo = fixture.control<QComboBox>(picker);
+    QVERIFY(combo->isEditable());
+    QStringList offered;
+    for (int i = 0; i < combo->count(); ++i)
+        offered.append(combo->itemText(i));
+    QCOMPARE(offered, entries);
+}
+
+void WindowTest::captionsFitTheirBoxes_data() {
+    QTest::addColumn<QString>("name");
+    for (const ControlRow& row : controlTable)
+        if (row.kind == ControlKind::Label)
+            QTest::addRow("%s %s", row.name.data(), row.text.data()) << nameOf(row);
+}
+
+void WindowTest::captionsFitTheirBoxes() {
+    QFETCH(QString, name);
+    WindowFixture fixture;
+    const auto* label = fixture.control<QLabel>(name);
+    const QRect contents = label->contentsRect();
+    const QRectF ink = captionInk(*label);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(QRectF(contents).contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4 in %5x%6")
+                                                            .arg(ink.x())
+                                                            .arg(ink.y())
+                                                            .arg(ink.width())
+                                                            .arg(ink.height())
+                                                            .arg(contents.width())
+                                                            .arg(contents.height())));
+
+    // Some label boxes reach into the box beside them; their captions must
+    // still end before it, or the box would cover them.
+    const QRectF inkOnSheet = ink.translated(label->pos());
+    for (const ControlRow& other : controlTable) {
+        const QWidget* control = fixture.control(nameOf(other));
+        if (takesFocus(other.kind) && !control->isHidden())
+            QVERIFY2(!inkOnSheet.intersects(QRectF(control->geometry())),
+                     qPrintable(QStringLiteral("runs under %1").arg(control->objectName())));
+    }
+}
+
+void WindowTest::buttonCaptionsFit_data() {
+    QTest::addColumn<QString>("name");
+    for (const ControlRow& row : controlTable)
+        if (row.kind == ControlKind::Button)
+            QTest::newRow(row.text.data()) << nameOf(row);
+}
+
+void WindowTest::buttonCaptionsFit() {
+    QFETCH(QString, name);
+    WindowFixture fixture;
+    auto* button = fixture.control<QPushButton>(name);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QSize caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    QVERIFY2(caption.width() <= contents.width() && caption.height() <= contents.height(),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                            .arg(caption.width())
+                            .arg(caption.height())
+                            .arg(contents.width())
+                            .arg(contents.height())));
+}
+
+void WindowTest::boxesHaveAccessibleNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("ability") << "STG"
+                             << "STR"
+                             << "Label1";
+    QTest::newRow("percentile") << "STPD"
+                                << "/"
+                                << "Label25";
+    QTest::newRow("derived") << "CNRS"
+                             << "Ress Surv"
+                             << "Label28";
+    QTest::newRow("free entry") << "Text1"
+                                << "Gold Pieces"
+                                << "Label36";
+    QTest::newRow("race picker") << "PCRace"
+                                 << "Race"
+                                 << "Label8";
+    QTest::newRow("class picker") << "PCClass"
+                                  << "Class"
+                                  << "Label20";
+    QTest::newRow("race flag") << "RAFLG"
+                               << "Race chosen"
+                               << "";
+    QTest::newRow("accepted race") << "PCRaceT"
+                                   << "Accepted race"
+                                   << "";
+    QTest::newRow("class flag") << "CLFLG"
+                                << "Class chosen"
+                                << "";
+    QTest::newRow("accepted class") << "PCClassT"
+                                    << "Accepted class"
+                                    << "";
+    QTest::newRow("class category") << "CLCAT"
+                                    << "Class category"
+                                    << "";
+    QTest::newRow("button keeps its caption") << "Command2"
+                                              << "Racial Adjustment"
+                                              << "";
+}
+
+void WindowTest::boxesHaveAccessibleNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, accessibleName);
+    QFETCH(QString, label);
+    WindowFixture fixture;
+    QWidget* control = fixture.control(name);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(accessible);
+    // On Linux a picker's name is its text, and screen readers take its label
+    // from the "labelled by" relation instead; both are checked.
+    if (!qobject_cast<QComboBox*>(control))
+        QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+    QCOMPARE(control->accessibleName().isEmpty() ? accessible->text(QAccessible::Name)
+                                                 : control->accessibleName(),
+             accessibleName);
+    if (!label.isEmpty()) {
+        bool labelled = false;
+        for (const auto& [other, relation] : accessible->relations(QAccessible::Label))
+            labelled = labelled || other->object() == fixture.control(label);
+        QVERIFY(labelled);
+    }
+
+    // And no box or picker is left without a name.
+    for (const ControlRow& row : controlTable)
+        if (showsField(row.kind))
+            QVERIFY2(!fixture.control(nameOf(row))->accessibleName().isEmpty(), row.name.data());
+}
+
+void WindowTest::abbreviationsHaveFullWords_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("Hit Prob") << "Label14"
+                              << "STHP"
+                              << "Hit probability adjustment";
+    QTest::newRow("Ress Surv") << "Label28"
+                               << "CNRS"
+                               << "Resurrection survival, percent";
+    QTest::newRow("Chanc Lrn Sp") << "Label32"
+                                  << "INCL"
+                                  << "Chance to learn a spell, percent";
+    QTest::newRow("Max # Spells") << "Label33"
+                                  << "INMS"
+                                  << "Maximum number of spells per level";
+    QTest::newRow("STR") << "Label1"
+                         << "STG"
+                         << "Strength";
+}
+
+void WindowTest::abbreviationsHaveFullWords() {
+    QFETCH(QString, label);
+    QFETCH(QString, box);
+    QFETCH(QString, words);
+    WindowFixture fixture;
+    QCOMPARE(fixture.control(label)->toolTip(), words);
+    QCOMPARE(fixture.control(box)->toolTip(), words);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(fixture.control(box));
+    QCOMPARE(accessible->text(QAccessible::Description), words);
+}
+
+QTEST_MAIN(WindowTest)
+#include "test_window.moc"

@@ -1,0 +1,90 @@
+#pragma once
+
+// A sheet window on a sheet with its rules, with a message box and dice that
+// the test scripts.
+#include "rules/ability_rules.h"
+#include "sheet/sheet.h"
+#include "steps/message_box.h"
+#include "steps/random_source.h"
+#include "window/control_table.h"
+#include "window/qt_text.h"
+#include "window/sheet_window.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+#include <functional>
+#include <vector>
+
+// The offscreen platform cannot raise a window or grab the keyboard and says
+// so whenever a picker's list opens; those lines would bury real warnings.
+inline void quietOffscreenLimits() {
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.startsWith(QLatin1String("This plugin does not support")))
+                previous(type, context, message);
+        });
+}
+
+// Records each text instead of showing it; onShow runs while the "box" is up.
+class ScriptedMessageBox final : public quillmere::MessageBox {
+public:
+    QStringList shown;
+    std::function<void()> onShow;
+
+    void show(std::string_view text) override {
+        shown.append(quillmere::qtText(text));
+        if (onShow)
+            onShow();
+    }
+};
+
+// Hands out the scripted draws in turn, over and over.
+class ScriptedRandomSource final : public quillmere::RandomSource {
+public:
+    std::vector<float> draws{0.5f};
+    std::size_t drawn = 0;
+    int reseeds = 0;
+
+    void reseed() override { ++reseeds; }
+    float draw() override { return draws[drawn++ % draws.size()]; }
+};
+
+struct WindowFixture {
+    quillmere::Sheet sheet;
+    ScriptedMessageBox messages;
+    ScriptedRandomSource random;
+    quillmere::SheetWindow window{sheet, messages, random};
+
+    WindowFixture() { quillmere::attachAbilityRules(sheet); }
+    WindowFixture(const WindowFixture&) = delete;
+    WindowFixture& operator=(const WindowFixture&) = delete;
+
+    template <typename Widget = QWidget> Widget* control(const QString& name) const {
+        return window.findChild<Widget*>(name, Qt::FindDirectChildrenOnly);
+    }
+
+    // The text a box or picker shows.
+    QString shown(const QString& name) const {
+        if (const auto* picker = control<QComboBox>(name))
+            return picker->currentText();
+        const auto* box = control<QLineEdit>(name);
+        return box ? box->text() : QStringLiteral("<no box %1>").arg(name);
+    }
+
+    QString sheetText(const QString& name) const {
+        return QString::fromStdString(sheet.text(*quillmere::fieldNamed(name.toStdString())));
+    }
+
+    // Replaces a box's or picker's text the way a user does: select all, type.
+    void typeInto(const QString& name, const QString& text) const {
+        QWidget* target = control(name);
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(target, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(target, text);
+    }
+};
