@@ -35,14 +35,16 @@ struct SeenBox {
     Qt::TextFormat format = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::Information;
     QList<QAbstractButton*>::size_type buttons = 0;
-    QMessageBox::StandardButton button = QMessageBox::NoButton;
+    QString buttonText;
+    QMessageBox::ButtonRole buttonRole = QMessageBox::InvalidRole;
     Qt::WindowModality modality = Qt::NonModal;
     bool sheetVisible = true;
 };
 
-// Looks at the box once it is up and dismisses it with its button.
-void inspectAndDismiss(SeenBox& seen) {
-    QTimer::singleShot(0, qApp, [&seen] {
+// Looks at the box once it is up and dismisses it: with a click on its button,
+// or with the key given.
+void inspectAndDismiss(SeenBox& seen, int key = 0) {
+    QTimer::singleShot(0, qApp, [&seen, key] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
@@ -52,10 +54,14 @@ void inspectAndDismiss(SeenBox& seen) {
         seen.format = box->textFormat();
         seen.icon = box->icon();
         seen.buttons = box->buttons().size();
-        seen.button = box->standardButton(box->buttons().value(0));
+        seen.buttonText = box->buttons().value(0)->text();
+        seen.buttonRole = box->buttonRole(box->buttons().value(0));
         seen.modality = box->windowModality();
         seen.sheetVisible = sheetWindowVisible();
-        QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+        if (key)
+            QTest::keyClick(box, static_cast<Qt::Key>(key));
+        else
+            QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
     });
 }
 
@@ -74,16 +80,20 @@ private slots:
 
 void StartTest::messageBoxIsAPlainModalNote_data() {
     QTest::addColumn<QString>("text");
-    QTest::newRow("race already chosen") << "The character race has already been chosen";
-    QTest::newRow("welcome, with its two blanks") << welcome;
-    QTest::newRow("markup stays text") << "<b>Elf</b> & <i>Dwarf</i>";
+    QTest::addColumn<int>("key"); // dismissed with this key, or 0 for a click on OK
+    QTest::newRow("race already chosen, clicked away")
+        << "The character race has already been chosen" << 0;
+    QTest::newRow("welcome with its two blanks, Enter") << welcome << int(Qt::Key_Return);
+    QTest::newRow("markup stays text, Escape")
+        << "<b>Elf</b> & <i>Dwarf</i>" << int(Qt::Key_Escape);
 }
 
 void StartTest::messageBoxIsAPlainModalNote() {
     QFETCH(QString, text);
+    QFETCH(int, key);
     DialogMessageBox messages;
     SeenBox seen;
-    inspectAndDismiss(seen);
+    inspectAndDismiss(seen, key);
     messages.show(text.toStdString()); // returns once dismissed
 
     QVERIFY(seen.seen);
@@ -92,7 +102,8 @@ void StartTest::messageBoxIsAPlainModalNote() {
     QCOMPARE(seen.format, Qt::PlainText);
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
     QCOMPARE(seen.buttons, 1);
-    QCOMPARE(seen.button, QMessageBox::Ok);
+    QCOMPARE(seen.buttonText, QStringLiteral("OK"));
+    QCOMPARE(seen.buttonRole, QMessageBox::AcceptRole);
     QCOMPARE(seen.modality, Qt::ApplicationModal);
 }
 

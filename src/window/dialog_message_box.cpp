@@ -16,7 +16,10 @@ void DialogMessageBox::show(std::string_view text) {
     box.setTextFormat(Qt::PlainText);
     box.setText(qtText(text));
     box.setIcon(QMessageBox::NoIcon);
-    box.setStandardButtons(QMessageBox::Ok);
+    // A button of our own rather than the standard Ok: the standard one looks
+    // up an icon theme for its tick, which costs the welcome a good part of
+    // its start-up time, and the tick is not wanted on a plain note anyway.
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
