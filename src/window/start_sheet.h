@@ -14,9 +14,9 @@ inline constexpr std::string_view welcomeMessage =
     "Thank you for choosing this program to assist in generating your character.  Please "
     "follow the step-by-step instructions in the bottom right hand portion of this screen";
 
-// Start-up: builds the window on the sheet as it stands (no rule runs for the
-// initial texts), shows the welcome message while the window is still hidden,
-// and shows the window once the message has been dismissed.
+// Start-up: shows the welcome message, builds the window on the sheet as it
+// stands (no rule runs for the initial texts) while the message is up, and
+// shows the window, with STG focused, once the message has been dismissed.
 std::unique_ptr<SheetWindow> startSheet(Sheet& sheet, MessageBox& messages, RandomSource& random);
 
 } // namespace quillmere
