@@ -208,8 +208,11 @@ std::string Walk::shortText() {
     case 0:
         return std::to_string(static_cast<int>(below(131)) - 30);
     case 1:
-        return (below(3) == 0 ? "-" : "") + std::to_string(below(21)) + "." +
-               std::to_string(below(100));
+    {
+        std::string text = below(3) == 0 ? "-" : "";
+        text.append(std::to_string(below(21))).append(".").append(std::to_string(below(100)));
+        return text;
+    }
     case 2: {
         const std::string blanks = below(2) == 0 ? " " : "\t ";
         return below(2) == 0 ? blanks + std::string(anyOf(boundaryTexts))
