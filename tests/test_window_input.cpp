@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 
 using namespace quillmere;
@@ -59,6 +60,8 @@ private slots:
     void typingFillsTheStrengthRowAtEachKeystroke();
     void sheetChangesShowWithoutEcho_data();
     void sheetChangesShowWithoutEcho();
+    void longPasteReachesTheSheetWhole_data();
+    void longPasteReachesTheSheetWhole();
     void pickerKeepsTypedTextExactly_data();
     void pickerKeepsTypedTextExactly();
     void chosenEntryReachesItsStep_data();
@@ -148,6 +151,7 @@ void WindowInputTest::sheetChangesShowWithoutEcho_data() {
                              << "";
     QTest::newRow("beyond ASCII") << "Text1"
                                   << "Zwölf Münzen";
+    QTest::newRow("longer than a line edit's default limit") << "CON" << QString(40000, u'9');
 }
 
 void WindowInputTest::sheetChangesShowWithoutEcho() {
@@ -163,6 +167,28 @@ void WindowInputTest::sheetChangesShowWithoutEcho() {
     QCOMPARE(changes, 1); // showing it did not write it back
     QString mismatch;
     QVERIFY2(screenShowsTheSheet(fixture, mismatch), qPrintable(mismatch));
+}
+
+void WindowInputTest::longPasteReachesTheSheetWhole_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("ruled box") << "STG";
+    QTest::newRow("picker") << "PCRace";
+}
+
+void WindowInputTest::longPasteReachesTheSheetWhole() {
+    QFETCH(QString, field);
+    WindowFixture fixture;
+    const QString paste(100000, u'7');
+    QApplication::clipboard()->setText(paste);
+    QWidget* control = fixture.window.findChild<QWidget*>(field);
+    QLineEdit* box = qobject_cast<QLineEdit*>(control);
+    if (!box)
+        box = qobject_cast<QComboBox*>(control)->lineEdit();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(fixture.sheet.text(*fieldNamed(field.toStdString())).size(), std::size_t{100000});
+    QCOMPARE(box->text(), paste);
 }
 
 void WindowInputTest::pickerKeepsTypedTextExactly_data() {

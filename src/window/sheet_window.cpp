@@ -19,6 +19,8 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include <limits>
+
 namespace quillmere {
 namespace {
 
@@ -40,6 +42,10 @@ void keepLastLineWhole(QLabel& label) {
         contents.height())
         label.setAlignment((label.alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignBottom);
 }
+
+// A field holds a text of any length; a line edit would cut it at 32767
+// characters, so a long paste would leave the box and the sheet apart.
+void keepAnyLength(QLineEdit& box) { box.setMaxLength(std::numeric_limits<int>::max()); }
 
 } // namespace
 
@@ -104,7 +110,9 @@ QWidget* SheetWindow::createControl(std::size_t index) {
 }
 
 QWidget* SheetWindow::createBox(Field field, bool centred) {
-    auto* box = new QLineEdit(qtText(sheet_.text(field)), this);
+    auto* box = new QLineEdit(this);
+    keepAnyLength(*box);
+    box->setText(qtText(sheet_.text(field)));
     box->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     // textEdited comes from the user only (typing, deleting, pasting, undoing),
     // so showing the sheet's own changes never writes them back.
@@ -126,6 +134,7 @@ QWidget* SheetWindow::createPicker(Field field) {
     // would swallow the click on the step button that usually comes next.
     // So no completion: the text is what was typed or chosen.
     picker->setCompleter(nullptr);
+    keepAnyLength(*picker->lineEdit());
     picker->setEditText(qtText(sheet_.text(field)));
     // Typing, deleting, pasting or choosing an entry from the list: every change
     // of the text. showField blocks this while it shows the sheet's own writes.
