@@ -1,0 +1,132 @@
+// The window on the offscreen platform: a keystroke in Strength until the six
+// boxes of the Strength row show the new row, a click of "Generate
+// Statistics" until every box shows its field, and megabyte pastes.
+#include "rules/ability_rules.h"
+#include "sheet/sheet.h"
+#include "steps/message_box.h"
+#include "steps/random_source.h"
+#include "window/sheet_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <memory>
+
+using namespace quillmere;
+
+namespace {
+
+struct SilentMessages final : MessageBox {
+    void show(std::string_view) override {}
+};
+
+// A shown sheet window with its own sheet, as the program has it.
+struct ShownSheet {
+    Sheet sheet;
+    SilentMessages messages;
+    ClockRandomSource random;
+    std::unique_ptr<SheetWindow> window;
+
+    ShownSheet() {
+        attachAbilityRules(sheet);
+        window = std::make_unique<SheetWindow>(sheet, messages, random);
+        window->show();
+        QApplication::processEvents();
+    }
+    template <typename Widget>
+    Widget* find(const char* name) const {
+        return window->findChild<Widget*>(QString::fromLatin1(name));
+    }
+};
+
+// Building the window: what start-up does between the welcome box and the sheet.
+void buildWindow(benchmark::State& state) {
+    Sheet sheet;
+    attachAbilityRules(sheet);
+    SilentMessages messages;
+    ClockRandomSource random;
+    for (auto _ : state) {
+        SheetWindow window(sheet, messages, random);
+        benchmark::DoNotOptimize(&window);
+    }
+    state.SetLabel("part of dismissal to sheet: under 16 ms");
+}
+BENCHMARK(buildWindow)->Unit(benchmark::kMillisecond);
+
+long heapInUse() { return static_cast<long>(mallinfo2().uordblks); }
+
+void keystrokeInStrength(benchmark::State& state) {
+    ShownSheet shown;
+    QLineEdit* strength = shown.find<QLineEdit>("STG");
+    strength->setFocus();
+    QTest::keyClick(strength, Qt::Key_1);
+    for (auto _ : state) {
+        QTest::keyClick(strength, Qt::Key_2); // 12
+        QTest::keyClick(strength, Qt::Key_Backspace); // 1
+    }
+    if (shown.find<QLineEdit>("STHP")->text() != "-5")
+        state.SkipWithError("the Strength row did not follow");
+    state.counters["per_keystroke"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * 2,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetLabel("target: under 50 us a keystroke");
+}
+BENCHMARK(keystrokeInStrength)->Unit(benchmark::kMicrosecond);
+
+void generateStatisticsClick(benchmark::State& state) {
+    ShownSheet shown;
+    QPushButton* generate = shown.find<QPushButton>("Command1");
+    for (auto _ : state)
+        generate->click();
+    state.SetLabel("target: under 300 us");
+}
+BENCHMARK(generateStatisticsClick)->Unit(benchmark::kMicrosecond);
+
+// Pastes a megabyte into a ruled box, then selects it all and types a digit
+// over it; the heap must come back to where it was.
+void pasteMegabyte(benchmark::State& state, const char* name, const char* race) {
+    ShownSheet shown;
+    QLineEdit* box = shown.find<QLineEdit>(name);
+    QPushButton* adjust = shown.find<QPushButton>("Command2");
+    shown.sheet.write(Field::STG, "12");
+    shown.sheet.write(Field::PCRace, race);
+    QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('9')));
+    box->setFocus();
+    const long before = heapInUse();
+    for (auto _ : state) {
+        box->selectAll();
+        box->paste();
+        if (race[0] != '\0') {
+            shown.sheet.write(Field::RAFLG, "0");
+            adjust->click();
+        }
+        state.PauseTiming();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_1);
+        state.ResumeTiming();
+    }
+    if (box->text() != "1")
+        state.SkipWithError("the box did not take the edit");
+    state.counters["heap_growth_bytes"] = static_cast<double>(heapInUse() - before);
+    state.SetLabel("target: under 20 ms, heap back where it was");
+}
+BENCHMARK_CAPTURE(pasteMegabyte, intoStrength, "STG", "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pasteMegabyte, intoConstitutionThenDwarf, "CON", "Dwarf")
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
