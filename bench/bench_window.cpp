@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <limits>
 #include <malloc.h>
 #include <memory>
 
@@ -116,6 +117,24 @@ void pasteMegabyte(benchmark::State& state, const char* name, const char* race) 
     state.counters["heap_growth_bytes"] = static_cast<double>(heapInUse() - before);
     state.SetLabel("target: under 20 ms, heap back where it was");
 }
+// The floor for the pastes: the same megabyte into a bare line edit.
+void pasteMegabyteIntoBareLineEdit(benchmark::State& state) {
+    QLineEdit box;
+    box.setMaxLength(std::numeric_limits<int>::max());
+    box.show();
+    QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('9')));
+    for (auto _ : state) {
+        box.selectAll();
+        box.paste();
+        state.PauseTiming();
+        box.selectAll();
+        QTest::keyClick(&box, Qt::Key_1);
+        state.ResumeTiming();
+    }
+    state.SetLabel("Qt's own cost, for comparison");
+}
+BENCHMARK(pasteMegabyteIntoBareLineEdit)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(pasteMegabyte, intoStrength, "STG", "")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pasteMegabyte, intoConstitutionThenDwarf, "CON", "Dwarf")
     ->Unit(benchmark::kMillisecond);
