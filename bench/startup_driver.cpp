@@ -1,12 +1,14 @@
 // Whole-process start-up on a real X display: starts a program, waits for its
-// first window to be mapped, and reads its peak memory there. For Quillmere
-// that first window is the welcome box; the driver then presses Return and
-// times until the sheet is mapped. Programs are run alternately, pair by pair,
+// first window to be mapped and drawn (the first damage the X server reports
+// on it), and reads its peak memory there. For Quillmere that first window is
+// the welcome box; the driver then presses Return and times until the sheet
+// is drawn. Programs are run alternately, pair by pair,
 // so drift on the machine affects both alike.
 //
 //   bench_startup PAIRS QUILLMERE FLOOR     (DISPLAY must be set)
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -28,16 +30,29 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Waits for the next top-level window to be mapped; false after 10 s.
-bool waitForMap(Display* display, Window& mapped) {
+int damageEventBase = 0;
+
+// Waits until a top-level window has been mapped and then drawn into; false
+// after 10 s. Damage is tracked from each window's creation, so a paint that
+// follows the map closely is not missed.
+bool waitForDrawnWindow(Display* display, Window& drawn) {
     const auto deadline = Clock::now() + std::chrono::seconds(10);
+    std::vector<Window> mapped;
     while (Clock::now() < deadline) {
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && !event.xmap.override_redirect) {
-                mapped = event.xmap.window;
-                return true;
+            if (event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
+                XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            } else if (event.type == MapNotify && !event.xmap.override_redirect) {
+                mapped.push_back(event.xmap.window);
+            } else if (event.type == damageEventBase + XDamageNotify) {
+                // Reported once per window (never subtracted): its first drawing.
+                const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+                if (std::find(mapped.begin(), mapped.end(), damage.drawable) != mapped.end()) {
+                    drawn = damage.drawable;
+                    return true;
+                }
             }
         }
         usleep(100);
@@ -79,7 +94,7 @@ bool measure(Display* display, const char* program, bool dismissWelcome, Run& ru
     const auto start = Clock::now();
     const pid_t pid = launch(program);
     Window box = 0;
-    if (!waitForMap(display, box)) {
+    if (!waitForDrawnWindow(display, box)) {
         stop(pid);
         return false;
     }
@@ -99,7 +114,7 @@ bool measure(Display* display, const char* program, bool dismissWelcome, Run& ru
         XTestFakeKeyEvent(display, enter, False, CurrentTime);
         XFlush(display);
         Window sheet = 0;
-        if (waitForMap(display, sheet))
+        if (waitForDrawnWindow(display, sheet))
             run.sheetAfterDismissMs = millisecondsSince(pressed);
     }
     stop(pid);
@@ -125,6 +140,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "no X display\n");
         return 2;
     }
+    int damageErrorBase = 0;
+    if (!XDamageQueryExtension(display, &damageEventBase, &damageErrorBase)) {
+        std::fprintf(stderr, "the X server has no DAMAGE extension\n");
+        return 2;
+    }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
 
     std::vector<double> timeRatios, memoryRatios, dismissals, programMs, floorMs;
@@ -146,7 +166,7 @@ int main(int argc, char* argv[]) {
         if (program.sheetAfterDismissMs >= 0)
             dismissals.push_back(program.sheetAfterDismissMs);
     }
-    std::printf("start to welcome box:   %7.1f ms median (floor %.1f ms)\n", median(programMs),
+    std::printf("start to welcome drawn: %7.1f ms median (floor %.1f ms)\n", median(programMs),
                 median(floorMs));
     std::printf("  ratio to the floor:   %7.3f median   target: at most 1.15\n", median(timeRatios));
     std::printf("peak memory:            %7.0f KiB median (floor %.0f KiB)\n", median(programKiB),
