@@ -62,6 +62,8 @@ private slots:
     void sheetChangesShowWithoutEcho();
     void longPasteReachesTheSheetWhole_data();
     void longPasteReachesTheSheetWhole();
+    void undoAndRedoKeepWhatWasTyped_data();
+    void undoAndRedoKeepWhatWasTyped();
     void pickerKeepsTypedTextExactly_data();
     void pickerKeepsTypedTextExactly();
     void chosenEntryReachesItsStep_data();
@@ -189,6 +191,48 @@ void WindowInputTest::longPasteReachesTheSheetWhole() {
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(fixture.sheet.text(*fieldNamed(field.toStdString())).size(), std::size_t{100000});
     QCOMPARE(box->text(), paste);
+}
+
+void WindowInputTest::undoAndRedoKeepWhatWasTyped_data() {
+    // Steps: "type TEXT", "paste TEXT" or "key SEQUENCE".
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("text"); // in the box and the sheet at the end
+    QTest::newRow("undo of typing") << "STG" << QStringList{"type 18", "key Ctrl+Z"} << "";
+    QTest::newRow("redo of typing")
+        << "STG" << QStringList{"type 18", "key Ctrl+Z", "key Ctrl+Y"} << "18";
+    QTest::newRow("undo of a paste over all")
+        << "CON" << QStringList{"type 9", "key Ctrl+A", "paste 12", "key Ctrl+Z"} << "9";
+    QTest::newRow("typing after the redo of a paste over all")
+        << "PCHP" << QStringList{"type 19",    "key Ctrl+A", "paste  18 ",       "type 3,",
+                                 "key Ctrl+Z", "key Ctrl+Z", "key Ctrl+Shift+Z", "type -"}
+        << " 18 -";
+    QTest::newRow("typing after the redo of a paste in a picker")
+        << "PCRace" << QStringList{"key Ctrl+A", "paste Elf",  "type x", "key Ctrl+Z",
+                                   "key Ctrl+Z", "key Ctrl+Y", "type !"}
+        << "Elf!";
+}
+
+void WindowInputTest::undoAndRedoKeepWhatWasTyped() {
+    QFETCH(QString, field);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, text);
+    WindowFixture fixture;
+    QWidget* control = fixture.control(field);
+    for (const QString& step : steps) {
+        const QString what = step.section(QLatin1Char(' '), 0, 0);
+        const QString argument = step.mid(what.size() + 1);
+        if (what == QLatin1String("type")) {
+            QTest::keyClicks(control, argument);
+        } else if (what == QLatin1String("paste")) {
+            QApplication::clipboard()->setText(argument);
+            QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keySequence(control, QKeySequence(argument));
+        }
+        QCOMPARE(fixture.sheetText(field), fixture.shown(field));
+    }
+    QCOMPARE(fixture.shown(field), text);
 }
 
 void WindowInputTest::pickerKeepsTypedTextExactly_data() {

@@ -47,6 +47,16 @@ void keepLastLineWhole(QLabel& label) {
 // characters, so a long paste would leave the box and the sheet apart.
 void keepAnyLength(QLineEdit& box) { box.setMaxLength(std::numeric_limits<int>::max()); }
 
+// Qt 6.4's redo of a paste that typing followed can put the cursor one past
+// the end of the text, and the next character typed then goes in after a
+// space nobody typed. The cursor is put back at the end.
+void keepCursorInText(QLineEdit& box) {
+    QObject::connect(&box, &QLineEdit::cursorPositionChanged, &box, [&box](int, int position) {
+        if (position > box.text().size())
+            box.setCursorPosition(static_cast<int>(box.text().size()));
+    });
+}
+
 } // namespace
 
 SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& random, QWidget* parent)
@@ -112,6 +122,7 @@ QWidget* SheetWindow::createControl(std::size_t index) {
 QWidget* SheetWindow::createBox(Field field, bool centred) {
     auto* box = new QLineEdit(this);
     keepAnyLength(*box);
+    keepCursorInText(*box);
     box->setText(qtText(sheet_.text(field)));
     box->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     // textEdited comes from the user only (typing, deleting, pasting, undoing),
@@ -135,6 +146,7 @@ QWidget* SheetWindow::createPicker(Field field) {
     // So no completion: the text is what was typed or chosen.
     picker->setCompleter(nullptr);
     keepAnyLength(*picker->lineEdit());
+    keepCursorInText(*picker->lineEdit());
     picker->setEditText(qtText(sheet_.text(field)));
     // Typing, deleting, pasting or choosing an entry from the list: every change
     // of the text. showField blocks this while it shows the sheet's own writes.
