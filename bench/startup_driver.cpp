@@ -32,9 +32,36 @@ double millisecondsSince(Clock::time_point start) {
 
 int damageEventBase = 0;
 
-// Waits until a top-level window has been mapped and then drawn into; false
-// after 10 s. Damage is tracked from each window's creation, so a paint that
-// follows the map closely is not missed.
+// Tracks damage on every window from its creation, so a paint that follows
+// its map closely is not missed, and notes which windows are mapped. Returns
+// the window when the event is the first drawing into a mapped one.
+Window handle(Display* display, XEvent& event, std::vector<Window>& mapped) {
+    if (event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
+        XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+    } else if (event.type == MapNotify && !event.xmap.override_redirect) {
+        mapped.push_back(event.xmap.window);
+    } else if (event.type == damageEventBase + XDamageNotify) {
+        // Reported once per window (never subtracted): its first drawing.
+        const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+        if (std::find(mapped.begin(), mapped.end(), damage.drawable) != mapped.end())
+            return damage.drawable;
+    }
+    return None;
+}
+
+// Handles what has happened so far without waiting for anything.
+void catchUp(Display* display) {
+    XSync(display, False);
+    std::vector<Window> ignored;
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        handle(display, event, ignored);
+    }
+}
+
+// Waits until a top-level window is mapped from now on and then drawn into;
+// false after 10 s.
 bool waitForDrawnWindow(Display* display, Window& drawn) {
     const auto deadline = Clock::now() + std::chrono::seconds(10);
     std::vector<Window> mapped;
@@ -42,18 +69,9 @@ bool waitForDrawnWindow(Display* display, Window& drawn) {
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
-                XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
-            } else if (event.type == MapNotify && !event.xmap.override_redirect) {
-                mapped.push_back(event.xmap.window);
-            } else if (event.type == damageEventBase + XDamageNotify) {
-                // Reported once per window (never subtracted): its first drawing.
-                const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-                if (std::find(mapped.begin(), mapped.end(), damage.drawable) != mapped.end()) {
-                    drawn = damage.drawable;
-                    return true;
-                }
-            }
+            drawn = handle(display, event, mapped);
+            if (drawn != None)
+                return true;
         }
         usleep(100);
     }
@@ -90,7 +108,7 @@ struct Run {
 };
 
 bool measure(Display* display, const char* program, bool dismissWelcome, Run& run) {
-    XSync(display, True); // drop events left from the previous run
+    catchUp(display); // events left from the previous run
     const auto start = Clock::now();
     const pid_t pid = launch(program);
     Window box = 0;
@@ -103,7 +121,7 @@ bool measure(Display* display, const char* program, bool dismissWelcome, Run& ru
     if (dismissWelcome) {
         // Give the box a moment to take the focus, then press Return on it.
         usleep(200000);
-        XSync(display, True);
+        catchUp(display);
         XWindowAttributes attributes;
         XGetWindowAttributes(display, box, &attributes);
         XWarpPointer(display, None, box, 0, 0, 0, 0, attributes.width / 2, attributes.height / 2);
