@@ -22,6 +22,7 @@ private slots:
     void textsAreStoredExactly_data();
     void textsAreStoredExactly();
     void replacedTextReleasesItsMemory();
+    void removedListenerHearsNoMore();
 };
 
 void SheetTest::startsWithTheInitialTexts_data() {
@@ -130,6 +131,17 @@ void SheetTest::replacedTextReleasesItsMemory() {
     s.sheet.write(Field::CON, std::string(1 << 20, '9'));
     s.sheet.write(Field::CON, "12");
     QVERIFY(s.sheet.text(Field::CON).capacity() < 1024);
+}
+
+void SheetTest::removedListenerHearsNoMore() {
+    RecordedSheet s;
+    int heard = 0;
+    const Sheet::ListenerId id = s.sheet.addListener([&](Field) { ++heard; });
+    s.sheet.write(Field::WIS, "9");
+    s.sheet.removeListener(id);
+    s.sheet.write(Field::WIS, "10");
+    QCOMPARE(heard, 1);
+    QCOMPARE(s.changesOf(Field::WIS), 2u); // the other listener is still there
 }
 
 QTEST_GUILESS_MAIN(SheetTest)

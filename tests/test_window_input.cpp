@@ -60,6 +60,7 @@ private slots:
     void typingFillsTheStrengthRowAtEachKeystroke();
     void sheetChangesShowWithoutEcho_data();
     void sheetChangesShowWithoutEcho();
+    void sheetOutlivesItsWindow();
     void longPasteReachesTheSheetWhole_data();
     void longPasteReachesTheSheetWhole();
     void undoAndRedoKeepWhatWasTyped_data();
@@ -169,6 +170,19 @@ void WindowInputTest::sheetChangesShowWithoutEcho() {
     QCOMPARE(changes, 1); // showing it did not write it back
     QString mismatch;
     QVERIFY2(screenShowsTheSheet(fixture, mismatch), qPrintable(mismatch));
+}
+
+void WindowInputTest::sheetOutlivesItsWindow() {
+    Sheet sheet;
+    attachAbilityRules(sheet);
+    ScriptedMessageBox messages;
+    ScriptedRandomSource random;
+    {
+        SheetWindow window(sheet, messages, random);
+        sheet.write(Field::STG, "12");
+    }
+    sheet.write(Field::STG, "13"); // no window left to show it
+    QCOMPARE(sheet.text(Field::STMP), std::string("140"));
 }
 
 void WindowInputTest::longPasteReachesTheSheetWhole_data() {

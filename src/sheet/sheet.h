@@ -3,9 +3,11 @@
 #include "sheet/field.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quillmere {
@@ -24,6 +26,7 @@ class Sheet {
 public:
     using Rule = void (*)(Sheet&);
     using Listener = std::function<void(Field)>;
+    using ListenerId = std::size_t;
 
     // Every field starts with its initial text; nothing runs for them.
     Sheet();
@@ -35,12 +38,15 @@ public:
     void write(Field field, const char* text) { write(field, std::string(text)); }
 
     void setRule(Field field, Rule rule) { rules_[indexOf(field)] = rule; }
-    void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+    // A listener stays until removed; a view that goes before the sheet removes its own.
+    ListenerId addListener(Listener listener);
+    void removeListener(ListenerId id);
 
 private:
     std::array<std::string, fieldCount> texts_;
     std::array<Rule, fieldCount> rules_{};
-    std::vector<Listener> listeners_;
+    std::vector<std::pair<ListenerId, Listener>> listeners_;
+    ListenerId nextListenerId_ = 0;
 };
 
 } // namespace quillmere

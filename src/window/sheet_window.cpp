@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -89,11 +88,10 @@ SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& rando
     setFixedSize(clientSize());
     move(windowPosition());
 
-    sheet_.addListener([window = QPointer<SheetWindow>(this)](Field field) {
-        if (window)
-            window->showField(field);
-    });
+    listenerId_ = sheet_.addListener([this](Field field) { showField(field); });
 }
+
+SheetWindow::~SheetWindow() { sheet_.removeListener(listenerId_); }
 
 QWidget* SheetWindow::createControl(std::size_t index) {
     const ControlRow& row = controlTable[index];

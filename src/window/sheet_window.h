@@ -9,6 +9,7 @@
 // sheet reports is shown in its control, and the three buttons call the steps.
 
 #include "sheet/field.h"
+#include "sheet/sheet.h"
 #include "window/control_table.h"
 
 #include <QWidget>
@@ -23,18 +24,17 @@ namespace quillmere {
 
 class MessageBox;
 class RandomSource;
-class Sheet;
 
 // The one window of the program, built from the control table. The sheet,
-// message box and random source must outlive the window. The sheet cannot
-// drop a listener, so the window's listener turns into a no-op once the window
-// is gone, and a sheet may outlive its window.
+// message box and random source must outlive the window; the window stops
+// listening to the sheet when it goes, so a sheet may outlive its window.
 class SheetWindow final : public QWidget {
     Q_OBJECT
 
 public:
     SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& random,
                 QWidget* parent = nullptr);
+    ~SheetWindow() override;
 
 private:
     QWidget* createControl(std::size_t index);
@@ -52,6 +52,7 @@ private:
     std::array<QWidget*, controlTable.size()> controls_{};
     std::array<QLineEdit*, fieldCount> editors_{};
     std::array<QComboBox*, fieldCount> pickers_{};
+    Sheet::ListenerId listenerId_ = 0;
 };
 
 } // namespace quillmere
