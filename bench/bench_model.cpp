@@ -8,7 +8,6 @@
 #include "steps/statistics_roll.h"
 
 #include <benchmark/benchmark.h>
-
 #include <malloc.h>
 #include <string>
 
@@ -26,7 +25,9 @@ Sheet ruledSheet() {
     return sheet;
 }
 
-long heapInUse() { return static_cast<long>(mallinfo2().uordblks); }
+long heapInUse() {
+    return static_cast<long>(mallinfo2().uordblks);
+}
 
 void ruledWrite(benchmark::State& state) {
     Sheet sheet = ruledSheet();

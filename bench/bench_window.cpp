@@ -12,9 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
 #include <benchmark/benchmark.h>
-
 #include <limits>
 #include <malloc.h>
 #include <memory>
@@ -40,8 +38,7 @@ struct ShownSheet {
         window->show();
         QApplication::processEvents();
     }
-    template <typename Widget>
-    Widget* find(const char* name) const {
+    template <typename Widget> Widget* find(const char* name) const {
         return window->findChild<Widget*>(QString::fromLatin1(name));
     }
 };
@@ -60,7 +57,9 @@ void buildWindow(benchmark::State& state) {
 }
 BENCHMARK(buildWindow)->Unit(benchmark::kMillisecond);
 
-long heapInUse() { return static_cast<long>(mallinfo2().uordblks); }
+long heapInUse() {
+    return static_cast<long>(mallinfo2().uordblks);
+}
 
 void keystrokeInStrength(benchmark::State& state) {
     ShownSheet shown;
@@ -68,14 +67,14 @@ void keystrokeInStrength(benchmark::State& state) {
     strength->setFocus();
     QTest::keyClick(strength, Qt::Key_1);
     for (auto _ : state) {
-        QTest::keyClick(strength, Qt::Key_2); // 12
+        QTest::keyClick(strength, Qt::Key_2);         // 12
         QTest::keyClick(strength, Qt::Key_Backspace); // 1
     }
     if (shown.find<QLineEdit>("STHP")->text() != "-5")
         state.SkipWithError("the Strength row did not follow");
-    state.counters["per_keystroke"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * 2,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_keystroke"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 2,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetLabel("target: under 50 us a keystroke");
 }
 BENCHMARK(keystrokeInStrength)->Unit(benchmark::kMicrosecond);

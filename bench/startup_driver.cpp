@@ -10,7 +10,6 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
-
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -176,7 +175,8 @@ int main(int argc, char* argv[]) {
         if (i == 0)
             continue; // warm-up pair: fills the page cache for both
         timeRatios.push_back(program.firstWindowMs / floor.firstWindowMs);
-        memoryRatios.push_back(static_cast<double>(program.peakKiB) / static_cast<double>(floor.peakKiB));
+        memoryRatios.push_back(static_cast<double>(program.peakKiB) /
+                               static_cast<double>(floor.peakKiB));
         programMs.push_back(program.firstWindowMs);
         floorMs.push_back(floor.firstWindowMs);
         programKiB.push_back(static_cast<double>(program.peakKiB));
@@ -186,10 +186,12 @@ int main(int argc, char* argv[]) {
     }
     std::printf("start to welcome drawn: %7.1f ms median (floor %.1f ms)\n", median(programMs),
                 median(floorMs));
-    std::printf("  ratio to the floor:   %7.3f median   target: at most 1.15\n", median(timeRatios));
+    std::printf("  ratio to the floor:   %7.3f median   target: at most 1.15\n",
+                median(timeRatios));
     std::printf("peak memory:            %7.0f KiB median (floor %.0f KiB)\n", median(programKiB),
                 median(floorKiB));
-    std::printf("  ratio to the floor:   %7.3f median   target: at most 1.10\n", median(memoryRatios));
+    std::printf("  ratio to the floor:   %7.3f median   target: at most 1.10\n",
+                median(memoryRatios));
     if (dismissals.empty())
         std::printf("dismissal to sheet:     not seen\n");
     else

@@ -5,7 +5,6 @@
 #include "sheet/sheet.h"
 
 #include <QMetaType>
-
 #include <vector>
 
 Q_DECLARE_METATYPE(quillmere::Field)

@@ -7,7 +7,6 @@
 #include "steps/random_source.h"
 
 #include <QStringList>
-
 #include <deque>
 #include <functional>
 #include <string>
@@ -62,7 +61,8 @@ inline void setAbilities(quillmere::Sheet& sheet, const QString& abilities) {
 inline QString abilitiesOf(const quillmere::Sheet& sheet) {
     using quillmere::Field;
     QStringList texts;
-    for (const Field field : {Field::STG, Field::DEX, Field::CON, Field::INL, Field::WIS, Field::CHA}) {
+    for (const Field field :
+         {Field::STG, Field::DEX, Field::CON, Field::INL, Field::WIS, Field::CHA}) {
         const auto& text = sheet.text(field);
         texts << (text.empty() ? QStringLiteral("_") : QString::fromStdString(text));
     }

@@ -4,7 +4,6 @@
 #include "steps_fixture.h"
 
 #include <QTest>
-
 #include <cmath>
 #include <limits>
 
@@ -52,49 +51,63 @@ void ClassAdjustmentTest::chosenClass_data() {
     QTest::addColumn<bool>("locked");
 
     QTest::newRow("fighter with Strength 18 rolls a percentile")
-        << "Fighter" << "18 10 10 10 10 10" << QByteArray("0") << QByteArray("1") << QByteArray("0")
+        << "Fighter"
+        << "18 10 10 10 10 10" << QByteArray("0") << QByteArray("1") << QByteArray("0")
         << QByteArray("57") << true;
     QTest::newRow("fighter at the Strength minimum is not locked")
-        << "Fighter" << "8 10 10 10 10 10" << QByteArray("0") << QByteArray("1") << QByteArray("0")
+        << "Fighter"
+        << "8 10 10 10 10 10" << QByteArray("0") << QByteArray("1") << QByteArray("0")
         << QByteArray() << false;
     QTest::newRow("fighter with Constitution 17 gets 3")
-        << "Fighter/Thief" << "12 10 17 10 10 10" << QByteArray("0") << QByteArray("1")
-        << QByteArray("3") << QByteArray() << false;
+        << "Fighter/Thief"
+        << "12 10 17 10 10 10" << QByteArray("0") << QByteArray("1") << QByteArray("3")
+        << QByteArray() << false;
     QTest::newRow("fighter with Constitution 18 gets 4")
-        << "Fighter/Mage/Cleric" << "12 10 18 10 10 10" << QByteArray("0") << QByteArray("1")
-        << QByteArray("4") << QByteArray() << false;
+        << "Fighter/Mage/Cleric"
+        << "12 10 18 10 10 10" << QByteArray("0") << QByteArray("1") << QByteArray("4")
+        << QByteArray() << false;
     QTest::newRow("fighter's bonus follows Constitution, not Strength")
-        << "Fighter" << "17 10 5 10 10 10" << QByteArray("0") << QByteArray("1") << QByteArray("-1")
+        << "Fighter"
+        << "17 10 5 10 10 10" << QByteArray("0") << QByteArray("1") << QByteArray("-1")
         << QByteArray() << true;
     QTest::newRow("Strength 18 with weak Constitution keeps the table's value")
-        << "Cleric/Ranger" << "18 10 5 10 10 10" << QByteArray("0") << QByteArray("1")
-        << QByteArray("-1") << QByteArray("57") << false;
+        << "Cleric/Ranger"
+        << "18 10 5 10 10 10" << QByteArray("0") << QByteArray("1") << QByteArray("-1")
+        << QByteArray("57") << false;
     QTest::newRow("thief after a fighter gets no fighter's extras")
-        << "Thief" << "18 10 18 10 10 10" << QByteArray("1") << QByteArray("0") << QByteArray("2")
+        << "Thief"
+        << "18 10 18 10 10 10" << QByteArray("1") << QByteArray("0") << QByteArray("2")
         << QByteArray() << false;
     QTest::newRow("typed class clears the category")
-        << "Warlock" << "18 10 17 10 10 10" << QByteArray("2") << QByteArray("0") << QByteArray("2")
+        << "Warlock"
+        << "18 10 17 10 10 10" << QByteArray("2") << QByteArray("0") << QByteArray("2")
         << QByteArray() << false;
-    QTest::newRow("mage is category 2") << "Mage" << "18 10 17 12 10 10" << QByteArray("1")
-                                        << QByteArray("2") << QByteArray("2") << QByteArray() << false;
+    QTest::newRow("mage is category 2") << "Mage"
+                                        << "18 10 17 12 10 10" << QByteArray("1") << QByteArray("2")
+                                        << QByteArray("2") << QByteArray() << false;
     QTest::newRow("paladin meeting every minimum")
-        << "Paladin" << "12 10 9 10 13 17" << QByteArray("0") << QByteArray("1") << QByteArray("0")
+        << "Paladin"
+        << "12 10 9 10 13 17" << QByteArray("0") << QByteArray("1") << QByteArray("0")
         << QByteArray() << true;
     QTest::newRow("paladin with Charisma 16 is not locked")
-        << "Paladin" << "12 10 9 10 13 16" << QByteArray("0") << QByteArray("1") << QByteArray("0")
+        << "Paladin"
+        << "12 10 9 10 13 16" << QByteArray("0") << QByteArray("1") << QByteArray("0")
         << QByteArray() << false;
     QTest::newRow("ranger meeting every minimum")
-        << "Ranger" << "13 13 14 10 14 10" << QByteArray("0") << QByteArray("1") << QByteArray("0")
+        << "Ranger"
+        << "13 13 14 10 14 10" << QByteArray("0") << QByteArray("1") << QByteArray("0")
         << QByteArray() << true;
     QTest::newRow("ranger with Wisdom 13 is not locked")
-        << "Ranger" << "13 13 14 10 13 10" << QByteArray("0") << QByteArray("1") << QByteArray("0")
+        << "Ranger"
+        << "13 13 14 10 13 10" << QByteArray("0") << QByteArray("1") << QByteArray("0")
         << QByteArray() << false;
     QTest::newRow("lower-case name is no class")
-        << "fighter" << "18 10 10 10 10 10" << QByteArray("0") << QByteArray("0") << QByteArray("0")
+        << "fighter"
+        << "18 10 10 10 10 10" << QByteArray("0") << QByteArray("0") << QByteArray("0")
         << QByteArray() << false;
-    QTest::newRow("fighter before any roll")
-        << "Fighter" << "_ _ _ _ _ _" << QByteArray("0") << QByteArray("1") << QByteArray()
-        << QByteArray() << false;
+    QTest::newRow("fighter before any roll") << "Fighter"
+                                             << "_ _ _ _ _ _" << QByteArray("0") << QByteArray("1")
+                                             << QByteArray() << QByteArray() << false;
 }
 
 void ClassAdjustmentTest::chosenClass() {
@@ -130,14 +143,14 @@ void ClassAdjustmentTest::spellCasterRow_data() {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QByteArray>("intelligence");
     QTest::addColumn<QByteArray>("row"); // INML INCL INMS INII
-    QTest::newRow("mage with Intelligence 12") << "Mage" << QByteArray("12")
-                                               << QByteArray("6th 50 7 Zero-Level");
-    QTest::newRow("illusionist with Intelligence 19") << "Illusionist" << QByteArray("19")
-                                                      << QByteArray("9th 95 All Zero-Level");
-    QTest::newRow("mage with Intelligence 8 keeps the fields") << "Mage" << QByteArray("8")
-                                                               << QByteArray("old old old old");
-    QTest::newRow("fighter/mage is no spell-caster here") << "Fighter/Mage" << QByteArray("12")
-                                                           << QByteArray("old old old old");
+    QTest::newRow("mage with Intelligence 12")
+        << "Mage" << QByteArray("12") << QByteArray("6th 50 7 Zero-Level");
+    QTest::newRow("illusionist with Intelligence 19")
+        << "Illusionist" << QByteArray("19") << QByteArray("9th 95 All Zero-Level");
+    QTest::newRow("mage with Intelligence 8 keeps the fields")
+        << "Mage" << QByteArray("8") << QByteArray("old old old old");
+    QTest::newRow("fighter/mage is no spell-caster here")
+        << "Fighter/Mage" << QByteArray("12") << QByteArray("old old old old");
 }
 
 void ClassAdjustmentTest::spellCasterRow() {
@@ -195,7 +208,8 @@ void ClassAdjustmentTest::lockedClassOnlySaysSo() {
     messages.onShow = [&] { pickerWhileShown = s.sheet.text(Field::PCClass); };
     adjustForClass(s.sheet, messages, random);
 
-    QCOMPARE(messages.shown, std::vector<std::string>{"The character class has already been chosen"});
+    QCOMPARE(messages.shown,
+             std::vector<std::string>{"The character class has already been chosen"});
     QCOMPARE(pickerWhileShown, std::string("Mage"));
     QCOMPARE(s.sheet.text(Field::PCClass), std::string("Fighter"));
     QCOMPARE(s.sheet.text(Field::CLCAT), std::string("1"));

@@ -2,7 +2,6 @@
 #include "sheet/numbers.h"
 
 #include <QTest>
-
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -12,7 +11,9 @@
 using namespace quillmere;
 
 namespace {
-std::string operator""_s(const char* text, std::size_t size) { return {text, size}; }
+std::string operator""_s(const char* text, std::size_t size) {
+    return {text, size};
+}
 } // namespace
 
 class NumbersTest : public QObject {
@@ -160,8 +161,9 @@ void NumbersTest::hugeNumbersSaturate() {
     const std::string adjusted = quillmere::numberText(quillmere::lenientReading(nines) + 1);
     QVERIFY(adjusted.find("inf") == std::string::npos);
     QCOMPARE(quillmere::strictReading(adjusted), largest);
-    QCOMPARE(quillmere::strictReading(quillmere::numberText(std::numeric_limits<double>::infinity())),
-             largest);
+    QCOMPARE(
+        quillmere::strictReading(quillmere::numberText(std::numeric_limits<double>::infinity())),
+        largest);
 }
 
 void NumbersTest::readingsIgnoreTheProcessLocale() {

@@ -25,36 +25,51 @@ void RacialAdjustmentTest::race_data() {
     QTest::addColumn<QString>("after");
 
     QTest::newRow("dwarf: Constitution up, Charisma down")
-        << "Dwarf" << "8 10 11 10 10 10" << true << "8 10 12 10 10 9";
-    QTest::newRow("dwarf too weak") << "Dwarf" << "7 10 11 10 10 10" << false << "7 10 11 10 10 10";
+        << "Dwarf"
+        << "8 10 11 10 10 10" << true << "8 10 12 10 10 9";
+    QTest::newRow("dwarf too weak") << "Dwarf"
+                                    << "7 10 11 10 10 10" << false << "7 10 11 10 10 10";
     QTest::newRow("dwarf Constitution at the minimum")
-        << "Dwarf" << "8 10 10 10 10 10" << false << "8 10 10 10 10 10";
+        << "Dwarf"
+        << "8 10 10 10 10 10" << false << "8 10 10 10 10 10";
     QTest::newRow("elf: Dexterity up, Constitution down")
-        << "Elf" << "10 18 7 8 10 8" << true << "10 19 6 8 10 8";
-    QTest::newRow("elf Charisma at the minimum")
-        << "Elf" << "10 18 7 8 10 7" << false << "10 18 7 8 10 7";
+        << "Elf"
+        << "10 18 7 8 10 8" << true << "10 19 6 8 10 8";
+    QTest::newRow("elf Charisma at the minimum") << "Elf"
+                                                 << "10 18 7 8 10 7" << false << "10 18 7 8 10 7";
     QTest::newRow("gnome: Intelligence up, Wisdom down")
-        << "Gnome" << "6 10 8 6 10 10" << true << "6 10 8 7 9 10";
-    QTest::newRow("gnome with empty Wisdom") << "Gnome" << "6 10 8 6 _ 10" << true << "6 10 8 7 -1 10";
+        << "Gnome"
+        << "6 10 8 6 10 10" << true << "6 10 8 7 9 10";
+    QTest::newRow("gnome with empty Wisdom") << "Gnome"
+                                             << "6 10 8 6 _ 10" << true << "6 10 8 7 -1 10";
     QTest::newRow("half-elf changes nothing but is accepted")
-        << "Half-elf" << "3 6 6 5 3 3" << true << "3 6 6 5 3 3";
+        << "Half-elf"
+        << "3 6 6 5 3 3" << true << "3 6 6 5 3 3";
     QTest::newRow("halfling may end below its Strength minimum")
-        << "Halfling" << "7 7 10 7 10 10" << true << "6 8 10 7 10 10";
-    QTest::newRow("human needs nothing") << "Human" << "3 3 3 3 3 3" << true << "3 3 3 3 3 3";
-    QTest::newRow("human before any roll") << "Human" << "_ _ _ _ _ _" << true << "_ _ _ _ _ _";
-    QTest::newRow("dwarf before any roll") << "Dwarf" << "_ _ _ _ _ _" << false << "_ _ _ _ _ _";
-    QTest::newRow("fractional Constitution") << "Dwarf" << "8 10 11.5 10 10 10" << true
-                                             << "8 10 12.5 10 10 9";
+        << "Halfling"
+        << "7 7 10 7 10 10" << true << "6 8 10 7 10 10";
+    QTest::newRow("human needs nothing") << "Human"
+                                         << "3 3 3 3 3 3" << true << "3 3 3 3 3 3";
+    QTest::newRow("human before any roll") << "Human"
+                                           << "_ _ _ _ _ _" << true << "_ _ _ _ _ _";
+    QTest::newRow("dwarf before any roll") << "Dwarf"
+                                           << "_ _ _ _ _ _" << false << "_ _ _ _ _ _";
+    QTest::newRow("fractional Constitution") << "Dwarf"
+                                             << "8 10 11.5 10 10 10" << true << "8 10 12.5 10 10 9";
     QTest::newRow("change reads a leading number")
-        << "Dwarf" << "8 10 11 10 10 9x" << true << "8 10 12 10 10 8";
+        << "Dwarf"
+        << "8 10 11 10 10 9x" << true << "8 10 12 10 10 8";
     QTest::newRow("minimum needs the whole text to be a number")
-        << "Dwarf" << "8 10 11x 10 10 10" << false << "8 10 11x 10 10 10";
-    QTest::newRow("lower-case name is no race") << "dwarf" << "18 18 18 18 18 18" << false
-                                                << "18 18 18 18 18 18";
+        << "Dwarf"
+        << "8 10 11x 10 10 10" << false << "8 10 11x 10 10 10";
+    QTest::newRow("lower-case name is no race")
+        << "dwarf"
+        << "18 18 18 18 18 18" << false << "18 18 18 18 18 18";
     QTest::newRow("name with a leading blank is no race")
-        << " Human" << "18 18 18 18 18 18" << false << "18 18 18 18 18 18";
-    QTest::newRow("the prompt is no race") << "Select Race" << "18 18 18 18 18 18" << false
-                                           << "18 18 18 18 18 18";
+        << " Human"
+        << "18 18 18 18 18 18" << false << "18 18 18 18 18 18";
+    QTest::newRow("the prompt is no race") << "Select Race"
+                                           << "18 18 18 18 18 18" << false << "18 18 18 18 18 18";
 }
 
 void RacialAdjustmentTest::race() {
@@ -87,7 +102,7 @@ void RacialAdjustmentTest::changesRerunTheAbilityTables() {
     s.sheet.write(Field::RAFLG, "0");
     s.sheet.write(Field::PCRace, "Elf");
     adjustForRace(s.sheet, messages);
-    QCOMPARE(s.sheet.text(Field::DXRA), std::string("3")); // the row for 19
+    QCOMPARE(s.sheet.text(Field::DXRA), std::string("3"));  // the row for 19
     QCOMPARE(s.sheet.text(Field::CNSS), std::string("70")); // the row for 10
 }
 
@@ -103,7 +118,8 @@ void RacialAdjustmentTest::lockedRaceOnlySaysSo() {
     messages.onShow = [&] { pickerWhileShown = s.sheet.text(Field::PCRace); };
     adjustForRace(s.sheet, messages);
 
-    QCOMPARE(messages.shown, std::vector<std::string>{"The character race has already been chosen"});
+    QCOMPARE(messages.shown,
+             std::vector<std::string>{"The character race has already been chosen"});
     QCOMPARE(pickerWhileShown, std::string("Dwarf")); // put back only once dismissed
     QCOMPARE(s.sheet.text(Field::PCRace), std::string("Human"));
     QCOMPARE(abilitiesOf(s.sheet), QString("10 10 10 10 10 10"));

@@ -18,7 +18,6 @@
 #include "steps/statistics_roll.h"
 
 #include <QTest>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -207,8 +206,7 @@ std::string Walk::shortText() {
     switch (below(6)) {
     case 0:
         return std::to_string(static_cast<int>(below(131)) - 30);
-    case 1:
-    {
+    case 1: {
         std::string text = below(3) == 0 ? "-" : "";
         text.append(std::to_string(below(21))).append(".").append(std::to_string(below(100)));
         return text;

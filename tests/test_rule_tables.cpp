@@ -4,7 +4,6 @@
 #include "sheet_fixture.h"
 
 #include <QTest>
-
 #include <string>
 #include <vector>
 
@@ -30,7 +29,7 @@ QByteArray rowAfter(Field key, const QByteArray& keyText, const Columns& columns
 }
 
 const Columns strengthColumns{Field::STHP, Field::STDA, Field::STWA,
-                          Field::STMP, Field::STOD, Field::STBL};
+                              Field::STMP, Field::STOD, Field::STBL};
 
 void addRowColumns() {
     QTest::addColumn<QByteArray>("key");
@@ -50,7 +49,9 @@ private slots:
     void dexterityRow_data();
     void dexterityRow() { check(Field::DEX, {Field::DXRA, Field::DXMA, Field::DXDA}); }
     void constitutionRow_data();
-    void constitutionRow() { check(Field::CON, {Field::CNHP, Field::CNSS, Field::CNRS, Field::CNPS}); }
+    void constitutionRow() {
+        check(Field::CON, {Field::CNHP, Field::CNSS, Field::CNRS, Field::CNPS});
+    }
     void languageRow_data();
     void languageRow() { check(Field::INL, {Field::INNL}); }
     void spellCasterRow_data();
@@ -84,14 +85,17 @@ void RuleTablesTest::strengthRow_data() {
     QTest::newRow("19 has no row") << QByteArray("19") << QByteArray("old old old old old old");
     QTest::newRow("4.5 has no row") << QByteArray("4.5") << QByteArray("old old old old old old");
     QTest::newRow("empty has no row") << QByteArray("") << QByteArray("old old old old old old");
-    QTest::newRow("12abc has no row") << QByteArray("12abc") << QByteArray("old old old old old old");
+    QTest::newRow("12abc has no row")
+        << QByteArray("12abc") << QByteArray("old old old old old old");
 }
 
 void RuleTablesTest::strengthPercentileRow_data() {
     addRowColumns();
     QTest::newRow("1") << QByteArray("1") << QByteArray("1 3 135 280 12 20");
-    QTest::newRow("50, top of the first band") << QByteArray("50") << QByteArray("1 3 135 280 12 20");
-    QTest::newRow("50.5 lies in two bands, the later wins") << QByteArray("50.5") << QByteArray("2 3 160 305 13 25");
+    QTest::newRow("50, top of the first band")
+        << QByteArray("50") << QByteArray("1 3 135 280 12 20");
+    QTest::newRow("50.5 lies in two bands, the later wins")
+        << QByteArray("50.5") << QByteArray("2 3 160 305 13 25");
     QTest::newRow("51") << QByteArray("51") << QByteArray("2 3 160 305 13 25");
     QTest::newRow("57") << QByteArray("57") << QByteArray("2 3 160 305 13 25");
     QTest::newRow("76") << QByteArray("76") << QByteArray("2 4 185 330 14 30");
@@ -100,7 +104,8 @@ void RuleTablesTest::strengthPercentileRow_data() {
     QTest::newRow("100") << QByteArray("100") << QByteArray("3 6 335 480 16 40");
     QTest::newRow("0 has no row") << QByteArray("0") << QByteArray("old old old old old old");
     QTest::newRow("101 has no row") << QByteArray("101") << QByteArray("old old old old old old");
-    QTest::newRow("100.5 has no row") << QByteArray("100.5") << QByteArray("old old old old old old");
+    QTest::newRow("100.5 has no row")
+        << QByteArray("100.5") << QByteArray("old old old old old old");
 }
 
 void RuleTablesTest::dexterityRow_data() {

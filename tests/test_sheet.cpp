@@ -2,7 +2,6 @@
 #include "sheet_fixture.h"
 
 #include <QTest>
-
 #include <string>
 
 using namespace quillmere;

@@ -4,7 +4,6 @@
 #include "steps_fixture.h"
 
 #include <QTest>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -54,7 +53,7 @@ void StatisticsRollTest::rollsSevenAbilitiesInOrder() {
     s.sheet.addListener([&](Field field) { events.emplace_back(fieldName(field)); });
     // Three dice per ability, in order: 1+1+1, 6+6+6, 2+3+4, 1+2+6, 5+5+5, 4+4+1, 6+1+1
     ScriptedRandom random({0.0f, 0.0f, 0.0f, 0.99f, 0.99f, 0.99f, 0.2f, 0.4f, 0.6f, 0.1f, 0.2f,
-                           0.9f, 0.7f, 0.7f, 0.7f, 0.5f, 0.5f, 0.0f, 0.9f, 0.0f, 0.1f});
+                           0.9f, 0.7f, 0.7f, 0.7f,  0.5f,  0.5f,  0.0f, 0.9f, 0.0f, 0.1f});
     random.events = &events;
 
     rollStatistics(s.sheet, random);
@@ -63,15 +62,12 @@ void StatisticsRollTest::rollsSevenAbilitiesInOrder() {
     QCOMPARE(s.sheet.text(Field::COM), std::string("8"));
     QVERIFY(random.script.empty());
     const std::vector<std::string> expected{
-        "STPD", "RAFLG", "CLFLG", "CLCAT", "PCRace", "PCClass", "INML", "INCL", "INMS", "INII",
-        "reseed",
-        "draw", "draw", "draw", "STG", "STHP", "STDA", "STWA", "STMP", "STOD", "STBL",
-        "draw", "draw", "draw", "DEX", "DXRA", "DXMA", "DXDA",
-        "draw", "draw", "draw", "CON", "CNHP", "CNSS", "CNRS", "CNPS",
-        "draw", "draw", "draw", "INL", "INNL",
-        "draw", "draw", "draw", "WIS",
-        "draw", "draw", "draw", "CHA",
-        "draw", "draw", "draw", "COM"};
+        "STPD", "RAFLG",  "CLFLG", "CLCAT", "PCRace", "PCClass", "INML", "INCL", "INMS",
+        "INII", "reseed", "draw",  "draw",  "draw",   "STG",     "STHP", "STDA", "STWA",
+        "STMP", "STOD",   "STBL",  "draw",  "draw",   "draw",    "DEX",  "DXRA", "DXMA",
+        "DXDA", "draw",   "draw",  "draw",  "CON",    "CNHP",    "CNSS", "CNRS", "CNPS",
+        "draw", "draw",   "draw",  "INL",   "INNL",   "draw",    "draw", "draw", "WIS",
+        "draw", "draw",   "draw",  "CHA",   "draw",   "draw",    "draw", "COM"};
     QCOMPARE(events, expected);
 }
 
@@ -79,8 +75,8 @@ void StatisticsRollTest::abilitiesStayWithinThreeDice_data() {
     QTest::addColumn<float>("draw");
     QTest::addColumn<QString>("abilities");
     QTest::newRow("all draws 0 give 3, never 2") << 0.0f << "3 3 3 3 3 3";
-    QTest::newRow("all draws just below 1 give 18, never 19 or 20") << justBelowOne
-                                                                    << "18 18 18 18 18 18";
+    QTest::newRow("all draws just below 1 give 18, never 19 or 20")
+        << justBelowOne << "18 18 18 18 18 18";
 }
 
 void StatisticsRollTest::abilitiesStayWithinThreeDice() {
@@ -99,12 +95,21 @@ void StatisticsRollTest::abilitiesStayWithinThreeDice() {
 
 void StatisticsRollTest::startsANewCharacter() {
     RecordedSheet s;
-    for (const auto& [field, text] : std::initializer_list<std::pair<Field, const char*>>{
-             {Field::RAFLG, "1"}, {Field::PCRaceT, "Elf"}, {Field::CLFLG, "1"},
-             {Field::PCClassT, "Fighter"}, {Field::CLCAT, "2"}, {Field::PCRace, "Elf"},
-             {Field::PCClass, "Mage"}, {Field::INML, "6th"}, {Field::INCL, "50"},
-             {Field::INMS, "7"}, {Field::INII, "Zero-Level"}, {Field::STPD, "57"},
-             {Field::PCHP, "12"}, {Field::Text1, "300"}})
+    for (const auto& [field, text] :
+         std::initializer_list<std::pair<Field, const char*>>{{Field::RAFLG, "1"},
+                                                              {Field::PCRaceT, "Elf"},
+                                                              {Field::CLFLG, "1"},
+                                                              {Field::PCClassT, "Fighter"},
+                                                              {Field::CLCAT, "2"},
+                                                              {Field::PCRace, "Elf"},
+                                                              {Field::PCClass, "Mage"},
+                                                              {Field::INML, "6th"},
+                                                              {Field::INCL, "50"},
+                                                              {Field::INMS, "7"},
+                                                              {Field::INII, "Zero-Level"},
+                                                              {Field::STPD, "57"},
+                                                              {Field::PCHP, "12"},
+                                                              {Field::Text1, "300"}})
         s.sheet.write(field, text);
     ScriptedRandom random;
 
@@ -113,11 +118,20 @@ void StatisticsRollTest::startsANewCharacter() {
     QCOMPARE(random.reseeds, 1);
     QCOMPARE(random.draws, 21);
     for (const auto& [field, text] : std::initializer_list<std::pair<Field, const char*>>{
-             {Field::RAFLG, "0"}, {Field::CLFLG, "0"}, {Field::CLCAT, "0"}, {Field::STPD, "0"},
-             {Field::PCRace, "Select Race"}, {Field::PCClass, "Select Class"}, {Field::INML, ""},
-             {Field::INCL, ""}, {Field::INMS, ""}, {Field::INII, ""},
+             {Field::RAFLG, "0"},
+             {Field::CLFLG, "0"},
+             {Field::CLCAT, "0"},
+             {Field::STPD, "0"},
+             {Field::PCRace, "Select Race"},
+             {Field::PCClass, "Select Class"},
+             {Field::INML, ""},
+             {Field::INCL, ""},
+             {Field::INMS, ""},
+             {Field::INII, ""},
              // kept: the last accepted choices and the user's own notes
-             {Field::PCRaceT, "Elf"}, {Field::PCClassT, "Fighter"}, {Field::PCHP, "12"},
+             {Field::PCRaceT, "Elf"},
+             {Field::PCClassT, "Fighter"},
+             {Field::PCHP, "12"},
              {Field::Text1, "300"}})
         QCOMPARE(s.sheet.text(field), std::string(text));
 }
@@ -130,8 +144,8 @@ void StatisticsRollTest::rowsFollowEvenWhenTheRollRepeats() {
     s.sheet.write(Field::CON, "18");
     s.sheet.write(Field::STPD, "100");
     s.sheet.write(Field::CNHP, "4");
-    ScriptedRandom random({justBelowOne, justBelowOne, justBelowOne, 0.5f, 0.5f, 0.5f,
-                           justBelowOne, justBelowOne, justBelowOne});
+    ScriptedRandom random({justBelowOne, justBelowOne, justBelowOne, 0.5f, 0.5f, 0.5f, justBelowOne,
+                           justBelowOne, justBelowOne});
 
     rollStatistics(s.sheet, random);
 

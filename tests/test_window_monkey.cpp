@@ -235,7 +235,7 @@ public:
     }
 
 private:
-    std::size_t below(std::size_t count) { return static_cast<std::size_t>(rng_() % count); }
+    std::size_t below(std::size_t count) { return rng_() % count; }
     bool chance(unsigned percent) { return rng_() % 100 < percent; }
     template <typename List> const auto& any(const List& list) {
         const std::size_t index = below(static_cast<std::size_t>(std::ssize(list)));

@@ -17,6 +17,8 @@ void attachAbilityRules(Sheet& sheet) {
     sheet.setRule(Field::INL, [](Sheet& s) { apply(s, languageTable); });
 }
 
-void applySpellCasterTable(Sheet& sheet) { apply(sheet, spellCasterTable); }
+void applySpellCasterTable(Sheet& sheet) {
+    apply(sheet, spellCasterTable);
+}
 
 } // namespace quillmere

@@ -6,6 +6,7 @@ namespace quillmere {
 
 // Constitution: hit point adjustment per die, system shock and resurrection
 // survival (percent), poison save adjustment. No row above 18.
+// clang-format off
 inline constexpr RuleTable<4, 18> constitutionTable{
     Field::CON,
     {Field::CNHP, Field::CNSS, Field::CNRS, Field::CNPS},
@@ -30,6 +31,7 @@ inline constexpr RuleTable<4, 18> constitutionTable{
         {equalTo({17}),  {"2",  "97", "98",  "0"}},
         {equalTo({18}),  {"2",  "99", "100", "1"}},
     }}};
+// clang-format on
 
 static_assert(allIntegerText(constitutionTable));
 static_assert(!rowShownFor(constitutionTable, 19));

@@ -8,6 +8,7 @@ namespace quillmere {
 // adjustment. The defensive adjustment is an armour class change, so a bonus
 // is negative: the penalties at the low end are positive, the bonuses at the
 // high end carry their minus sign.
+// clang-format off
 inline constexpr RuleTable<3, 12> dexterityTable{
     Field::DEX,
     {Field::DXRA, Field::DXMA, Field::DXDA},
@@ -26,6 +27,7 @@ inline constexpr RuleTable<3, 12> dexterityTable{
         {equalTo({18}),                      {"2",  "2",  "-4"}},
         {equalTo({19}),                      {"3",  "3",  "-4"}},
     }}};
+// clang-format on
 
 static_assert(allIntegerText(dexterityTable));
 

@@ -7,6 +7,7 @@ namespace quillmere {
 // Intelligence: the number of languages the character may learn. The ranges
 // overlap for fractions (8.5 holds the second and third rows); the later row
 // wins.
+// clang-format off
 inline constexpr RuleTable<1, 9> languageTable{
     Field::INL,
     {Field::INNL},
@@ -22,6 +23,7 @@ inline constexpr RuleTable<1, 9> languageTable{
         {equalTo({18}),          {"7"}},
         {equalTo({19}),          {"8"}},
     }}};
+// clang-format on
 
 static_assert(allIntegerText(languageTable));
 static_assert(rowShownFor(languageTable, 8.5)->texts[0] == "2");

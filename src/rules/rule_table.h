@@ -52,13 +52,14 @@ private:
     std::size_t count_ = 0;
 };
 
-constexpr KeyTest equalTo(std::initializer_list<int> values) { return KeyTest::equalTo(values); }
+constexpr KeyTest equalTo(std::initializer_list<int> values) {
+    return KeyTest::equalTo(values);
+}
 constexpr KeyTest between(int low, int high, std::initializer_list<int> except = {}) {
     return KeyTest::between(low, high, except);
 }
 
-template <std::size_t Columns>
-struct Row {
+template <std::size_t Columns> struct Row {
     KeyTest test;
     std::array<std::string_view, Columns> texts;
 };
@@ -68,8 +69,7 @@ struct Row {
 // row that holds writes its texts, so where two rows hold the later one wins.
 // A key with no strict reading holds no row, and a key that holds no row
 // leaves the derived fields as they were.
-template <std::size_t Columns, std::size_t Rows>
-struct RuleTable {
+template <std::size_t Columns, std::size_t Rows> struct RuleTable {
     Field key;
     std::array<Field, Columns> columns;
     std::array<Row<Columns>, Rows> rows;

@@ -7,6 +7,7 @@ namespace quillmere {
 // Intelligence for magic-users and illusionists: maximum spell level, chance
 // to learn a spell (percent), maximum number of spells per level and
 // immunity to illusions. Only the class step applies it.
+// clang-format off
 inline constexpr RuleTable<4, 11> spellCasterTable{
     Field::INL,
     {Field::INML, Field::INCL, Field::INMS, Field::INII},
@@ -24,5 +25,6 @@ inline constexpr RuleTable<4, 11> spellCasterTable{
         {equalTo({18}), {"9th", "85", "18",  "Zero-Level"}},
         {equalTo({19}), {"9th", "95", "All", "Zero-Level"}},
     }}};
+// clang-format on
 
 } // namespace quillmere

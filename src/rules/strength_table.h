@@ -6,6 +6,7 @@ namespace quillmere {
 
 // Strength: hit probability, damage adjustment, weight allowance, maximum
 // press, open doors (in 6) and bend bars / lift gates (percent).
+// clang-format off
 inline constexpr RuleTable<6, 12> strengthTable{
     Field::STG,
     {Field::STHP, Field::STDA, Field::STWA, Field::STMP, Field::STOD, Field::STBL},
@@ -24,6 +25,7 @@ inline constexpr RuleTable<6, 12> strengthTable{
         {equalTo({17}),     {"1",  "1",  "85",  "220", "10", "13"}},
         {equalTo({18}),     {"1",  "2",  "110", "255", "11", "16"}},
     }}};
+// clang-format on
 
 static_assert(allIntegerText(strengthTable));
 static_assert(!rowShownFor(strengthTable, 0) && !rowShownFor(strengthTable, 19) &&

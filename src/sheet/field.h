@@ -11,23 +11,49 @@ namespace quillmere {
 // The enumerators carry the field names the window uses as object names.
 enum class Field : unsigned char {
     // Abilities
-    STG, DEX, CON, INL, WIS, CHA, COM,
+    STG,
+    DEX,
+    CON,
+    INL,
+    WIS,
+    CHA,
+    COM,
     // Strength percentile
     STPD,
     // Strength row
-    STHP, STDA, STWA, STMP, STOD, STBL,
+    STHP,
+    STDA,
+    STWA,
+    STMP,
+    STOD,
+    STBL,
     // Dexterity row
-    DXRA, DXMA, DXDA,
+    DXRA,
+    DXMA,
+    DXDA,
     // Constitution row
-    CNHP, CNSS, CNRS, CNPS,
+    CNHP,
+    CNSS,
+    CNRS,
+    CNPS,
     // Intelligence row: languages, then the spell-caster fields
-    INNL, INML, INCL, INMS, INII,
+    INNL,
+    INML,
+    INCL,
+    INMS,
+    INII,
     // Step state
-    RAFLG, PCRaceT, CLFLG, PCClassT, CLCAT,
+    RAFLG,
+    PCRaceT,
+    CLFLG,
+    PCClassT,
+    CLCAT,
     // Pickers
-    PCRace, PCClass,
+    PCRace,
+    PCClass,
     // Free entry
-    PCHP, Text1,
+    PCHP,
+    Text1,
 };
 
 enum class FieldKind : unsigned char {
@@ -86,11 +112,17 @@ inline constexpr std::array fieldInfos{
 
 inline constexpr std::size_t fieldCount = fieldInfos.size();
 
-constexpr std::size_t indexOf(Field field) { return static_cast<std::size_t>(field); }
+constexpr std::size_t indexOf(Field field) {
+    return static_cast<std::size_t>(field);
+}
 
-constexpr const FieldInfo& info(Field field) { return fieldInfos[indexOf(field)]; }
+constexpr const FieldInfo& info(Field field) {
+    return fieldInfos[indexOf(field)];
+}
 
-constexpr std::string_view fieldName(Field field) { return info(field).name; }
+constexpr std::string_view fieldName(Field field) {
+    return info(field).name;
+}
 
 constexpr std::optional<Field> fieldNamed(std::string_view name) {
     for (const auto& entry : fieldInfos)

@@ -18,9 +18,15 @@ namespace {
 using enum Field;
 
 constexpr std::array<std::string_view, 10> fightingClasses{
-    "Fighter",       "Ranger",         "Paladin",
-    "Fighter/Thief", "Fighter/Cleric", "Fighter/Mage",
-    "Fighter/Mage/Thief", "Fighter/Illusionist", "Cleric/Ranger",
+    "Fighter",
+    "Ranger",
+    "Paladin",
+    "Fighter/Thief",
+    "Fighter/Cleric",
+    "Fighter/Mage",
+    "Fighter/Mage/Thief",
+    "Fighter/Illusionist",
+    "Cleric/Ranger",
     "Fighter/Mage/Cleric",
 };
 
@@ -29,8 +35,10 @@ constexpr std::array<std::string_view, 2> spellCasters{"Mage", "Illusionist"};
 // Only these classes are ever locked; tested in this order.
 constexpr std::array lockedClasses{
     Requirements{"Fighter", {Minimum{STG, 8}}},
-    Requirements{"Paladin", {Minimum{CON, 8}, Minimum{STG, 11}, Minimum{WIS, 12}, Minimum{CHA, 16}}},
-    Requirements{"Ranger", {Minimum{STG, 12}, Minimum{DEX, 12}, Minimum{CON, 13}, Minimum{WIS, 13}}},
+    Requirements{"Paladin",
+                 {Minimum{CON, 8}, Minimum{STG, 11}, Minimum{WIS, 12}, Minimum{CHA, 16}}},
+    Requirements{"Ranger",
+                 {Minimum{STG, 12}, Minimum{DEX, 12}, Minimum{CON, 13}, Minimum{WIS, 13}}},
 };
 
 template <std::size_t N>

@@ -4,11 +4,13 @@
 
 namespace quillmere {
 
-ClockRandomSource::ClockRandomSource() { reseed(); }
+ClockRandomSource::ClockRandomSource() {
+    reseed();
+}
 
 void ClockRandomSource::reseed() {
-    const auto ticks = static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count());
+    const auto ticks =
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     ++reseeds_;
     std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32),
                        static_cast<std::uint32_t>(reseeds_),

@@ -62,7 +62,8 @@ struct ControlRow {
 
 inline constexpr auto controlTable = [] {
     using enum ControlKind;
-    // clang-format off: one row per control, as the layout lists them
+    // One row per control, as the layout lists them.
+    // clang-format off
     return std::array{
         // Pickers and the step-state line under them
         ControlRow{"Label8", Label, {120, 120, 735, 255}, "Race", {9.75, Bold}},
@@ -147,20 +148,11 @@ inline constexpr auto controlTable = [] {
         ControlRow{"Text1", TextBox, {840, 5520, 495, 375}, "0", plain},
         // The three steps
         ControlRow{"Shape2", Shape, {7200, 5520, 3735, 3015}, "", plain},
-        ControlRow{
-            "Label11", Label, {8160, 6000, 1095, 495}, "Step One: Click - - - - >", {9.75, Plain}},
+        ControlRow{"Label11", Label, {8160, 6000, 1095, 495}, "Step One: Click - - - - >", {9.75, Plain}},
         ControlRow{"Command1", Button, {9240, 6120, 1575, 495}, "Generate Statistics", plain},
-        ControlRow{"Label12",
-                   Label,
-                   {7320, 6720, 1935, 495},
-                   "Step Two: Choose a race and Click - - - - >",
-                   {9.75, Plain}},
+        ControlRow{"Label12", Label, {7320, 6720, 1935, 495}, "Step Two: Choose a race and Click - - - - >", {9.75, Plain}},
         ControlRow{"Command2", Button, {9240, 6840, 1575, 495}, "Racial Adjustment", plain},
-        ControlRow{"Label13",
-                   Label,
-                   {7320, 7440, 1935, 495},
-                   "Step Three: Choose a class and Click - - >",
-                   {9.75, Plain}},
+        ControlRow{"Label13", Label, {7320, 7440, 1935, 495}, "Step Three: Choose a class and Click - - >", {9.75, Plain}},
         ControlRow{"Command3", Button, {9240, 7560, 1575, 495}, "Class Adjustment", plain},
     };
     // clang-format on

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStringList>
-
 #include <limits>
 
 namespace quillmere {
@@ -44,7 +43,9 @@ void keepLastLineWhole(QLabel& label) {
 
 // A field holds a text of any length; a line edit would cut it at 32767
 // characters, so a long paste would leave the box and the sheet apart.
-void keepAnyLength(QLineEdit& box) { box.setMaxLength(std::numeric_limits<int>::max()); }
+void keepAnyLength(QLineEdit& box) {
+    box.setMaxLength(std::numeric_limits<int>::max());
+}
 
 // Qt 6.4's redo of a paste that typing followed can put the cursor one past
 // the end of the text, and the next character typed then goes in after a
@@ -91,7 +92,9 @@ SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& rando
     listenerId_ = sheet_.addListener([this](Field field) { showField(field); });
 }
 
-SheetWindow::~SheetWindow() { sheet_.removeListener(listenerId_); }
+SheetWindow::~SheetWindow() {
+    sheet_.removeListener(listenerId_);
+}
 
 QWidget* SheetWindow::createControl(std::size_t index) {
     const ControlRow& row = controlTable[index];
