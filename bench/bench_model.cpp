@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet and the steps without a window: the cost of a ruled write, of a
 // click of each step, and of a megabyte pasted into a ruled field.
 #include "rules/ability_rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on the offscreen platform: a keystroke in Strength until the six
 // boxes of the Strength row show the new row, a click of "Generate
 // Statistics" until every box shows its field, and megabyte pastes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-process start-up on a real X display: starts a program, waits for its
 // first window to be mapped and drawn (the first damage the X server reports
 // on it), and reads its peak memory there. For Quillmere that first window is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readings of field texts and the number text, on arbitrary bytes.
 //
 // Whatever a user pastes into a field, reading it must not crash, must give a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Class Adjustment": category, spell-caster row, the fighters' extras, the
 // lock and its message.
 #include "steps/class_adjustment.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readings of field texts as numbers and the text forms of results.
 #include "sheet/numbers.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Racial Adjustment": minimums, ability changes, the lock and its message.
 #include "steps/racial_adjustment.h"
 #include "steps_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A random walk over the sheet and the three steps: thousands of edits and
 // clicks in a seeded random order, with the sheet's promises checked after
 // every one. A failure names its seed and action; the same seed replays the

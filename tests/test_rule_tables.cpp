@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ability tables, row by row at their boundaries, and the shared way a
 // table is applied.
 #include "rules/ability_rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet: initial texts, how a write reaches its rule and its listeners.
 #include "sheet_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and the message box on the screen: the welcome comes before the
 // sheet, the box is a plain modal note with one button, and closing the sheet
 // ends the program.

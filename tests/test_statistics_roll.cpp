@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Generate Statistics": what it resets, the order of its draws and writes,
 // and the dice.
 #include "steps/statistics_roll.h"

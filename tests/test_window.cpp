@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet window against its control table: what is where, in which font,
 // with which caption, and whether every caption can be read whole.
 #include "window/outline.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Working with the sheet window: the keyboard, typing, the pickers and the
 // three step buttons, with the sheet behind it as the one source of truth.
 #include "window_fixture.h"

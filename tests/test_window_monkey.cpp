@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey at the real sheet window: thousands of random key presses, typed,
 // pasted, dropped and composed texts, picker choices and clicks, in a seeded
 // order. After every action each box and picker shows exactly what the sheet

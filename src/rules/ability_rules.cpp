@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/ability_rules.h"
 
 #include "rules/constitution_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "steps/class_adjustment.h"
 
 #include "rules/ability_rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/dialog_message_box.h"
 
 #include "window/control_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How the pieces fit together. The Sheet (src/sheet) holds every piece of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/start_sheet.h"
 
 #include "steps/message_box.h"
