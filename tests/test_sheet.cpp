@@ -4,6 +4,8 @@
 
 #include <QTest>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace quillmere;
 
@@ -23,6 +25,7 @@ private slots:
     void textsAreStoredExactly();
     void replacedTextReleasesItsMemory();
     void removedListenerHearsNoMore();
+    void listenersMayChangeTheListWhileTold();
 };
 
 void SheetTest::startsWithTheInitialTexts_data() {
@@ -142,6 +145,49 @@ void SheetTest::removedListenerHearsNoMore() {
     s.sheet.write(Field::WIS, "10");
     QCOMPARE(heard, 1);
     QCOMPARE(s.changesOf(Field::WIS), 2u); // the other listener is still there
+}
+
+// A view that opens or closes another view in answer to a change: listeners
+// added and removed while a write (and the rule inside it) is telling them.
+void SheetTest::listenersMayChangeTheListWhileTold() {
+    RecordedSheet s;
+    std::vector<Field> selfRemoving;
+    std::vector<Field> removedByOther;
+    std::vector<Field> added;
+    Sheet::ListenerId selfId = 0;
+    Sheet::ListenerId otherId = 0;
+    bool grown = false;
+    // Adds enough listeners on the first change that the list must move.
+    s.sheet.addListener([&](Field) {
+        if (std::exchange(grown, true))
+            return;
+        for (int i = 0; i < 64; ++i)
+            s.sheet.addListener([&](Field field) { added.push_back(field); });
+    });
+    selfId = s.sheet.addListener([&](Field field) {
+        selfRemoving.push_back(field);
+        s.sheet.removeListener(selfId);
+    });
+    // Removes a listener that has not been told yet, in the middle of the
+    // Strength rule's writes.
+    s.sheet.addListener([&](Field field) {
+        if (field == Field::STDA)
+            s.sheet.removeListener(otherId);
+    });
+    otherId = s.sheet.addListener([&](Field field) { removedByOther.push_back(field); });
+
+    s.sheet.write(Field::STG, "12");
+    QCOMPARE(selfRemoving, std::vector<Field>{Field::STG});                  // told once, then gone
+    QCOMPARE(removedByOther, (std::vector<Field>{Field::STG, Field::STHP})); // not of STDA on
+    QCOMPARE(added.size(), 64u * 6); // not of the write that added them; of the six rule writes
+    QCOMPARE(s.sheet.text(Field::STBL), std::string("4")); // the rule ran to its end
+
+    added.clear();
+    s.sheet.write(Field::WIS, "9");
+    QCOMPARE(added.size(), 64u);
+    QCOMPARE(selfRemoving.size(), 1u);
+    QCOMPARE(removedByOther.size(), 2u);
+    QCOMPARE(s.changesOf(Field::WIS), 1u); // the fixture's own listener is still there
 }
 
 QTEST_GUILESS_MAIN(SheetTest)

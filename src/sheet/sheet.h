@@ -6,9 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace quillmere {
@@ -40,14 +40,26 @@ public:
 
     void setRule(Field field, Rule rule) { rules_[indexOf(field)] = rule; }
     // A listener stays until removed; a view that goes before the sheet removes its own.
+    // Listeners may add and remove listeners, themselves included, while they are
+    // told of a change: one added then hears from the next write on, one removed
+    // hears nothing more.
     ListenerId addListener(Listener listener);
     void removeListener(ListenerId id);
 
 private:
+    struct ListenerEntry {
+        ListenerId id;
+        // On the heap, so a listener running while the list grows stays put.
+        std::unique_ptr<Listener> listener;
+        bool removed = false;
+    };
+    void tell(Field field);
+
     std::array<std::string, fieldCount> texts_;
     std::array<Rule, fieldCount> rules_{};
-    std::vector<std::pair<ListenerId, Listener>> listeners_;
+    std::vector<ListenerEntry> listeners_;
     ListenerId nextListenerId_ = 0;
+    int telling_ = 0; // depth of nested writes telling the listeners
 };
 
 } // namespace quillmere
