@@ -2,11 +2,12 @@
 #include "steps/class_adjustment.h"
 
 #include "rules/ability_rules.h"
+#include "rules/class_table.h"
 #include "sheet/numbers.h"
 #include "sheet/sheet.h"
 #include "steps/message_box.h"
-#include "steps/minimums.h"
 #include "steps/random_source.h"
+#include "steps/step_flag.h"
 
 #include <algorithm>
 #include <array>
@@ -18,33 +19,9 @@ namespace {
 
 using enum Field;
 
-constexpr std::array<std::string_view, 10> fightingClasses{
-    "Fighter",
-    "Ranger",
-    "Paladin",
-    "Fighter/Thief",
-    "Fighter/Cleric",
-    "Fighter/Mage",
-    "Fighter/Mage/Thief",
-    "Fighter/Illusionist",
-    "Cleric/Ranger",
-    "Fighter/Mage/Cleric",
-};
-
-constexpr std::array<std::string_view, 2> spellCasters{"Mage", "Illusionist"};
-
-// Only these classes are ever locked; tested in this order.
-constexpr std::array lockedClasses{
-    Requirements{"Fighter", {Minimum{STG, 8}}},
-    Requirements{"Paladin",
-                 {Minimum{CON, 8}, Minimum{STG, 11}, Minimum{WIS, 12}, Minimum{CHA, 16}}},
-    Requirements{"Ranger",
-                 {Minimum{STG, 12}, Minimum{DEX, 12}, Minimum{CON, 13}, Minimum{WIS, 13}}},
-};
-
 template <std::size_t N>
 bool isOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
-    return std::find(names.begin(), names.end(), name) != names.end();
+    return std::ranges::find(names, name) != names.end();
 }
 
 bool readsAs(const Sheet& sheet, Field field, double value) {

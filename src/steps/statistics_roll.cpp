@@ -24,8 +24,9 @@ void rollStatistics(Sheet& sheet, RandomSource& random) {
     sheet.write(Field::RAFLG, "0");
     sheet.write(Field::CLFLG, "0");
     sheet.write(Field::CLCAT, "0");
-    sheet.write(Field::PCRace, "Select Race");
-    sheet.write(Field::PCClass, "Select Class");
+    // The pickers go back to the prompts they start with.
+    sheet.write(Field::PCRace, info(Field::PCRace).initialText);
+    sheet.write(Field::PCClass, info(Field::PCClass).initialText);
     for (const Field spellField : {Field::INML, Field::INCL, Field::INMS, Field::INII})
         sheet.write(spellField, "");
 

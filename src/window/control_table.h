@@ -3,6 +3,7 @@
 
 #include "sheet/field.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -11,8 +12,11 @@
 namespace quillmere {
 
 // The sheet window, described the way its layout was drawn: every control by
-// name, kind, place in twips, caption or initial text and look. The window is
-// built from this table by one loop; nothing is placed outside it.
+// name, kind, place in twips, caption and look, with all the window needs to
+// wire it: the field a box shows or a label captions, the full words of an
+// abbreviated caption, the control's place in the keyboard order and the step
+// a button runs. The window is built from this table by one loop; nothing is
+// placed or wired outside it.
 
 inline constexpr int twipsPerPixel = 15; // a twip is 1/1440 inch: 15 to a pixel at 96 dpi
 
@@ -28,6 +32,11 @@ inline constexpr SheetFrame sheetFrame{"Quillmere", 1215, 1785, 11010, 8715};
 
 enum class ControlKind : unsigned char { Label, TextBox, Picker, Button, Shape, Line };
 
+// The three creation steps, each run by one button (and, as an action, by
+// anything else that holds the same action).
+enum class Step : unsigned char { None, GenerateStatistics, RacialAdjustment, ClassAdjustment };
+inline constexpr std::size_t stepCount = static_cast<std::size_t>(Step::ClassAdjustment) + 1;
+
 // Left, top, width, height in twips. A line is stored as the box from its first
 // end point to its second.
 struct Twips {
@@ -36,10 +45,6 @@ struct Twips {
     int width;
     int height;
 };
-
-constexpr Twips lineFrom(int x1, int y1, int x2, int y2) {
-    return {x1, y1, x2 - x1, y2 - y1};
-}
 
 enum LookFlag : unsigned { Plain = 0, Bold = 1, Centred = 2, Hidden = 4 };
 
@@ -54,129 +59,151 @@ inline constexpr Look plain{0, Plain};
 inline constexpr double defaultPoints = 8.25;
 
 struct ControlRow {
-    std::string_view name; // also the object name, and the field name of a box or picker
+    std::string_view name; // the object name; a box's or picker's is its field's name
     ControlKind kind;
     Twips place;
-    std::string_view text; // caption, or the initial text of a box or picker
+    std::string_view text; // caption, or the initial text of a box's or picker's field
     Look look;
+    std::optional<Field> field{}; // the field a box or picker shows, or a label captions
+    std::string_view tip{};       // a label's caption in full words, an unlabelled box's
+                                  // name, what a button's step does
+    int keyboardPlace = 0;        // from 1; 0 for controls that take no focus
+    Step step = Step::None;       // a button's step
 };
 
+namespace rows {
+
+constexpr ControlRow label(std::string_view name, Twips place, std::string_view caption, Look look,
+                           std::optional<Field> captions = {}, std::string_view tip = {}) {
+    return {name, ControlKind::Label, place, caption, look, captions, tip};
+}
+
+constexpr ControlRow box(Field field, Twips place, Look look, int keyboardPlace,
+                         std::string_view unlabelledName = {}) {
+    return {fieldName(field), ControlKind::TextBox, place, info(field).initialText, look, field,
+            unlabelledName,   keyboardPlace};
+}
+
+constexpr ControlRow picker(Field field, Twips place, int keyboardPlace) {
+    return {fieldName(field), ControlKind::Picker, place, info(field).initialText, plain, field, {},
+            keyboardPlace};
+}
+
+constexpr ControlRow button(std::string_view name, Twips place, std::string_view caption,
+                            std::string_view tip, int keyboardPlace, Step step) {
+    return {name, ControlKind::Button, place, caption, plain, {}, tip, keyboardPlace, step};
+}
+
+constexpr ControlRow shape(std::string_view name, Twips place) {
+    return {name, ControlKind::Shape, place, {}, plain};
+}
+
+constexpr ControlRow line(std::string_view name, int x1, int y1, int x2, int y2) {
+    return {name, ControlKind::Line, {x1, y1, x2 - x1, y2 - y1}, {}, plain};
+}
+
+} // namespace rows
+
 inline constexpr auto controlTable = [] {
-    using enum ControlKind;
+    using namespace rows;
+    using enum Field;
+    using enum Step;
     // One row per control, as the layout lists them.
     // clang-format off
     return std::array{
         // Pickers and the step-state line under them
-        ControlRow{"Label8", Label, {120, 120, 735, 255}, "Race", {9.75, Bold}},
-        ControlRow{"PCRace", Picker, {840, 120, 2415, 315}, "Select Race", plain},
-        ControlRow{"Label20", Label, {3600, 120, 735, 255}, "Class", {9.75, Bold}},
-        ControlRow{"PCClass", Picker, {4320, 120, 2775, 315}, "Select Class", plain},
-        ControlRow{"Line1", Line, lineFrom(120, 480, 10080, 480), "", plain},
-        ControlRow{"RAFLG", TextBox, {2280, 600, 255, 285}, "0", plain},
-        ControlRow{"PCRaceT", TextBox, {2640, 600, 615, 285}, "", plain},
-        ControlRow{"CLFLG", TextBox, {4320, 600, 255, 285}, "0", plain},
-        ControlRow{"PCClassT", TextBox, {4680, 600, 1695, 285}, "", plain},
-        ControlRow{"CLCAT", TextBox, {6480, 600, 615, 285}, "0", plain},
+        label("Label8", {120, 120, 735, 255}, "Race", {9.75, Bold}, PCRace),
+        picker(PCRace, {840, 120, 2415, 315}, 10),
+        label("Label20", {3600, 120, 735, 255}, "Class", {9.75, Bold}, PCClass),
+        picker(PCClass, {4320, 120, 2775, 315}, 20),
+        line("Line1", 120, 480, 10080, 480),
+        box(RAFLG, {2280, 600, 255, 285}, plain, 12, "Race chosen"),
+        box(PCRaceT, {2640, 600, 615, 285}, plain, 19, "Accepted race"),
+        box(CLFLG, {4320, 600, 255, 285}, plain, 34, "Class chosen"),
+        box(PCClassT, {4680, 600, 1695, 285}, plain, 35, "Accepted class"),
+        box(CLCAT, {6480, 600, 615, 285}, plain, 38, "Class category"),
         // Abilities
-        ControlRow{"Shape1", Shape, {120, 600, 2055, 3615}, "", plain},
-        ControlRow{"Label10", Label, {240, 720, 1095, 495}, "Character Statistics", {9.75, Bold}},
-        ControlRow{"Label1", Label, {240, 1320, 615, 375}, "STR", {9.75, Bold}},
-        ControlRow{"STG", TextBox, {840, 1320, 495, 375}, "", {9.75, Centred}},
-        ControlRow{"Label3", Label, {240, 1800, 615, 375}, "DEX", {9.75, Bold}},
-        ControlRow{"DEX", TextBox, {840, 1800, 495, 375}, "", {9.75, Centred}},
-        ControlRow{"Label5", Label, {240, 2280, 615, 375}, "CON", {9.75, Bold}},
-        ControlRow{"CON", TextBox, {840, 2280, 495, 375}, "", {9.75, Centred}},
-        ControlRow{"Label2", Label, {240, 2760, 615, 375}, "INT", {9.75, Bold}},
-        ControlRow{"INL", TextBox, {840, 2760, 495, 375}, "", {9.75, Centred}},
-        ControlRow{"Label4", Label, {240, 3240, 615, 375}, "WIS", {9.75, Bold}},
-        ControlRow{"WIS", TextBox, {840, 3240, 495, 375}, "", {9.75, Centred}},
-        ControlRow{"Label6", Label, {240, 3720, 615, 375}, "CHA", {9.75, Bold}},
-        ControlRow{"CHA", TextBox, {840, 3720, 495, 375}, "", {9.75, Centred}},
-        ControlRow{"Label7", Label, {240, 4320, 615, 375}, "COM", {9.75, Bold | Hidden}},
-        ControlRow{"COM", TextBox, {840, 4320, 495, 375}, "", {9.75, Centred | Hidden}},
+        shape("Shape1", {120, 600, 2055, 3615}),
+        label("Label10", {240, 720, 1095, 495}, "Character Statistics", {9.75, Bold}),
+        label("Label1", {240, 1320, 615, 375}, "STR", {9.75, Bold}, STG, "Strength"),
+        box(STG, {840, 1320, 495, 375}, {9.75, Centred}, 1),
+        label("Label3", {240, 1800, 615, 375}, "DEX", {9.75, Bold}, DEX, "Dexterity"),
+        box(DEX, {840, 1800, 495, 375}, {9.75, Centred}, 3),
+        label("Label5", {240, 2280, 615, 375}, "CON", {9.75, Bold}, CON, "Constitution"),
+        box(CON, {840, 2280, 495, 375}, {9.75, Centred}, 5),
+        label("Label2", {240, 2760, 615, 375}, "INT", {9.75, Bold}, INL, "Intelligence"),
+        box(INL, {840, 2760, 495, 375}, {9.75, Centred}, 2),
+        label("Label4", {240, 3240, 615, 375}, "WIS", {9.75, Bold}, WIS, "Wisdom"),
+        box(WIS, {840, 3240, 495, 375}, {9.75, Centred}, 4),
+        label("Label6", {240, 3720, 615, 375}, "CHA", {9.75, Bold}, CHA, "Charisma"),
+        box(CHA, {840, 3720, 495, 375}, {9.75, Centred}, 6),
+        // Hidden, so it never takes the focus; it keeps its place in the order.
+        label("Label7", {240, 4320, 615, 375}, "COM", {9.75, Bold | Hidden}, COM, "Comeliness"),
+        box(COM, {840, 4320, 495, 375}, {9.75, Centred | Hidden}, 7),
         // Strength row
-        ControlRow{"Label25", Label, {1440, 1320, 135, 375}, "/", {13.5, Plain}},
-        ControlRow{"STPD", TextBox, {1560, 1320, 495, 375}, "", {9.75, Plain}},
-        ControlRow{"Label14", Label, {2280, 1320, 495, 375}, "Hit Prob", plain},
-        ControlRow{"STHP", TextBox, {2760, 1320, 495, 375}, "", plain},
-        ControlRow{"Label15", Label, {3480, 1320, 495, 375}, "Dam Adj", plain},
-        ControlRow{"STDA", TextBox, {3840, 1320, 495, 375}, "", plain},
-        ControlRow{"Label16", Label, {4560, 1320, 495, 375}, "Wgt Allow", plain},
-        ControlRow{"STWA", TextBox, {5040, 1320, 495, 375}, "", plain},
-        ControlRow{"Label17", Label, {5760, 1320, 495, 375}, "Max Press", plain},
-        ControlRow{"STMP", TextBox, {6240, 1320, 495, 375}, "", plain},
-        ControlRow{"Label18", Label, {6960, 1320, 495, 375}, "Open Doors", plain},
-        ControlRow{"STOD", TextBox, {7440, 1320, 495, 375}, "", plain},
-        ControlRow{"Label19", Label, {8160, 1320, 975, 375}, "Bend Bars / Lift Gates", plain},
-        ControlRow{"STBL", TextBox, {9120, 1320, 375, 375}, "", plain},
+        label("Label25", {1440, 1320, 135, 375}, "/", {13.5, Plain}, STPD, "Strength percentile, 1 to 100, for a fighting class with Strength 18"),
+        box(STPD, {1560, 1320, 495, 375}, {9.75, Plain}, 24),
+        label("Label14", {2280, 1320, 495, 375}, "Hit Prob", plain, STHP, "Hit probability adjustment"),
+        box(STHP, {2760, 1320, 495, 375}, plain, 13),
+        label("Label15", {3480, 1320, 495, 375}, "Dam Adj", plain, STDA, "Damage adjustment"),
+        box(STDA, {3840, 1320, 495, 375}, plain, 14),
+        label("Label16", {4560, 1320, 495, 375}, "Wgt Allow", plain, STWA, "Weight allowance"),
+        box(STWA, {5040, 1320, 495, 375}, plain, 15),
+        label("Label17", {5760, 1320, 495, 375}, "Max Press", plain, STMP, "Maximum press"),
+        box(STMP, {6240, 1320, 495, 375}, plain, 16),
+        label("Label18", {6960, 1320, 495, 375}, "Open Doors", plain, STOD),
+        box(STOD, {7440, 1320, 495, 375}, plain, 17),
+        label("Label19", {8160, 1320, 975, 375}, "Bend Bars / Lift Gates", plain, STBL, "Bend bars / lift gates, percent"),
+        box(STBL, {9120, 1320, 375, 375}, plain, 18),
         // Centred: its left pixel lies under STBL, which would cut the "%".
-        ControlRow{"Label21", Label, {9480, 1320, 255, 375}, "%", {12, Centred}},
+        label("Label21", {9480, 1320, 255, 375}, "%", {12, Centred}),
         // Dexterity row
-        ControlRow{"Label22", Label, {2280, 1800, 495, 375}, "Reac Adj", plain},
-        ControlRow{"DXRA", TextBox, {2760, 1800, 495, 375}, "", plain},
-        ControlRow{"Label23", Label, {4320, 1800, 735, 375}, "Miss Atk Adj", plain},
-        ControlRow{"DXMA", TextBox, {5040, 1800, 495, 375}, "", plain},
-        ControlRow{"Label24", Label, {6960, 1800, 495, 375}, "Def Adj", plain},
-        ControlRow{"DXDA", TextBox, {7440, 1800, 495, 375}, "", plain},
+        label("Label22", {2280, 1800, 495, 375}, "Reac Adj", plain, DXRA, "Reaction adjustment"),
+        box(DXRA, {2760, 1800, 495, 375}, plain, 21),
+        label("Label23", {4320, 1800, 735, 375}, "Miss Atk Adj", plain, DXMA, "Missile attack adjustment"),
+        box(DXMA, {5040, 1800, 495, 375}, plain, 22),
+        label("Label24", {6960, 1800, 495, 375}, "Def Adj", plain, DXDA, "Defensive adjustment"),
+        box(DXDA, {7440, 1800, 495, 375}, plain, 23),
         // Constitution row
-        ControlRow{"Label26", Label, {2280, 2280, 375, 375}, "HP Adj", plain},
-        ControlRow{"CNHP", TextBox, {2760, 2280, 495, 375}, "", plain},
-        ControlRow{"Label27", Label, {4320, 2280, 615, 375}, "System Shock", plain},
-        ControlRow{"CNSS", TextBox, {5040, 2280, 495, 375}, "", plain},
-        ControlRow{"Label28", Label, {5760, 2280, 495, 375}, "Ress Surv", plain},
-        ControlRow{"CNRS", TextBox, {6240, 2280, 495, 375}, "", plain},
-        ControlRow{"Label29", Label, {6960, 2280, 375, 375}, "Pois Save", plain},
-        ControlRow{"CNPS", TextBox, {7440, 2280, 495, 375}, "", plain},
+        label("Label26", {2280, 2280, 375, 375}, "HP Adj", plain, CNHP, "Hit point adjustment"),
+        box(CNHP, {2760, 2280, 495, 375}, plain, 25),
+        label("Label27", {4320, 2280, 615, 375}, "System Shock", plain, CNSS, "System shock survival, percent"),
+        box(CNSS, {5040, 2280, 495, 375}, plain, 26),
+        label("Label28", {5760, 2280, 495, 375}, "Ress Surv", plain, CNRS, "Resurrection survival, percent"),
+        box(CNRS, {6240, 2280, 495, 375}, plain, 27),
+        label("Label29", {6960, 2280, 375, 375}, "Pois Save", plain, CNPS, "Poison saving throw adjustment"),
+        box(CNPS, {7440, 2280, 495, 375}, plain, 28),
         // Intelligence row
-        ControlRow{"Label30", Label, {2280, 2760, 375, 375}, "# of Lang", plain},
-        ControlRow{"INNL", TextBox, {2760, 2760, 495, 375}, "", plain},
+        label("Label30", {2280, 2760, 375, 375}, "# of Lang", plain, INNL, "Number of languages"),
+        box(INNL, {2760, 2760, 495, 375}, plain, 29),
         // 645 twips wide rather than 615: "Spell Lvl" needs the extra two pixels
         // to share a line, and three lines do not fit.
-        ControlRow{"Label31", Label, {4320, 2760, 645, 375}, "Max Spell Lvl", plain},
-        ControlRow{"INML", TextBox, {5040, 2760, 495, 375}, "", plain},
-        ControlRow{"Label32", Label, {5760, 2760, 495, 375}, "Chanc Lrn Sp", plain},
-        ControlRow{"INCL", TextBox, {6240, 2760, 495, 375}, "", plain},
-        ControlRow{"Label33", Label, {6960, 2760, 495, 375}, "Max # Spells", plain},
-        ControlRow{"INMS", TextBox, {7440, 2760, 495, 375}, "", plain},
-        ControlRow{"Label34", Label, {8160, 2760, 735, 375}, "Illusion Immunity", plain},
-        ControlRow{"INII", TextBox, {8880, 2760, 855, 375}, "", plain},
+        label("Label31", {4320, 2760, 645, 375}, "Max Spell Lvl", plain, INML, "Maximum spell level"),
+        box(INML, {5040, 2760, 495, 375}, plain, 30),
+        label("Label32", {5760, 2760, 495, 375}, "Chanc Lrn Sp", plain, INCL, "Chance to learn a spell, percent"),
+        box(INCL, {6240, 2760, 495, 375}, plain, 31),
+        label("Label33", {6960, 2760, 495, 375}, "Max # Spells", plain, INMS, "Maximum number of spells per level"),
+        box(INMS, {7440, 2760, 495, 375}, plain, 32),
+        label("Label34", {8160, 2760, 735, 375}, "Illusion Immunity", plain, INII),
+        box(INII, {8880, 2760, 855, 375}, plain, 33),
         // Hit points and gold
-        ControlRow{"Shape3", Shape, {120, 4800, 1335, 2295}, "", plain},
-        ControlRow{"Label35", Label, {240, 4920, 615, 375}, "Hit Points", {8.25, Bold}},
-        ControlRow{"PCHP", TextBox, {840, 4920, 495, 375}, "0", plain},
-        ControlRow{"Line2", Line, lineFrom(120, 5400, 1440, 5400), "", plain},
-        ControlRow{"Label36", Label, {240, 5520, 615, 375}, "Gold Pieces", {8.25, Bold}},
-        ControlRow{"Text1", TextBox, {840, 5520, 495, 375}, "0", plain},
+        shape("Shape3", {120, 4800, 1335, 2295}),
+        label("Label35", {240, 4920, 615, 375}, "Hit Points", {8.25, Bold}, PCHP),
+        box(PCHP, {840, 4920, 495, 375}, plain, 36),
+        line("Line2", 120, 5400, 1440, 5400),
+        label("Label36", {240, 5520, 615, 375}, "Gold Pieces", {8.25, Bold}, Text1),
+        box(Text1, {840, 5520, 495, 375}, plain, 37),
         // The three steps
-        ControlRow{"Shape2", Shape, {7200, 5520, 3735, 3015}, "", plain},
-        ControlRow{"Label11", Label, {8160, 6000, 1095, 495}, "Step One: Click - - - - >", {9.75, Plain}},
-        ControlRow{"Command1", Button, {9240, 6120, 1575, 495}, "Generate Statistics", plain},
-        ControlRow{"Label12", Label, {7320, 6720, 1935, 495}, "Step Two: Choose a race and Click - - - - >", {9.75, Plain}},
-        ControlRow{"Command2", Button, {9240, 6840, 1575, 495}, "Racial Adjustment", plain},
-        ControlRow{"Label13", Label, {7320, 7440, 1935, 495}, "Step Three: Choose a class and Click - - >", {9.75, Plain}},
-        ControlRow{"Command3", Button, {9240, 7560, 1575, 495}, "Class Adjustment", plain},
+        shape("Shape2", {7200, 5520, 3735, 3015}),
+        label("Label11", {8160, 6000, 1095, 495}, "Step One: Click - - - - >", {9.75, Plain}),
+        button("Command1", {9240, 6120, 1575, 495}, "Generate Statistics", "Roll the seven abilities for a new character", 8, GenerateStatistics),
+        label("Label12", {7320, 6720, 1935, 495}, "Step Two: Choose a race and Click - - - - >", {9.75, Plain}),
+        button("Command2", {9240, 6840, 1575, 495}, "Racial Adjustment", "Apply the chosen race's ability changes if its minimums are met", 9, RacialAdjustment),
+        label("Label13", {7320, 7440, 1935, 495}, "Step Three: Choose a class and Click - - >", {9.75, Plain}),
+        button("Command3", {9240, 7560, 1575, 495}, "Class Adjustment", "Apply what the chosen class adds, and lock a fighter, paladin or ranger that meets its minimums", 11, ClassAdjustment),
     };
     // clang-format on
 }();
-
-// Keyboard order. COM keeps its place between CHA and Command1 although,
-// hidden, it never takes the focus.
-inline constexpr std::array<std::string_view, 38> keyboardOrder{
-    "STG",      "INL",    "DEX",      "WIS",     "CON",   "CHA",   "COM",  "Command1",
-    "Command2", "PCRace", "Command3", "RAFLG",   "STHP",  "STDA",  "STWA", "STMP",
-    "STOD",     "STBL",   "PCRaceT",  "PCClass", "DXRA",  "DXMA",  "DXDA", "STPD",
-    "CNHP",     "CNSS",   "CNRS",     "CNPS",    "INNL",  "INML",  "INCL", "INMS",
-    "INII",     "CLFLG",  "PCClassT", "PCHP",    "Text1", "CLCAT",
-};
-
-inline constexpr std::string_view firstFocus = "STG";
-
-constexpr std::optional<std::size_t> controlIndex(std::string_view name) {
-    for (std::size_t i = 0; i < controlTable.size(); ++i)
-        if (controlTable[i].name == name)
-            return i;
-    return std::nullopt;
-}
 
 constexpr bool showsField(ControlKind kind) {
     return kind == ControlKind::TextBox || kind == ControlKind::Picker;
@@ -186,12 +213,27 @@ constexpr bool takesFocus(ControlKind kind) {
     return showsField(kind) || kind == ControlKind::Button;
 }
 
+// The names of the controls that take the focus, in keyboard order.
+inline constexpr auto keyboardOrder = [] {
+    constexpr auto focusable = std::ranges::count_if(
+        controlTable, [](const ControlRow& row) { return row.keyboardPlace > 0; });
+    std::array<std::string_view, focusable> order{};
+    for (const ControlRow& row : controlTable)
+        if (row.keyboardPlace > 0)
+            order.at(static_cast<std::size_t>(row.keyboardPlace - 1)) = row.name;
+    return order;
+}();
+
+inline constexpr std::string_view firstFocus = keyboardOrder.front();
+
 // Mistakes in the table that would otherwise only show on the screen.
 consteval bool controlTableIsConsistent() {
+    std::array<int, fieldCount> shown{};
     for (std::size_t i = 0; i < controlTable.size(); ++i) {
         const ControlRow& row = controlTable[i];
-        if (controlIndex(row.name) != i) // names are unique
-            return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (controlTable[j].name == row.name)
+                return false; // names are unique
         const Twips& t = row.place;
         if (t.left % twipsPerPixel || t.top % twipsPerPixel || t.width % twipsPerPixel ||
             t.height % twipsPerPixel)
@@ -199,36 +241,15 @@ consteval bool controlTableIsConsistent() {
         if (row.kind == ControlKind::Line ? (t.width != 0 && t.height != 0)
                                           : (t.width <= 0 || t.height <= 0))
             return false; // lines run straight across or down
-        if (showsField(row.kind) != fieldNamed(row.name).has_value())
-            return false; // boxes and pickers, and only they, show a field
-        if (showsField(row.kind) && row.text != info(*fieldNamed(row.name)).initialText)
-            return false; // and start with the sheet's initial text
-    }
-    std::size_t boxes = 0;
-    for (const ControlRow& row : controlTable)
+        if (takesFocus(row.kind) != (row.keyboardPlace > 0))
+            return false; // every box, picker and button has a place in the keyboard order
         if (showsField(row.kind))
-            ++boxes;
-    return boxes == fieldCount; // every field is shown
+            ++shown[indexOf(*row.field)];
+    }
+    // Every field is shown once, and each place in the keyboard order is taken once.
+    return std::ranges::all_of(shown, [](int boxes) { return boxes == 1; }) &&
+           std::ranges::none_of(keyboardOrder, [](std::string_view name) { return name.empty(); });
 }
 static_assert(controlTableIsConsistent());
-
-consteval bool keyboardOrderIsComplete() {
-    std::size_t focusable = 0;
-    for (const ControlRow& row : controlTable)
-        if (takesFocus(row.kind))
-            ++focusable;
-    if (focusable != keyboardOrder.size())
-        return false;
-    for (std::size_t i = 0; i < keyboardOrder.size(); ++i) {
-        const auto index = controlIndex(keyboardOrder[i]);
-        if (!index || !takesFocus(controlTable[*index].kind))
-            return false;
-        for (std::size_t j = 0; j < i; ++j)
-            if (keyboardOrder[j] == keyboardOrder[i])
-                return false;
-    }
-    return true;
-}
-static_assert(keyboardOrderIsComplete());
 
 } // namespace quillmere

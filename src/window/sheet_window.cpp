@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/sheet_window.h"
 
+#include "rules/race_and_class_lists.h"
 #include "sheet/sheet.h"
 #include "steps/class_adjustment.h"
 #include "steps/racial_adjustment.h"
 #include "steps/statistics_roll.h"
-#include "window/control_help.h"
 #include "window/outline.h"
-#include "window/picker_lists.h"
 #include "window/placement.h"
 #include "window/qt_text.h"
 #include "window/sheet_font.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,11 +109,11 @@ QWidget* SheetWindow::createControl(std::size_t index) {
         return label;
     }
     case ControlKind::TextBox:
-        return createBox(*fieldNamed(row.name), (row.look.flags & Centred) != 0);
+        return createBox(*row.field, (row.look.flags & Centred) != 0);
     case ControlKind::Picker:
-        return createPicker(*fieldNamed(row.name));
+        return createPicker(*row.field);
     case ControlKind::Button:
-        return createButton(index);
+        return createButton(row);
     case ControlKind::Shape:
     case ControlKind::Line:
         return new Outline(this);
@@ -159,45 +159,73 @@ QWidget* SheetWindow::createPicker(Field field) {
     return picker;
 }
 
-QWidget* SheetWindow::createButton(std::size_t index) {
-    const ControlRow& row = controlTable[index];
+QWidget* SheetWindow::createButton(const ControlRow& row) {
+    // The step is an action of the window, so a menu or a shortcut can hold
+    // the very same step; the button only triggers it.
+    auto* action = new QAction(QLatin1Char('&') + qtText(row.text), this);
+    action->setToolTip(qtText(row.tip));
+    action->setStatusTip(qtText(row.tip));
+    connect(action, &QAction::triggered, this, [this, step = row.step] { runStep(step); });
+    actions_[static_cast<std::size_t>(row.step)] = action;
+
     auto* button = new QPushButton(qtText(row.text), this);
-    if (row.name == "Command1")
-        connect(button, &QPushButton::clicked, this, [this] { rollStatistics(sheet_, random_); });
-    else if (row.name == "Command2")
-        connect(button, &QPushButton::clicked, this, [this] { adjustForRace(sheet_, messages_); });
-    else if (row.name == "Command3")
-        connect(button, &QPushButton::clicked, this,
-                [this] { adjustForClass(sheet_, messages_, random_); });
+    button->setToolTip(action->toolTip());
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
     return button;
 }
 
-QWidget* SheetWindow::control(std::string_view name) const {
-    return controls_[*controlIndex(name)];
+void SheetWindow::runStep(Step step) {
+    switch (step) {
+    case Step::GenerateStatistics:
+        rollStatistics(sheet_, random_);
+        break;
+    case Step::RacialAdjustment:
+        adjustForRace(sheet_, messages_);
+        break;
+    case Step::ClassAdjustment:
+        adjustForClass(sheet_, messages_, random_);
+        break;
+    case Step::None:
+        break;
+    }
 }
 
+QAction* SheetWindow::stepAction(Step step) const {
+    return actions_[static_cast<std::size_t>(step)];
+}
+
+QWidget* SheetWindow::control(std::string_view name) const {
+    const auto row = std::ranges::find(controlTable, name, &ControlRow::name);
+    return controls_[static_cast<std::size_t>(row - controlTable.begin())];
+}
+
+// A label lends its caption to the box beside it as the box's name, and its
+// full words to both; a box without a label carries a name of its own.
 void SheetWindow::describeControls() {
-    for (const BoxLabel& entry : boxLabels) {
-        auto* label = static_cast<QLabel*>(control(entry.label));
-        QWidget* box = control(entry.box);
-        label->setBuddy(box);
-        box->setAccessibleName(label->text());
+    for (std::size_t i = 0; i < controlTable.size(); ++i) {
+        const ControlRow& row = controlTable[i];
+        const QString tip = qtText(row.tip);
+        if (row.kind == ControlKind::Label && row.field) {
+            auto* label = static_cast<QLabel*>(controls_[i]);
+            QWidget* box = fieldControl(*row.field);
+            label->setBuddy(box);
+            box->setAccessibleName(label->text());
+            if (!tip.isEmpty())
+                for (QWidget* described : {static_cast<QWidget*>(label), box}) {
+                    described->setToolTip(tip);
+                    described->setAccessibleDescription(tip);
+                }
+        } else if (showsField(row.kind) && !tip.isEmpty()) {
+            controls_[i]->setAccessibleName(tip);
+            controls_[i]->setToolTip(tip);
+        }
     }
-    for (const BoxDescription& entry : unlabelledBoxes) {
-        QWidget* box = control(entry.box);
-        box->setAccessibleName(qtText(entry.name));
-        box->setToolTip(qtText(entry.name));
-    }
-    for (const CaptionTip& entry : captionTips) {
-        const QString tip = qtText(entry.tip);
-        for (const BoxLabel& named : boxLabels)
-            if (named.label == entry.label) {
-                control(named.box)->setToolTip(tip);
-                control(named.box)->setAccessibleDescription(tip);
-            }
-        control(entry.label)->setToolTip(tip);
-        control(entry.label)->setAccessibleDescription(tip);
-    }
+}
+
+QWidget* SheetWindow::fieldControl(Field field) const {
+    if (QComboBox* picker = pickers_[indexOf(field)])
+        return picker;
+    return editors_[indexOf(field)];
 }
 
 void SheetWindow::orderKeyboard() {

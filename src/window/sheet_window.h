@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <string_view>
 
+class QAction;
 class QComboBox;
 class QLineEdit;
 
@@ -37,12 +38,17 @@ public:
                 QWidget* parent = nullptr);
     ~SheetWindow() override;
 
+    // The action that runs a step; the step's button triggers it.
+    QAction* stepAction(Step step) const;
+
 private:
     QWidget* createControl(std::size_t index);
     QWidget* createBox(Field field, bool centred);
     QWidget* createPicker(Field field);
-    QWidget* createButton(std::size_t index);
+    QWidget* createButton(const ControlRow& row);
+    void runStep(Step step);
     QWidget* control(std::string_view name) const;
+    QWidget* fieldControl(Field field) const;
     void describeControls();
     void orderKeyboard();
     void showField(Field field);
@@ -53,6 +59,7 @@ private:
     std::array<QWidget*, controlTable.size()> controls_{};
     std::array<QLineEdit*, fieldCount> editors_{};
     std::array<QComboBox*, fieldCount> pickers_{};
+    std::array<QAction*, stepCount> actions_{};
     Sheet::ListenerId listenerId_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -18,12 +19,19 @@ struct Minimum {
     int above;
 };
 
-// A race or class with up to four minimums (unused slots hold above = none).
+// A race or class with up to four minimums (unused slots hold none).
 struct Requirements {
     static constexpr std::size_t maxMinimums = 4;
     std::string_view name;
     std::array<std::optional<Minimum>, maxMinimums> minimums;
 };
+
+constexpr Requirements requirements(std::string_view name,
+                                    std::initializer_list<Minimum> minimums) {
+    Requirements made{name, {}};
+    std::ranges::copy(minimums, made.minimums.begin()); // more than four fails to compile
+    return made;
+}
 
 // Holds when the field's strict reading is greater than the bound; a text
 // with no reading (an empty ability before the first roll) fails.
@@ -33,15 +41,9 @@ inline bool holds(const Sheet& sheet, const Minimum& minimum) {
 }
 
 inline bool meets(const Sheet& sheet, const Requirements& requirements) {
-    return std::all_of(requirements.minimums.begin(), requirements.minimums.end(),
-                       [&](const auto& minimum) { return !minimum || holds(sheet, *minimum); });
-}
-
-// A step-state flag is set when it reads as a number other than 0; an empty
-// or non-numeric flag leaves the step open.
-inline bool flagIsSet(const Sheet& sheet, Field flag) {
-    const auto value = strictReading(sheet.text(flag));
-    return value && *value != 0.0;
+    return std::ranges::all_of(requirements.minimums, [&](const auto& minimum) {
+        return !minimum || holds(sheet, *minimum);
+    });
 }
 
 } // namespace quillmere

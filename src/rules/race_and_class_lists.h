@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 namespace quillmere {
 
-// The entries of the two pickers, in the order they are offered (not sorted).
-// The steps compare the picker text with these names exactly.
+// The races and classes a character can take, in the order the pickers offer
+// them (not sorted). The steps compare the picker text with these names
+// exactly: case and blanks count.
 inline constexpr std::array<std::string_view, 6> raceList{
     "Dwarf", "Elf", "Gnome", "Half-elf", "Halfling", "Human",
 };
@@ -35,5 +37,13 @@ inline constexpr std::array<std::string_view, 21> classList{
     "Cleric/Mage",
     "Fighter/Mage/Cleric",
 };
+
+constexpr bool isRace(std::string_view name) {
+    return std::ranges::find(raceList, name) != raceList.end();
+}
+
+constexpr bool isClass(std::string_view name) {
+    return std::ranges::find(classList, name) != classList.end();
+}
 
 } // namespace quillmere
