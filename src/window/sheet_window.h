@@ -4,10 +4,13 @@
 // How the pieces fit together. The Sheet (src/sheet) holds every piece of the
 // character as field texts and is the only state there is. The ability rules
 // (src/rules) are attached to the sheet and rerun inside every write of their
-// field. The steps (src/steps) are plain functions that read and write the
-// sheet. This window owns no state of its own: each box and picker shows one
-// field, a user's edit is written straight into the sheet, every change the
-// sheet reports is shown in its control, and the three buttons call the steps.
+// field; the race and class tables sit beside them. The steps (src/steps) are
+// plain functions that read and write the sheet. This window owns no state of
+// its own: it is built from the control table (window/control_table.h), each
+// box and picker shows one field, a user's edit is written straight into the
+// sheet, and every change the sheet reports is shown in its control. Each step
+// is a QAction of the window; its button, and anything else that holds the
+// action, triggers it.
 
 #include "sheet/field.h"
 #include "sheet/sheet.h"

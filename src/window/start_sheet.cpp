@@ -13,9 +13,8 @@
 namespace quillmere {
 namespace {
 
-// Runs a job from the event loop once something has been painted, so the
-// welcome box reaches the screen before the sheet's controls are made. The
-// job is cancelled if this object goes first.
+// Runs a job once, from the event loop, when the first paint anywhere in the
+// program is done. Nothing runs if this goes first.
 class AfterFirstPaint final : public QObject {
 public:
     explicit AfterFirstPaint(std::function<void()> job) : job_(std::move(job)) {
@@ -26,8 +25,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             QCoreApplication::instance()->removeEventFilter(this);
-            // Queued: the paint under way is finished and flushed first.
-            QTimer::singleShot(0, this, job_);
+            QTimer::singleShot(0, this, job_); // queued: the paint is flushed first
         }
         return QObject::eventFilter(watched, event);
     }
@@ -39,17 +37,19 @@ private:
 } // namespace
 
 std::unique_ptr<SheetWindow> startSheet(Sheet& sheet, MessageBox& messages, RandomSource& random) {
+    // The welcome box goes up first, and the sheet is built behind it once the
+    // box has been painted, from the box's own event loop: the welcome is on
+    // the screen as soon as a bare message box would be, and the sheet is
+    // ready the moment the box is dismissed. A box that never paints (one
+    // without an event loop) leaves the building until after it.
     std::unique_ptr<SheetWindow> window;
-    const auto build = [&] {
-        if (!window)
-            window = std::make_unique<SheetWindow>(sheet, messages, random);
-    };
+    const auto build = [&] { window = std::make_unique<SheetWindow>(sheet, messages, random); };
     {
-        // The sheet loads behind its welcome, so it is ready when the box goes.
-        const AfterFirstPaint whileWelcomed(build);
+        const AfterFirstPaint buildBehindTheWelcome(build);
         messages.show(welcomeMessage);
     }
-    build(); // a message box without an event loop never painted
+    if (!window)
+        build();
     window->show();
     return window;
 }
