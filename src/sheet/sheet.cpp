@@ -19,6 +19,12 @@ void Sheet::write(Field field, std::string text) {
         rule(*this);
 }
 
+void Sheet::load(Texts texts) {
+    texts_.swap(texts); // the old texts go with the argument
+    for (const auto& entry : fieldInfos)
+        tell(entry.field);
+}
+
 void Sheet::tell(Field field) {
     // By index and up to the count at the start: a listener may add listeners
     // (the list may move) or remove them (they are only marked until the

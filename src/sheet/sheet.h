@@ -28,15 +28,22 @@ public:
     using Rule = void (*)(Sheet&);
     using Listener = std::function<void(Field)>;
     using ListenerId = std::size_t;
+    using Texts = std::array<std::string, fieldCount>;
 
     // Every field starts with its initial text; nothing runs for them.
     Sheet();
 
     const std::string& text(Field field) const { return texts_[indexOf(field)]; }
+    const Texts& texts() const { return texts_; }
 
     void write(Field field, std::string text);
     void write(Field field, std::string_view text) { write(field, std::string(text)); }
     void write(Field field, const char* text) { write(field, std::string(text)); }
+
+    // Puts a whole sheet in place at once, as a file holds it: every field
+    // takes its text and the listeners hear of each, but no rule runs, so a
+    // derived text that differs from its table (a user's own) stays as it is.
+    void load(Texts texts);
 
     void setRule(Field field, Rule rule) { rules_[indexOf(field)] = rule; }
     // A listener stays until removed; a view that goes before the sheet removes its own.
@@ -55,7 +62,7 @@ private:
     };
     void tell(Field field);
 
-    std::array<std::string, fieldCount> texts_;
+    Texts texts_;
     std::array<Rule, fieldCount> rules_{};
     std::vector<ListenerEntry> listeners_;
     ListenerId nextListenerId_ = 0;

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "file/sheet_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace quillmere {
+namespace {
+
+QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Where a parse error lies, as an editor shows it: line and column, from 1.
+QString placeOf(const QByteArray& json, qsizetype offset) {
+    const QByteArray before = json.left(offset);
+    const qsizetype lineStart = before.lastIndexOf('\n') + 1;
+    const qsizetype column = QString::fromUtf8(before.mid(lineStart)).size() + 1;
+    return QStringLiteral("line %1, column %2").arg(before.count('\n') + 1).arg(column);
+}
+
+FileProblem problem(const QString& reason) {
+    return FileProblem{reason};
+}
+
+} // namespace
+
+QByteArray sheetJson(const Sheet::Texts& texts) {
+    QJsonObject fields;
+    for (const auto& entry : fieldInfos)
+        fields.insert(qtText(entry.name), qtText(texts[indexOf(entry.field)]));
+    const QJsonObject sheet{{QStringLiteral("format"), QLatin1String(sheetFileFormat)},
+                            {QStringLiteral("version"), sheetFileVersion},
+                            {QStringLiteral("fields"), fields}};
+    return QJsonDocument(sheet).toJson(QJsonDocument::Indented);
+}
+
+SheetReading readSheetJson(const QByteArray& json) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        return problem(QStringLiteral("it is not valid JSON (%1 at %2)")
+                           .arg(error.errorString(), placeOf(json, error.offset)));
+    if (!document.isObject())
+        return problem(QStringLiteral("it is not a Quillmere character sheet"));
+    const QJsonObject sheet = document.object();
+    if (sheet.value(QLatin1String("format")) != QLatin1String(sheetFileFormat))
+        return problem(QStringLiteral("it is not a Quillmere character sheet"));
+
+    const QJsonValue version = sheet.value(QLatin1String("version"));
+    if (!version.isDouble() || version.toDouble() != sheetFileVersion) {
+        if (version.isDouble() && version.toDouble() > sheetFileVersion)
+            return problem(QStringLiteral("it was written by a newer Quillmere (file format "
+                                          "version %1; this one reads version %2)")
+                               .arg(version.toDouble())
+                               .arg(sheetFileVersion));
+        return problem(QStringLiteral("its file format version is not one Quillmere knows"));
+    }
+
+    const QJsonValue fieldsValue = sheet.value(QLatin1String("fields"));
+    if (!fieldsValue.isObject())
+        return problem(QStringLiteral("it holds no fields"));
+    const QJsonObject fields = fieldsValue.toObject();
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        if (!fieldNamed(it.key().toStdString()))
+            return problem(
+                QStringLiteral("it has a field “%1” that the sheet does not have").arg(it.key()));
+
+    Sheet::Texts texts;
+    QStringList missing;
+    for (const auto& entry : fieldInfos) {
+        const QString name = qtText(entry.name);
+        const QJsonValue text = fields.value(name);
+        if (text.isUndefined())
+            missing.append(name);
+        else if (!text.isString())
+            return problem(QStringLiteral("its field %1 does not hold a text").arg(name));
+        else
+            texts[indexOf(entry.field)] = text.toString().toStdString();
+    }
+    if (!missing.isEmpty())
+        return problem(QStringLiteral("it lacks the field%1 %2")
+                           .arg(missing.size() > 1 ? QStringLiteral("s") : QString(),
+                                missing.join(QStringLiteral(", "))));
+    return texts;
+}
+
+std::variant<std::monostate, FileProblem> saveSheetFile(const Sheet::Texts& texts,
+                                                        const QString& path) {
+    QSaveFile file(path);
+    // Unbuffered, so a full disk is reported by the write that meets it, with
+    // its reason, rather than by the final flush as an unknown error.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return problem(file.errorString());
+    const QByteArray json = sheetJson(texts);
+    // A write may stop short (a disk filling up); the next one then says why.
+    for (qint64 written = 0; written < json.size();) {
+        const qint64 more = file.write(json.constData() + written, json.size() - written);
+        if (more <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return problem(reason);
+        }
+        written += more;
+    }
+    if (!file.commit())
+        return problem(file.errorString());
+    return {};
+}
+
+SheetReading openSheetFile(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        return problem(QStringLiteral("it is a folder"));
+    if (info.size() > largestSheetFile)
+        return problem(QStringLiteral("it is larger than a character sheet can be (%1 MB)")
+                           .arg(info.size() >> 20));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return problem(file.errorString());
+    // Bounded even where the size was not known in advance (a pipe).
+    const QByteArray json = file.read(largestSheetFile + 1);
+    if (json.size() > largestSheetFile)
+        return problem(QStringLiteral("it is larger than a character sheet can be"));
+    if (file.error() != QFileDevice::NoError)
+        return problem(file.errorString());
+    return readSheetJson(json);
+}
+
+} // namespace quillmere

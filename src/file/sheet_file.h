@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "sheet/sheet.h"
+
+#include <QByteArray>
+#include <QString>
+#include <variant>
+
+namespace quillmere {
+
+// A character kept in a file: UTF-8 JSON, one object,
+//   {"format": "quillmere-sheet", "version": 1, "fields": {NAME: TEXT, ...}}
+// with every field of the sheet by its name and its text exactly as the sheet
+// holds it. Reading refuses anything else, and whatever writing gives, reading
+// takes back to the very same texts.
+
+inline constexpr char sheetFileFormat[] = "quillmere-sheet";
+inline constexpr int sheetFileVersion = 1;
+inline constexpr char sheetFileSuffix[] = "quillmere";
+inline constexpr char sheetFileMimeType[] = "application/x-quillmere-sheet";
+// Larger files are refused before they are read: a sheet of a megabyte in
+// every field is a fraction of this.
+inline constexpr qint64 largestSheetFile = qint64{256} << 20;
+
+// Why a file could not be read or written, in plain words.
+struct FileProblem {
+    QString reason;
+};
+
+using SheetReading = std::variant<Sheet::Texts, FileProblem>;
+
+QByteArray sheetJson(const Sheet::Texts& texts);
+SheetReading readSheetJson(const QByteArray& json);
+
+// Atomic: the file on disk is either the old one, whole, or the new one.
+std::variant<std::monostate, FileProblem> saveSheetFile(const Sheet::Texts& texts,
+                                                        const QString& path);
+SheetReading openSheetFile(const QString& path);
+
+} // namespace quillmere

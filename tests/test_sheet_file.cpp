@@ -1,0 +1,331 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A character kept in a file: what Save writes, Open gives back exactly; what
+// Open cannot read it refuses with a reason; a failed save leaves the old
+// file whole.
+#include "file/sheet_file.h"
+#include "rules/ability_rules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <string>
+#include <unistd.h>
+
+using namespace quillmere;
+
+Q_DECLARE_METATYPE(Sheet::Texts)
+
+namespace {
+
+Sheet::Texts initialTexts() {
+    return Sheet().texts();
+}
+
+// Every field holds the same text.
+Sheet::Texts filledWith(const std::string& text) {
+    Sheet::Texts texts;
+    texts.fill(text);
+    return texts;
+}
+
+// A text of random code points from all planes (no surrogates, which UTF-8
+// cannot hold), control characters and NUL included.
+std::string randomText(QRandomGenerator& random) {
+    QString text;
+    const int length = random.bounded(0, 40);
+    for (int i = 0; i < length; ++i) {
+        char32_t code = 0;
+        switch (random.bounded(4)) {
+        case 0:
+            code = static_cast<char32_t>(random.bounded(0, 0x80));
+            break;
+        case 1:
+            code = static_cast<char32_t>(random.bounded(0x80, 0xd800));
+            break;
+        case 2:
+            code = static_cast<char32_t>(random.bounded(0xe000, 0x10000));
+            break;
+        default:
+            code = static_cast<char32_t>(random.bounded(0x10000, 0x110000));
+        }
+        text += QString::fromUcs4(&code, 1);
+    }
+    return text.toStdString();
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString& path, const QByteArray& contents) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(contents), contents.size());
+}
+
+// A file in the current format with one field changed or taken out.
+QByteArray sheetWith(const QString& field, const QJsonValue& value) {
+    QJsonObject sheet = QJsonDocument::fromJson(sheetJson(initialTexts())).object();
+    QJsonObject fields = sheet.value(QLatin1String("fields")).toObject();
+    if (value.isUndefined())
+        fields.remove(field);
+    else
+        fields.insert(field, value);
+    sheet.insert(QLatin1String("fields"), fields);
+    return QJsonDocument(sheet).toJson();
+}
+
+QByteArray sheetWithTop(const QString& key, const QJsonValue& value) {
+    QJsonObject sheet = QJsonDocument::fromJson(sheetJson(initialTexts())).object();
+    sheet.insert(key, value);
+    return QJsonDocument(sheet).toJson();
+}
+
+bool mountTmpfs(const QString& at, const QString& options) {
+    return getuid() == 0 &&
+           QProcess::execute(QStringLiteral("mount"),
+                             {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                              options, QStringLiteral("tmpfs"), at}) == 0;
+}
+
+void unmount(const QString& at) {
+    QProcess::execute(QStringLiteral("umount"), {at});
+}
+
+} // namespace
+
+class SheetFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesTheDocumentedFormat();
+    void saveThenOpenGivesTheSameTexts_data();
+    void saveThenOpenGivesTheSameTexts();
+    void randomSheetsComeBackExactly();
+    void refusesWhatItCannotRead_data();
+    void refusesWhatItCannotRead();
+    void refusesFilesTooLargeBeforeReadingThem();
+    void refusesFoldersAndMissingFiles();
+    void failedSaveKeepsTheOldFile_data();
+    void failedSaveKeepsTheOldFile();
+    void fullDiskKeepsTheOldFile();
+    void readOnlyFolderKeepsTheOldFile();
+};
+
+void SheetFileTest::writesTheDocumentedFormat() {
+    Sheet sheet;
+    sheet.write(Field::STG, "18");
+    const QJsonDocument document = QJsonDocument::fromJson(sheetJson(sheet.texts()));
+    const QJsonObject object = document.object();
+    QCOMPARE(object.value(QLatin1String("format")).toString(), QStringLiteral("quillmere-sheet"));
+    QCOMPARE(object.value(QLatin1String("version")).toInt(), 1);
+    const QJsonObject fields = object.value(QLatin1String("fields")).toObject();
+    QCOMPARE(fields.size(), qsizetype{fieldCount});
+    QCOMPARE(fields.value(QLatin1String("STG")).toString(), QStringLiteral("18"));
+    QCOMPARE(fields.value(QLatin1String("PCRace")).toString(), QStringLiteral("Select Race"));
+    QCOMPARE(fields.value(QLatin1String("Text1")).toString(), QStringLiteral("0"));
+}
+
+void SheetFileTest::saveThenOpenGivesTheSameTexts_data() {
+    QTest::addColumn<Sheet::Texts>("texts");
+    QTest::newRow("initial sheet") << initialTexts();
+
+    Sheet rolled;
+    attachAbilityRules(rolled);
+    for (const auto& [field, text] : {std::pair{Field::STG, "18"},
+                                      {Field::STPD, "57"},
+                                      {Field::DEX, "12"},
+                                      {Field::CON, "17"},
+                                      {Field::INL, "12"},
+                                      {Field::RAFLG, "1"},
+                                      {Field::PCRaceT, "Elf"},
+                                      {Field::CNHP, "3"},
+                                      {Field::PCClass, "Fighter"}})
+        rolled.write(field, text);
+    QTest::newRow("rolled, with derived texts the user typed over") << rolled.texts();
+
+    QTest::newRow("every field empty") << filledWith("");
+    QTest::newRow("a megabyte in every field") << filledWith(std::string(1 << 20, '7'));
+    QTest::newRow("emoji and astral characters") << filledWith("🧙‍♀️ 𝔈𝔩𝔣 🐉");
+    QTest::newRow("right-to-left") << filledWith("قزم שדון");
+    QTest::newRow("combining marks") << filledWith("e\u0301l\u0308f\u20dd");
+    QTest::newRow("NUL and control characters") << filledWith(std::string("a\0b\x01\x1f\x7f", 6));
+    QTest::newRow("JSON's own characters")
+        << filledWith("\"quoted\" \\back\\slash\\ {\"fields\": []} \u2028\u2029 </script>");
+    QTest::newRow("line breaks and tabs") << filledWith("one\ntwo\r\nthree\tfour");
+}
+
+void SheetFileTest::saveThenOpenGivesTheSameTexts() {
+    QFETCH(Sheet::Texts, texts);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("hero.quillmere"));
+    QVERIFY(std::holds_alternative<std::monostate>(saveSheetFile(texts, path)));
+    const SheetReading reading = openSheetFile(path);
+    QVERIFY(std::holds_alternative<Sheet::Texts>(reading));
+    QVERIFY(std::get<Sheet::Texts>(reading) == texts);
+}
+
+void SheetFileTest::randomSheetsComeBackExactly() {
+    QRandomGenerator random(20261213);
+    for (int round = 0; round < 200; ++round) {
+        Sheet::Texts texts;
+        for (std::string& text : texts)
+            text = randomText(random);
+        const SheetReading reading = readSheetJson(sheetJson(texts));
+        QVERIFY2(std::holds_alternative<Sheet::Texts>(reading), qPrintable(QString::number(round)));
+        QVERIFY2(std::get<Sheet::Texts>(reading) == texts, qPrintable(QString::number(round)));
+    }
+}
+
+void SheetFileTest::refusesWhatItCannotRead_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("reason"); // a part of the reason given
+
+    QTest::newRow("not JSON, with where")
+        << QByteArray("{\n  \"format\": \"quillmere-sheet\",\n  \"version\": 1,,\n}")
+        << "not valid JSON (unterminated object at line 3, column 17)";
+    QTest::newRow("empty file") << QByteArray() << "not valid JSON";
+    QTest::newRow("a list, not an object")
+        << QByteArray("[1, 2]") << "not a Quillmere character sheet";
+    QTest::newRow("no format") << QByteArray("{\"version\": 1, \"fields\": {}}")
+                               << "not a Quillmere character sheet";
+    QTest::newRow("another format")
+        << sheetWithTop(QStringLiteral("format"), QStringLiteral("quillmere-party"))
+        << "not a Quillmere character sheet";
+    QTest::newRow("a newer version")
+        << sheetWithTop(QStringLiteral("version"), 2) << "newer Quillmere (file format version 2";
+    QTest::newRow("version as text")
+        << sheetWithTop(QStringLiteral("version"), QStringLiteral("1")) << "version is not one";
+    QTest::newRow("no fields") << sheetWithTop(QStringLiteral("fields"), QJsonValue::Null)
+                               << "holds no fields";
+    QTest::newRow("a field missing")
+        << sheetWith(QStringLiteral("CLCAT"), QJsonValue::Undefined) << "lacks the field CLCAT";
+    QTest::newRow("an unknown field")
+        << sheetWith(QStringLiteral("STR"), QStringLiteral("18")) << "a field “STR”";
+    QTest::newRow("a field in another case")
+        << sheetWith(QStringLiteral("stg"), QStringLiteral("18")) << "a field “stg”";
+    QTest::newRow("a number, not a text")
+        << sheetWith(QStringLiteral("STG"), 18) << "field STG does not hold a text";
+    QTest::newRow("null, not a text")
+        << sheetWith(QStringLiteral("PCHP"), QJsonValue::Null) << "field PCHP does not hold a text";
+    QTest::newRow("a list, not a text")
+        << sheetWith(QStringLiteral("Text1"), QJsonArray{QStringLiteral("0")})
+        << "field Text1 does not hold a text";
+}
+
+void SheetFileTest::refusesWhatItCannotRead() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, reason);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bad.quillmere"));
+    writeFile(path, contents);
+    const SheetReading reading = openSheetFile(path);
+    QVERIFY(std::holds_alternative<FileProblem>(reading));
+    const QString given = std::get<FileProblem>(reading).reason;
+    QVERIFY2(given.contains(reason), qPrintable(given));
+}
+
+void SheetFileTest::refusesFilesTooLargeBeforeReadingThem() {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("huge.quillmere"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(largestSheetFile + 1)); // sparse: nothing is written
+    file.close();
+    const SheetReading reading = openSheetFile(path);
+    QVERIFY(std::holds_alternative<FileProblem>(reading));
+    QVERIFY(std::get<FileProblem>(reading).reason.contains(QLatin1String("larger than")));
+}
+
+void SheetFileTest::refusesFoldersAndMissingFiles() {
+    const QTemporaryDir folder;
+    const SheetReading ofFolder = openSheetFile(folder.path());
+    QVERIFY(std::holds_alternative<FileProblem>(ofFolder));
+    QCOMPARE(std::get<FileProblem>(ofFolder).reason, QStringLiteral("it is a folder"));
+
+    const SheetReading ofNothing = openSheetFile(folder.filePath(QStringLiteral("gone.quillmere")));
+    QVERIFY(std::holds_alternative<FileProblem>(ofNothing));
+    QVERIFY(!std::get<FileProblem>(ofNothing).reason.isEmpty());
+}
+
+void SheetFileTest::failedSaveKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("target"); // relative to a folder holding old.quillmere
+    QTest::newRow("the path is a folder") << "folder";
+    QTest::newRow("the folder has gone") << "gone/hero.quillmere";
+    QTest::newRow("the name is too long") << QString(300, QLatin1Char('n'));
+}
+
+void SheetFileTest::failedSaveKeepsTheOldFile() {
+    QFETCH(QString, target);
+    const QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+    const QString old = folder.filePath(QStringLiteral("old.quillmere"));
+    QVERIFY(std::holds_alternative<std::monostate>(saveSheetFile(initialTexts(), old)));
+    const QByteArray before = contentsOf(old);
+
+    const auto saved = saveSheetFile(filledWith("new"), folder.filePath(target));
+    QVERIFY(std::holds_alternative<FileProblem>(saved));
+    QVERIFY(!std::get<FileProblem>(saved).reason.isEmpty());
+    QCOMPARE(contentsOf(old), before);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+             QStringList{QStringLiteral("old.quillmere")});
+}
+
+void SheetFileTest::fullDiskKeepsTheOldFile() {
+    const QTemporaryDir folder;
+    if (!mountTmpfs(folder.path(), QStringLiteral("size=256k")))
+        QSKIP("Needs root to mount a small tmpfs that can fill up; run the suite as root to check "
+              "a save to a full disk");
+    const QString path = folder.filePath(QStringLiteral("hero.quillmere"));
+    const auto first = saveSheetFile(initialTexts(), path);
+    const QByteArray before = contentsOf(path);
+    const auto tooBig = saveSheetFile(filledWith(std::string(64 << 10, 'x')), path);
+    const QByteArray after = contentsOf(path);
+    const QStringList left = QDir(folder.path()).entryList(QDir::Files);
+    unmount(folder.path());
+
+    QVERIFY(std::holds_alternative<std::monostate>(first));
+    QVERIFY(std::holds_alternative<FileProblem>(tooBig));
+    QVERIFY2(std::get<FileProblem>(tooBig).reason.contains(QLatin1String("space")),
+             qPrintable(std::get<FileProblem>(tooBig).reason));
+    QCOMPARE(after, before);
+    QCOMPARE(left, QStringList{QStringLiteral("hero.quillmere")}); // no half-written file left
+}
+
+void SheetFileTest::readOnlyFolderKeepsTheOldFile() {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("hero.quillmere"));
+    const bool asRoot = getuid() == 0;
+    // Root may write anywhere; a read-only mount stops even root.
+    if (asRoot && !mountTmpfs(folder.path(), QStringLiteral("size=1m")))
+        QSKIP("Could not mount a tmpfs to make read-only");
+    QVERIFY(std::holds_alternative<std::monostate>(saveSheetFile(initialTexts(), path)));
+    const QByteArray before = contentsOf(path);
+    if (asRoot)
+        QProcess::execute(QStringLiteral("mount"),
+                          {QStringLiteral("-o"), QStringLiteral("remount,ro"), folder.path()});
+    else
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+    const auto saved = saveSheetFile(filledWith("new"), path);
+    const QByteArray after = contentsOf(path);
+    if (asRoot)
+        unmount(folder.path());
+    else
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner);
+
+    QVERIFY(std::holds_alternative<FileProblem>(saved));
+    QVERIFY(!std::get<FileProblem>(saved).reason.isEmpty());
+    QCOMPARE(after, before);
+}
+
+QTEST_GUILESS_MAIN(SheetFileTest)
+#include "test_sheet_file.moc"
