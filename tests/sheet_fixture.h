@@ -5,7 +5,10 @@
 #include "rules/ability_rules.h"
 #include "sheet/sheet.h"
 
+#include <QByteArrayList>
 #include <QMetaType>
+#include <algorithm>
+#include <span>
 #include <vector>
 
 Q_DECLARE_METATYPE(quillmere::Field)
@@ -22,9 +25,14 @@ struct RecordedSheet {
     RecordedSheet& operator=(const RecordedSheet&) = delete;
 
     std::size_t changesOf(quillmere::Field field) const {
-        std::size_t count = 0;
-        for (const auto changed : changes)
-            count += changed == field ? 1 : 0;
-        return count;
+        return static_cast<std::size_t>(std::ranges::count(changes, field));
     }
 };
+
+// The fields' texts joined by blanks, to compare a table row in one line.
+inline QByteArray textsOf(const quillmere::Sheet& sheet, std::span<const quillmere::Field> fields) {
+    QByteArrayList texts;
+    for (const quillmere::Field field : fields)
+        texts.append(QByteArray::fromStdString(sheet.text(field)));
+    return texts.join(' ');
+}

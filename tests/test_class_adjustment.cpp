@@ -124,7 +124,7 @@ void ClassAdjustmentTest::chosenClass() {
     setAbilities(s.sheet, abilities);
     s.sheet.write(Field::CLCAT, categoryBefore.toStdString());
     s.sheet.write(Field::PCClass, chosen.toStdString());
-    RecordingMessages messages;
+    ScriptedMessageBox messages;
     ScriptedRandom random({0.56f});
 
     adjustForClass(s.sheet, messages, random);
@@ -164,16 +164,13 @@ void ClassAdjustmentTest::spellCasterRow() {
         s.sheet.write(column, "old");
     s.sheet.write(Field::INL, intelligence.toStdString());
     s.sheet.write(Field::PCClass, chosen.toStdString());
-    RecordingMessages messages;
+    ScriptedMessageBox messages;
     ScriptedRandom random;
 
     adjustForClass(s.sheet, messages, random);
     adjustForClass(s.sheet, messages, random); // never locked: a second click repeats it
 
-    QByteArrayList texts;
-    for (const Field column : columns)
-        texts << QByteArray::fromStdString(s.sheet.text(column));
-    QCOMPARE(texts.join(' '), row);
+    QCOMPARE(textsOf(s.sheet, columns), row);
     QCOMPARE(s.sheet.text(Field::CLFLG), std::string("0"));
     QVERIFY(messages.shown.empty());
 }
@@ -182,7 +179,7 @@ void ClassAdjustmentTest::exceptionalStrengthReplacesTheStrengthRow() {
     RecordedSheet s;
     setAbilities(s.sheet, "18 10 10 10 10 10");
     s.sheet.write(Field::PCClass, "Fighter/Thief"); // never locked, so it rolls on every click
-    RecordingMessages messages;
+    ScriptedMessageBox messages;
     ScriptedRandom random({0.995f, 0.25f});
 
     adjustForClass(s.sheet, messages, random);
@@ -199,7 +196,7 @@ void ClassAdjustmentTest::lockedClassOnlySaysSo() {
     RecordedSheet s;
     setAbilities(s.sheet, "18 10 10 10 10 10");
     s.sheet.write(Field::PCClass, "Fighter");
-    RecordingMessages messages;
+    ScriptedMessageBox messages;
     ScriptedRandom random({0.5f});
     adjustForClass(s.sheet, messages, random);
     QCOMPARE(s.sheet.text(Field::PCClassT), std::string("Fighter"));
@@ -209,8 +206,7 @@ void ClassAdjustmentTest::lockedClassOnlySaysSo() {
     messages.onShow = [&] { pickerWhileShown = s.sheet.text(Field::PCClass); };
     adjustForClass(s.sheet, messages, random);
 
-    QCOMPARE(messages.shown,
-             std::vector<std::string>{"The character class has already been chosen"});
+    QCOMPARE(messages.shown, QStringList{"The character class has already been chosen"});
     QCOMPARE(pickerWhileShown, std::string("Mage"));
     QCOMPARE(s.sheet.text(Field::PCClass), std::string("Fighter"));
     QCOMPARE(s.sheet.text(Field::CLCAT), std::string("1"));
@@ -220,7 +216,7 @@ void ClassAdjustmentTest::lockedClassOnlySaysSo() {
     s.sheet.write(Field::PCClass, "Mage");
     adjustForClass(s.sheet, messages, random);
     QCOMPARE(s.sheet.text(Field::CLCAT), std::string("2"));
-    QCOMPARE(messages.shown.size(), 1u);
+    QCOMPARE(messages.shown.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(ClassAdjustmentTest)

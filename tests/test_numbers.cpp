@@ -10,12 +10,7 @@
 #include <string>
 
 using namespace quillmere;
-
-namespace {
-std::string operator""_s(const char* text, std::size_t size) {
-    return {text, size};
-}
-} // namespace
+using namespace std::string_literals;
 
 class NumbersTest : public QObject {
     Q_OBJECT
@@ -186,8 +181,8 @@ void NumbersTest::readingsIgnoreTheProcessLocale() {
     QCOMPARE(half, 12.5);
     QVERIFY(commaRejected);
     QCOMPARE(lenient, 2.75);
-    QCOMPARE(text, "13.5"_s);
-    QCOMPARE(thousands, "1234567"_s);
+    QCOMPARE(text, "13.5"s);
+    QCOMPARE(thousands, "1234567"s);
 }
 
 QTEST_GUILESS_MAIN(NumbersTest)

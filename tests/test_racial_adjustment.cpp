@@ -81,7 +81,7 @@ void RacialAdjustmentTest::race() {
     RecordedSheet s;
     setAbilities(s.sheet, before);
     s.sheet.write(Field::PCRace, race.toStdString());
-    RecordingMessages messages;
+    ScriptedMessageBox messages;
 
     adjustForRace(s.sheet, messages);
 
@@ -95,7 +95,7 @@ void RacialAdjustmentTest::changesRerunTheAbilityTables() {
     RecordedSheet s;
     setAbilities(s.sheet, "8 18 11 10 10 10");
     s.sheet.write(Field::PCRace, "Dwarf");
-    RecordingMessages messages;
+    ScriptedMessageBox messages;
     adjustForRace(s.sheet, messages);
     QCOMPARE(s.sheet.text(Field::CNSS), std::string("80")); // the row for 12
 
@@ -111,7 +111,7 @@ void RacialAdjustmentTest::lockedRaceOnlySaysSo() {
     RecordedSheet s;
     setAbilities(s.sheet, "10 10 10 10 10 10");
     s.sheet.write(Field::PCRace, "Human");
-    RecordingMessages messages;
+    ScriptedMessageBox messages;
     adjustForRace(s.sheet, messages);
 
     s.sheet.write(Field::PCRace, "Dwarf");
@@ -119,8 +119,7 @@ void RacialAdjustmentTest::lockedRaceOnlySaysSo() {
     messages.onShow = [&] { pickerWhileShown = s.sheet.text(Field::PCRace); };
     adjustForRace(s.sheet, messages);
 
-    QCOMPARE(messages.shown,
-             std::vector<std::string>{"The character race has already been chosen"});
+    QCOMPARE(messages.shown, QStringList{"The character race has already been chosen"});
     QCOMPARE(pickerWhileShown, std::string("Dwarf")); // put back only once dismissed
     QCOMPARE(s.sheet.text(Field::PCRace), std::string("Human"));
     QCOMPARE(abilitiesOf(s.sheet), QString("10 10 10 10 10 10"));
@@ -143,9 +142,9 @@ void RacialAdjustmentTest::raceFlag() {
     RecordedSheet s;
     s.sheet.write(Field::RAFLG, flag.toStdString());
     s.sheet.write(Field::PCRace, "Human");
-    RecordingMessages messages;
+    ScriptedMessageBox messages;
     adjustForRace(s.sheet, messages);
-    QCOMPARE(messages.shown.size(), locked ? 1u : 0u);
+    QCOMPARE(messages.shown.size(), locked ? 1 : 0);
     QCOMPARE(s.sheet.text(Field::PCRaceT), std::string(locked ? "" : "Human"));
 }
 

@@ -10,13 +10,14 @@
 #include "rules/spell_caster_table.h"
 #include "rules/strength_percentile_table.h"
 #include "rules/strength_table.h"
+#include "scripted_message_box.h"
+#include "scripted_random.h"
 #include "sheet/numbers.h"
 #include "sheet/sheet.h"
 #include "steps/class_adjustment.h"
-#include "steps/message_box.h"
 #include "steps/racial_adjustment.h"
-#include "steps/random_source.h"
 #include "steps/statistics_roll.h"
+#include "window/qt_text.h"
 
 #include <QTest>
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <random>
 #include <span>
@@ -67,54 +69,13 @@ bool isWholeBetween(double value, double low, double high) {
 // failure report stays one readable line.
 std::string readable(std::string_view text) {
     constexpr std::size_t shownBytes = 40;
-    std::string out = "\"";
-    for (const char c : text.substr(0, shownBytes)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\') {
-            out += c;
-        } else {
-            constexpr std::string_view hex = "0123456789abcdef";
-            out += "\\x";
-            out += hex[byte >> 4];
-            out += hex[byte & 0xf];
-        }
-    }
-    out += '"';
+    const std::unique_ptr<char[]> quoted(QTest::toPrettyCString(
+        text.data(), static_cast<qsizetype>(std::min(text.size(), shownBytes))));
+    std::string out = quoted.get();
     if (text.size() > shownBytes)
         out += "... (" + std::to_string(text.size()) + " bytes)";
     return out;
 }
-
-// The dice: mostly uniform, sometimes the edges of [0, 1) and, rarely, a
-// value outside it, which a step must still turn into a die or percentile.
-class WalkRandomSource final : public RandomSource {
-public:
-    explicit WalkRandomSource(std::mt19937& engine) : engine_(engine) {}
-    // The walk's one generator keeps running, so a seed replays the whole walk.
-    void reseed() override {}
-    float draw() override {
-        static constexpr std::array edges{0.0f, 1.0f / 6.0f, 0.5f, 5.0f / 6.0f, 0x1.fffffep-1f};
-        static constexpr std::array outside{1.0f, -0.25f, 1.5f,
-                                            std::numeric_limits<float>::quiet_NaN(),
-                                            std::numeric_limits<float>::infinity()};
-        const auto kind = std::uniform_int_distribution<int>(0, 63)(engine_);
-        if (kind < 4)
-            return edges[std::uniform_int_distribution<std::size_t>(0, edges.size() - 1)(engine_)];
-        if (kind == 4)
-            return outside[std::uniform_int_distribution<std::size_t>(0,
-                                                                      outside.size() - 1)(engine_)];
-        return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine_);
-    }
-
-private:
-    std::mt19937& engine_;
-};
-
-class ScriptedMessageBox final : public MessageBox {
-public:
-    void show(std::string_view text) override { shown.emplace_back(text); }
-    std::vector<std::string> shown;
-};
 
 enum class Actor { User, RollStep, RaceStep, ClassStep };
 
@@ -135,7 +96,7 @@ struct Reached {
 
 class Walk {
 public:
-    explicit Walk(std::uint32_t seed) : engine_(seed), random_(engine_) {
+    explicit Walk(std::uint32_t seed) : engine_(seed) {
         attachAbilityRules(sheet_);
         sheet_.addListener([this](Field field) { onWrite(field); });
     }
@@ -159,6 +120,7 @@ private:
     std::string shortText();
     std::string anyText();
     std::string pickerText(Field picker);
+    float anyDraw();
     void userWrites(Field field, std::string text);
     void click(Actor step);
     void onWrite(Field field);
@@ -183,7 +145,7 @@ private:
 
     Sheet sheet_;
     std::mt19937 engine_;
-    WalkRandomSource random_;
+    ScriptedRandom random_;
     ScriptedMessageBox messages_;
     Actor actor_ = Actor::User;
     // The derived fields that the rule running now may write.
@@ -256,6 +218,20 @@ std::string Walk::pickerText(Field picker) {
     return std::string(picker == PCRace ? anyOf(raceNames) : anyOf(classNames));
 }
 
+// A die's draw: mostly uniform, sometimes the edges of [0, 1) and, rarely, a
+// value outside it, which a step must still turn into a die or percentile.
+float Walk::anyDraw() {
+    static constexpr std::array edges{0.0f, 1.0f / 6.0f, 0.5f, 5.0f / 6.0f, 0x1.fffffep-1f};
+    static constexpr std::array outside{1.0f, -0.25f, 1.5f, std::numeric_limits<float>::quiet_NaN(),
+                                        std::numeric_limits<float>::infinity()};
+    const std::size_t kind = below(64);
+    if (kind < 4)
+        return edges[below(edges.size())];
+    if (kind == 4)
+        return outside[below(outside.size())];
+    return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine_);
+}
+
 std::string Walk::act() {
     ruleColumns_ = {};
     std::string done;
@@ -315,6 +291,11 @@ void Walk::click(Actor step) {
     const bool locked = step != Actor::RollStep && flagReading && *flagReading != 0.0;
 
     messages_.shown.clear();
+    // The dice come from the walk's one engine, so a seed replays the whole
+    // walk; a roll's worth, seven abilities of three dice, serves every step.
+    std::vector<float> dice(21);
+    std::ranges::generate(dice, [this] { return anyDraw(); });
+    random_.script(std::move(dice));
     actor_ = step;
     switch (step) {
     case Actor::RollStep:
@@ -343,12 +324,12 @@ void Walk::click(Actor step) {
     const Field picker = isRace ? PCRace : PCClass;
     const Field accepted = isRace ? PCRaceT : PCClassT;
     const std::string_view message = isRace ? raceAlreadyChosenMessage : classAlreadyChosenMessage;
-    if (locked && (messages_.shown.size() != 1 || messages_.shown.front() != message ||
+    if (locked && (messages_.shown.size() != 1 || messages_.shown.front() != qtText(message) ||
                    sheet_.text(picker) != sheet_.text(accepted)))
         report("a click on a locked step did not just say so and restore " +
                std::string(fieldName(picker)));
     if (!locked && !messages_.shown.empty())
-        report("a click on an open step showed " + readable(messages_.shown.front()));
+        report("a click on an open step showed " + readable(messages_.shown.front().toStdString()));
 }
 
 void Walk::onWrite(Field field) {

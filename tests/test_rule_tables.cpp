@@ -23,10 +23,7 @@ QByteArray rowAfter(Field key, const QByteArray& keyText, const Columns& columns
     s.sheet.write(key, keyText.toStdString());
     if (spellCaster)
         applySpellCasterTable(s.sheet);
-    QByteArray row;
-    for (const Field column : columns)
-        row += (row.isEmpty() ? "" : " ") + QByteArray::fromStdString(s.sheet.text(column));
-    return row;
+    return textsOf(s.sheet, columns);
 }
 
 const Columns strengthColumns{Field::STHP, Field::STDA, Field::STWA,

@@ -113,7 +113,7 @@ void StartTest::welcomeComesBeforeTheSheet() {
     attachAbilityRules(sheet);
     int changes = 0;
     sheet.addListener([&](Field) { ++changes; });
-    ScriptedRandomSource random;
+    ScriptedRandom random;
     DialogMessageBox messages;
     SeenBox seen;
     inspectAndDismiss(seen);
@@ -135,7 +135,7 @@ void StartTest::welcomeComesBeforeTheSheet() {
 void StartTest::closingTheSheetEndsTheProgram() {
     Sheet sheet;
     ScriptedMessageBox messages;
-    ScriptedRandomSource random;
+    ScriptedRandom random;
     const std::unique_ptr<SheetWindow> window = startSheet(sheet, messages, random);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 

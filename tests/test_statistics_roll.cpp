@@ -61,7 +61,7 @@ void StatisticsRollTest::rollsSevenAbilitiesInOrder() {
 
     QCOMPARE(abilitiesOf(s.sheet), QString("3 18 9 9 15 9"));
     QCOMPARE(s.sheet.text(Field::COM), std::string("8"));
-    QVERIFY(random.script.empty());
+    QCOMPARE(random.draws, 21); // the whole script, once
     const std::vector<std::string> expected{
         "STPD", "RAFLG",  "CLFLG", "CLCAT", "PCRace", "PCClass", "INML", "INCL", "INMS",
         "INII", "reseed", "draw",  "draw",  "draw",   "STG",     "STHP", "STDA", "STWA",
@@ -84,7 +84,7 @@ void StatisticsRollTest::abilitiesStayWithinThreeDice() {
     QFETCH(float, draw);
     QFETCH(QString, abilities);
     RecordedSheet s;
-    ScriptedRandom random(std::deque<float>(21, draw));
+    ScriptedRandom random({draw});
     rollStatistics(s.sheet, random);
     QCOMPARE(abilitiesOf(s.sheet), abilities);
     // Every rolled value has a row in each table.

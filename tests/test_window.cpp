@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 
 using namespace quillmere;
 
@@ -343,10 +344,10 @@ void WindowTest::boxesHaveAccessibleNames() {
                                                  : control->accessibleName(),
              accessibleName);
     if (!label.isEmpty()) {
-        bool labelled = false;
-        for (const auto& [other, relation] : accessible->relations(QAccessible::Label))
-            labelled = labelled || other->object() == fixture.control(label);
-        QVERIFY(labelled);
+        QVERIFY(std::ranges::any_of(accessible->relations(QAccessible::Label),
+                                    [&](const auto& relation) {
+                                        return relation.first->object() == fixture.control(label);
+                                    }));
     }
 
     // And no box or picker is left without a name.

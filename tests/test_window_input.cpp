@@ -14,10 +14,8 @@ namespace {
 
 // The control of the window that holds the focus (a picker, not its line edit).
 QString focusedControl(const QWidget& window) {
-    QWidget* widget = QApplication::focusWidget();
-    while (widget && widget->parentWidget() != &window)
-        widget = widget->parentWidget();
-    return widget ? widget->objectName() : QStringLiteral("<none>");
+    const QWidget* control = controlOf(QApplication::focusWidget(), window);
+    return control ? control->objectName() : QStringLiteral("<none>");
 }
 
 const QStringList strengthRow{"STHP", "STDA", "STWA", "STMP", "STOD", "STBL"};
@@ -177,7 +175,7 @@ void WindowInputTest::sheetOutlivesItsWindow() {
     Sheet sheet;
     attachAbilityRules(sheet);
     ScriptedMessageBox messages;
-    ScriptedRandomSource random;
+    ScriptedRandom random;
     {
         SheetWindow window(sheet, messages, random);
         sheet.write(Field::STG, "12");
@@ -389,7 +387,7 @@ void WindowInputTest::buttonsRunTheirSteps() {
     QFETCH(QStringList, messages);
     QFETCH(int, draws);
     WindowFixture fixture;
-    fixture.random.draws = {7.0f / 12.0f, 0.5f, 0.5f};
+    fixture.random.script({7.0f / 12.0f, 0.5f, 0.5f});
     fixture.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
     for (const QString& entry : typed)
@@ -407,7 +405,7 @@ void WindowInputTest::buttonsRunTheirSteps() {
                      fixture.shown(entry.section(QLatin1Char('='), 0, 0)),
                  entry);
     QCOMPARE(fixture.messages.shown, messages);
-    QCOMPARE(fixture.random.drawn, static_cast<std::size_t>(draws));
+    QCOMPARE(fixture.random.draws, draws);
     QString mismatch;
     QVERIFY2(screenShowsTheSheet(fixture, mismatch), qPrintable(mismatch));
 }

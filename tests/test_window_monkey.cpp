@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
@@ -27,6 +28,7 @@
 #include <cstdint>
 #include <deque>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -72,34 +74,17 @@ QStringList pastedTexts() {
 }
 
 bool isOneLine(const QString& text) {
-    for (const QChar c : text)
-        if (c.unicode() < 0x20)
-            return false;
-    return true;
+    return std::ranges::none_of(text, [](QChar c) { return c.unicode() < 0x20; });
 }
 
 // Quoted, non-ASCII escaped and long texts cut, so a report stays readable.
 QString readable(const QString& text) {
     constexpr qsizetype shown = 40;
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text.left(shown)) {
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
-            out += c;
-        else
-            out += QStringLiteral("\\u%1").arg(static_cast<uint>(c.unicode()), 4, 16,
-                                               QLatin1Char('0'));
-    }
-    out += QLatin1Char('"');
+    const std::unique_ptr<char[]> quoted(QTest::toPrettyUnicode(QStringView(text).left(shown)));
+    QString out = QString::fromLatin1(quoted.get());
     if (text.size() > shown)
         out += QStringLiteral("... (%1 characters)").arg(text.size());
     return out;
-}
-
-// The window's own control (box, picker or button) a widget belongs to.
-QWidget* controlOf(QWidget* widget, const QWidget& window) {
-    while (widget && widget->parentWidget() != &window)
-        widget = widget->parentWidget();
-    return widget;
 }
 
 QLineEdit* lineEditOf(QWidget* control) {
@@ -167,9 +152,10 @@ public:
                 pickers_.push_back(picker);
         }
         // Dice for the steps, edges among them.
-        fixture.random.draws = {0.0f, 0.999999f, 0.5f};
+        std::vector<float> dice{0.0f, 0.999999f, 0.5f};
         for (int i = 0; i < 40; ++i)
-            fixture.random.draws.push_back(static_cast<float>(below(1000)) / 1000.0f);
+            dice.push_back(static_cast<float>(below(1000)) / 1000.0f);
+        fixture.random.script(std::move(dice));
     }
 
     // Does one random action and checks the window afterwards; returns what is
@@ -348,60 +334,29 @@ private:
             .arg(readable(text), name(target), replace ? QStringLiteral(" over all") : QString());
     }
 
-    struct Keystroke {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        const char* name;
-    };
-
     QString pressKey() {
+        constexpr auto shift = Qt::ShiftModifier;
+        constexpr auto ctrl = Qt::ControlModifier;
+        constexpr auto alt = Qt::AltModifier;
         // Undo and Tab twice: undo walks back across more of a box's past,
         // and Tab is how a keyboard user gets around.
-        static const std::array keys{
-            Keystroke{Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
-            Keystroke{Qt::Key_Delete, Qt::NoModifier, "Delete"},
-            Keystroke{Qt::Key_Home, Qt::NoModifier, "Home"},
-            Keystroke{Qt::Key_End, Qt::NoModifier, "End"},
-            Keystroke{Qt::Key_Left, Qt::NoModifier, "Left"},
-            Keystroke{Qt::Key_Right, Qt::NoModifier, "Right"},
-            Keystroke{Qt::Key_Left, Qt::ShiftModifier, "Shift+Left"},
-            Keystroke{Qt::Key_Right, Qt::ShiftModifier, "Shift+Right"},
-            Keystroke{Qt::Key_Home, Qt::ShiftModifier, "Shift+Home"},
-            Keystroke{Qt::Key_End, Qt::ShiftModifier, "Shift+End"},
-            Keystroke{Qt::Key_Left, Qt::ControlModifier, "Ctrl+Left"},
-            Keystroke{Qt::Key_Right, Qt::ControlModifier, "Ctrl+Right"},
-            Keystroke{Qt::Key_Backspace, Qt::ControlModifier, "Ctrl+Backspace"},
-            Keystroke{Qt::Key_Delete, Qt::ControlModifier, "Ctrl+Delete"},
-            Keystroke{Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
-            Keystroke{Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
-            Keystroke{Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
-            Keystroke{Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
-            Keystroke{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
-            Keystroke{Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
-            Keystroke{Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
-            Keystroke{Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
-            Keystroke{Qt::Key_K, Qt::ControlModifier, "Ctrl+K"},
-            Keystroke{Qt::Key_U, Qt::ControlModifier, "Ctrl+U"},
-            Keystroke{Qt::Key_Insert, Qt::ShiftModifier, "Shift+Insert"},
-            Keystroke{Qt::Key_Tab, Qt::NoModifier, "Tab"},
-            Keystroke{Qt::Key_Tab, Qt::NoModifier, "Tab"},
-            Keystroke{Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
-            Keystroke{Qt::Key_Return, Qt::NoModifier, "Return"},
-            Keystroke{Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
-            Keystroke{Qt::Key_Escape, Qt::NoModifier, "Escape"},
-            Keystroke{Qt::Key_Space, Qt::NoModifier, "Space"},
-            Keystroke{Qt::Key_Up, Qt::NoModifier, "Up"},
-            Keystroke{Qt::Key_Down, Qt::NoModifier, "Down"},
-            Keystroke{Qt::Key_PageUp, Qt::NoModifier, "PageUp"},
-            Keystroke{Qt::Key_PageDown, Qt::NoModifier, "PageDown"},
-            Keystroke{Qt::Key_Down, Qt::AltModifier, "Alt+Down"},
-            Keystroke{Qt::Key_Up, Qt::AltModifier, "Alt+Up"},
-            Keystroke{Qt::Key_F4, Qt::NoModifier, "F4"},
-        };
-        const Keystroke& stroke = any(keys);
+        // clang-format off
+        static constexpr auto keys = std::to_array<QKeyCombination>({
+            Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home, Qt::Key_End, Qt::Key_Left,
+            Qt::Key_Right, shift | Qt::Key_Left, shift | Qt::Key_Right, shift | Qt::Key_Home,
+            shift | Qt::Key_End, ctrl | Qt::Key_Left, ctrl | Qt::Key_Right,
+            ctrl | Qt::Key_Backspace, ctrl | Qt::Key_Delete, ctrl | Qt::Key_A,
+            ctrl | Qt::Key_Z, ctrl | Qt::Key_Z, ctrl | Qt::Key_Y, ctrl | shift | Qt::Key_Z,
+            ctrl | Qt::Key_X, ctrl | Qt::Key_C, ctrl | Qt::Key_V, ctrl | Qt::Key_K,
+            ctrl | Qt::Key_U, shift | Qt::Key_Insert, Qt::Key_Tab, Qt::Key_Tab,
+            shift | Qt::Key_Backtab, Qt::Key_Return, Qt::KeypadModifier | Qt::Key_Enter,
+            Qt::Key_Escape, Qt::Key_Space, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
+            Qt::Key_PageDown, alt | Qt::Key_Down, alt | Qt::Key_Up, Qt::Key_F4});
+        // clang-format on
+        const QKeyCombination stroke = any(keys);
         QWidget* target = keyTarget();
-        QTest::keyClick(target, stroke.key, stroke.modifiers);
-        return QStringLiteral("%1 in %2").arg(QLatin1String(stroke.name), name(target));
+        QTest::keyClick(target, stroke.key(), stroke.keyboardModifiers());
+        return QStringLiteral("%1 in %2").arg(QKeySequence(stroke).toString(), name(target));
     }
 
     QString paste() {
@@ -596,26 +551,19 @@ private:
     // Keys while a picker's list is open go to the list, as the list holds
     // the keyboard; a user gives up after a few.
     QString inOpenList() {
-        static const std::array keys{
-            Keystroke{Qt::Key_Down, Qt::NoModifier, "Down"},
-            Keystroke{Qt::Key_Up, Qt::NoModifier, "Up"},
-            Keystroke{Qt::Key_Home, Qt::NoModifier, "Home"},
-            Keystroke{Qt::Key_End, Qt::NoModifier, "End"},
-            Keystroke{Qt::Key_PageDown, Qt::NoModifier, "PageDown"},
-            Keystroke{Qt::Key_F, Qt::NoModifier, "F"},
-            Keystroke{Qt::Key_Return, Qt::NoModifier, "Return"},
-            Keystroke{Qt::Key_Escape, Qt::NoModifier, "Escape"},
-            Keystroke{Qt::Key_Up, Qt::AltModifier, "Alt+Up"},
-        };
+        static constexpr auto keys = std::to_array<QKeyCombination>(
+            {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown, Qt::Key_F,
+             Qt::Key_Return, Qt::Key_Escape, Qt::AltModifier | Qt::Key_Up});
         QWidget* target = keyTarget();
-        const Keystroke& stroke = ++inList_ > 6 ? keys[7] : any(keys);
-        if (stroke.key == Qt::Key_Escape || stroke.key == Qt::Key_Return || stroke.modifiers)
+        const QKeyCombination stroke = ++inList_ > 6 ? keys[7] : any(keys);
+        if (stroke.key() == Qt::Key_Escape || stroke.key() == Qt::Key_Return ||
+            stroke.keyboardModifiers() != Qt::NoModifier)
             inList_ = 0;
-        if (stroke.key == Qt::Key_F)
+        if (stroke.key() == Qt::Key_F)
             QTest::keyClick(target, 'f');
         else
-            QTest::keyClick(target, stroke.key, stroke.modifiers);
-        return QStringLiteral("%1 in an open list").arg(QLatin1String(stroke.name));
+            QTest::keyClick(target, stroke.key(), stroke.keyboardModifiers());
+        return QStringLiteral("%1 in an open list").arg(QKeySequence(stroke).toString());
     }
 
     void remember(const QString& did) {
@@ -683,7 +631,7 @@ void WindowMonkeyTest::randomUseKeepsWindowAndSheetAlike() {
     // Whatever the monkey left behind, Generate Statistics starts the same
     // character as on a fresh sheet with the same dice, and shows it.
     monkey.closeOpenList();
-    fixture.random.drawn = 0;
+    ScriptedRandom dice = fixture.random; // the same dice, from the same draw on
     QTest::mouseClick(fixture.control(QStringLiteral("Command1")), Qt::LeftButton);
     QApplication::processEvents();
 
@@ -691,8 +639,6 @@ void WindowMonkeyTest::randomUseKeepsWindowAndSheetAlike() {
     attachAbilityRules(fresh);
     std::array<bool, fieldCount> rolled{};
     fresh.addListener([&rolled](Field field) { rolled[indexOf(field)] = true; });
-    ScriptedRandomSource dice;
-    dice.draws = fixture.random.draws;
     rollStatistics(fresh, dice);
     for (const FieldInfo& field : fieldInfos)
         if (rolled[indexOf(field.field)])

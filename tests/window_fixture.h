@@ -4,19 +4,16 @@
 // A sheet window on a sheet with its rules, with a message box and dice that
 // the test scripts.
 #include "rules/ability_rules.h"
+#include "scripted_message_box.h"
+#include "scripted_random.h"
 #include "sheet/sheet.h"
-#include "steps/message_box.h"
-#include "steps/random_source.h"
 #include "window/control_table.h"
 #include "window/qt_text.h"
 #include "window/sheet_window.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QStringList>
 #include <QTest>
-#include <functional>
-#include <vector>
 
 // The offscreen platform cannot raise a window or grab the keyboard and says
 // so whenever a picker's list opens; those lines would bury real warnings.
@@ -29,34 +26,18 @@ inline void quietOffscreenLimits() {
         });
 }
 
-// Records each text instead of showing it; onShow runs while the "box" is up.
-class ScriptedMessageBox final : public quillmere::MessageBox {
-public:
-    QStringList shown;
-    std::function<void()> onShow;
-
-    void show(std::string_view text) override {
-        shown.append(quillmere::qtText(text));
-        if (onShow)
-            onShow();
-    }
-};
-
-// Hands out the scripted draws in turn, over and over.
-class ScriptedRandomSource final : public quillmere::RandomSource {
-public:
-    std::vector<float> draws{0.5f};
-    std::size_t drawn = 0;
-    int reseeds = 0;
-
-    void reseed() override { ++reseeds; }
-    float draw() override { return draws[drawn++ % draws.size()]; }
-};
+// The window's own control (box, picker or button) a widget belongs to, such
+// as the picker whose line edit holds the focus.
+inline QWidget* controlOf(QWidget* widget, const QWidget& window) {
+    while (widget && widget->parentWidget() != &window)
+        widget = widget->parentWidget();
+    return widget;
+}
 
 struct WindowFixture {
     quillmere::Sheet sheet;
     ScriptedMessageBox messages;
-    ScriptedRandomSource random;
+    ScriptedRandom random;
     quillmere::SheetWindow window{sheet, messages, random};
 
     WindowFixture() { quillmere::attachAbilityRules(sheet); }
