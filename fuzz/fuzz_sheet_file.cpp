@@ -7,7 +7,6 @@
 #include "file/sheet_file.h"
 
 #include <QByteArray>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

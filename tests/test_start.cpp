@@ -114,11 +114,12 @@ void StartTest::welcomeComesBeforeTheSheet() {
     int changes = 0;
     sheet.addListener([&](Field) { ++changes; });
     ScriptedRandom random;
+    ScriptedFileDialogs dialogs;
     DialogMessageBox messages;
     SeenBox seen;
     inspectAndDismiss(seen);
 
-    const std::unique_ptr<SheetWindow> window = startSheet(sheet, messages, random);
+    const std::unique_ptr<SheetWindow> window = startSheet(sheet, messages, random, dialogs);
 
     QVERIFY(seen.seen);
     QCOMPARE(seen.text, welcome);
@@ -136,7 +137,8 @@ void StartTest::closingTheSheetEndsTheProgram() {
     Sheet sheet;
     ScriptedMessageBox messages;
     ScriptedRandom random;
-    const std::unique_ptr<SheetWindow> window = startSheet(sheet, messages, random);
+    ScriptedFileDialogs dialogs;
+    const std::unique_ptr<SheetWindow> window = startSheet(sheet, messages, random, dialogs);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
     // The event loop of the program ends when its only window closes, without

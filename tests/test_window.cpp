@@ -9,6 +9,8 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -124,7 +126,7 @@ void WindowTest::controlsFollowTheTable() {
     QFETCH(ControlRow, row);
     WindowFixture fixture;
     const QList<QWidget*> matches =
-        fixture.window.findChildren<QWidget*>(nameOf(row), Qt::FindDirectChildrenOnly);
+        fixture.view().findChildren<QWidget*>(nameOf(row), Qt::FindDirectChildrenOnly);
     QCOMPARE(matches.size(), 1);
     const QWidget* widget = matches.front();
 
@@ -176,14 +178,22 @@ void WindowTest::twipsBecomePixels() {
 
 void WindowTest::windowHoldsEveryControlWhole() {
     WindowFixture fixture;
-    const QWidget& window = fixture.window;
+    QMainWindow& window = fixture.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const SheetView& sheet = fixture.view();
     QCOMPARE(window.windowTitle(), QStringLiteral("Quillmere"));
     // Shape2 reaches furthest right and down; the same 8 pixels of margin as
     // on the left and at the top.
-    QCOMPARE(window.size(), QSize(729 + 8, 569 + 8));
+    QCOMPARE(sheet.size(), QSize(729 + 8, 569 + 8));
+    // The window grows by its menu bar only, and the sheet sits right under it.
+    const int menuBar = window.menuBar()->height();
+    QVERIFY(menuBar > 0);
+    QCOMPARE(window.size(), sheet.size() + QSize(0, menuBar));
+    QCOMPARE(sheet.mapTo(&window, QPoint(0, 0)), QPoint(0, menuBar));
     QCOMPARE(window.pos(), QPoint(81, 119));
-    for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        QVERIFY2(window.rect().adjusted(8, 8, -8, -8).contains(child->geometry()),
+    for (const QWidget* child : sheet.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(sheet.rect().adjusted(8, 8, -8, -8).contains(child->geometry()),
                  qPrintable(child->objectName()));
 }
 

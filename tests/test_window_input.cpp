@@ -13,8 +13,8 @@ using namespace quillmere;
 namespace {
 
 // The control of the window that holds the focus (a picker, not its line edit).
-QString focusedControl(const QWidget& window) {
-    const QWidget* control = controlOf(QApplication::focusWidget(), window);
+QString focusedControl() {
+    const QWidget* control = controlOf(QApplication::focusWidget());
     return control ? control->objectName() : QStringLiteral("<none>");
 }
 
@@ -28,18 +28,6 @@ QString shownRow(const WindowFixture& fixture, const QStringList& boxes) {
 }
 
 // Every box and picker shows exactly what the sheet holds.
-bool screenShowsTheSheet(const WindowFixture& fixture, QString& mismatch) {
-    for (const ControlRow& row : controlTable) {
-        const QString name = qtText(row.name);
-        if (showsField(row.kind) && fixture.shown(name) != fixture.sheetText(name)) {
-            mismatch = QStringLiteral("%1 shows \"%2\", the sheet holds \"%3\"")
-                           .arg(name, fixture.shown(name), fixture.sheetText(name));
-            return false;
-        }
-    }
-    return true;
-}
-
 void chooseFromList(QComboBox* picker, const QString& entry) {
     picker->showPopup();
     QAbstractItemView* list = picker->view();
@@ -76,7 +64,7 @@ void WindowInputTest::keyboardFollowsTheSheetOrder() {
     WindowFixture fixture;
     fixture.window.show();
     QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
-    QCOMPARE(focusedControl(fixture.window), QStringLiteral("STG"));
+    QCOMPARE(focusedControl(), QStringLiteral("STG"));
 
     QStringList expected;
     for (const std::string_view name : keyboardOrder)
@@ -84,10 +72,10 @@ void WindowInputTest::keyboardFollowsTheSheetOrder() {
             expected.append(qtText(name));
     expected.append(QStringLiteral("STG")); // and round again
 
-    QStringList visited{focusedControl(fixture.window)};
+    QStringList visited{focusedControl()};
     for (qsizetype i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited.append(focusedControl(fixture.window));
+        visited.append(focusedControl());
     }
     QCOMPARE(visited, expected);
 }
@@ -176,8 +164,9 @@ void WindowInputTest::sheetOutlivesItsWindow() {
     attachAbilityRules(sheet);
     ScriptedMessageBox messages;
     ScriptedRandom random;
+    ScriptedFileDialogs dialogs;
     {
-        SheetWindow window(sheet, messages, random);
+        SheetWindow window(sheet, messages, random, dialogs);
         sheet.write(Field::STG, "12");
     }
     sheet.write(Field::STG, "13"); // no window left to show it

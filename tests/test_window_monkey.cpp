@@ -184,7 +184,7 @@ public:
             return broken_;
         if (expected_ && window_ && expected_->text() != expectedText_)
             return QStringLiteral("%1 shows %2 where the user put %3")
-                .arg(controlOf(expected_, *window_)->objectName(), readable(expected_->text()),
+                .arg(controlOf(expected_)->objectName(), readable(expected_->text()),
                      readable(expectedText_));
         return problem();
     }
@@ -251,7 +251,7 @@ private:
     }
 
     QString name(QWidget* widget) const {
-        QWidget* control = controlOf(widget, *window_);
+        QWidget* control = controlOf(widget);
         return control ? control->objectName() : QStringLiteral("<outside the window>");
     }
 
@@ -272,7 +272,7 @@ private:
     // whatever has the focus, a button included.
     QWidget* textTarget() {
         QWidget* focus = keyTarget();
-        if (lineEditOf(controlOf(focus, *window_)) || chance(15))
+        if (lineEditOf(controlOf(focus)) || chance(15))
             return focus;
         QWidget* control = anyField();
         QTest::mouseClick(lineEditOf(control), Qt::LeftButton);
@@ -281,7 +281,7 @@ private:
 
     // Marks the text the target's box must hold after this action.
     void expect(QWidget* target, const QString& text) {
-        if (QLineEdit* box = lineEditOf(controlOf(target, *window_))) {
+        if (QLineEdit* box = lineEditOf(controlOf(target))) {
             expected_ = box;
             expectedText_ = text;
         }
@@ -290,7 +290,7 @@ private:
     // Marks the text the box must hold once the text has replaced its
     // selection, or gone in at its cursor.
     void expectInserted(QWidget* target, const QString& text) {
-        const QLineEdit* box = lineEditOf(controlOf(target, *window_));
+        const QLineEdit* box = lineEditOf(controlOf(target));
         if (!box)
             return;
         const QString before = box->text();
@@ -478,7 +478,7 @@ private:
     // may replace text before the cursor, or be shown uncommitted first.
     QString compose() {
         QWidget* target = textTarget();
-        QLineEdit* box = lineEditOf(controlOf(target, *window_));
+        QLineEdit* box = lineEditOf(controlOf(target));
         if (!box)
             return QStringLiteral("compose nothing in %1").arg(name(target));
         const QString text = someText();

@@ -4,11 +4,13 @@
 // A sheet window on a sheet with its rules, with a message box and dice that
 // the test scripts.
 #include "rules/ability_rules.h"
+#include "scripted_file_dialogs.h"
 #include "scripted_message_box.h"
 #include "scripted_random.h"
 #include "sheet/sheet.h"
 #include "window/control_table.h"
 #include "window/qt_text.h"
+#include "window/sheet_view.h"
 #include "window/sheet_window.h"
 
 #include <QComboBox>
@@ -26,10 +28,10 @@ inline void quietOffscreenLimits() {
         });
 }
 
-// The window's own control (box, picker or button) a widget belongs to, such
-// as the picker whose line edit holds the focus.
-inline QWidget* controlOf(QWidget* widget, const QWidget& window) {
-    while (widget && widget->parentWidget() != &window)
+// The sheet's own control (box, picker or button) a widget belongs to, such
+// as the picker whose line edit holds the focus; null outside the sheet.
+inline QWidget* controlOf(QWidget* widget) {
+    while (widget && !qobject_cast<quillmere::SheetView*>(widget->parentWidget()))
         widget = widget->parentWidget();
     return widget;
 }
@@ -38,14 +40,15 @@ struct WindowFixture {
     quillmere::Sheet sheet;
     ScriptedMessageBox messages;
     ScriptedRandom random;
-    quillmere::SheetWindow window{sheet, messages, random};
+    ScriptedFileDialogs dialogs;
+    quillmere::SheetWindow window{sheet, messages, random, dialogs};
 
     WindowFixture() { quillmere::attachAbilityRules(sheet); }
     WindowFixture(const WindowFixture&) = delete;
     WindowFixture& operator=(const WindowFixture&) = delete;
 
     template <typename Widget = QWidget> Widget* control(const QString& name) const {
-        return window.findChild<Widget*>(name, Qt::FindDirectChildrenOnly);
+        return window.findChild<Widget*>(name);
     }
 
     // The text a box or picker shows.
@@ -60,6 +63,9 @@ struct WindowFixture {
         return QString::fromStdString(sheet.text(*quillmere::fieldNamed(name.toStdString())));
     }
 
+    // The sheet's area of the window, where its controls are.
+    const quillmere::SheetView& view() const { return *window.findChild<quillmere::SheetView*>(); }
+
     // Replaces a box's or picker's text the way a user does: select all, type.
     void typeInto(const QString& name, const QString& text) const {
         QWidget* target = control(name);
@@ -70,3 +76,16 @@ struct WindowFixture {
             QTest::keyClicks(target, text);
     }
 };
+
+// Whether every box and picker shows its field's text, and the first one that does not.
+inline bool screenShowsTheSheet(const WindowFixture& fixture, QString& mismatch) {
+    for (const quillmere::ControlRow& row : quillmere::controlTable) {
+        const QString name = quillmere::qtText(row.name);
+        if (quillmere::showsField(row.kind) && fixture.shown(name) != fixture.sheetText(name)) {
+            mismatch = QStringLiteral("%1 shows \"%2\", the sheet holds \"%3\"")
+                           .arg(name, fixture.shown(name), fixture.sheetText(name));
+            return false;
+        }
+    }
+    return true;
+}

@@ -3,6 +3,7 @@
 #include "sheet/sheet.h"
 #include "steps/random_source.h"
 #include "window/dialog_message_box.h"
+#include "window/file_dialogs.h"
 #include "window/sheet_window.h"
 #include "window/start_sheet.h"
 
@@ -15,7 +16,8 @@ int main(int argc, char* argv[]) {
     quillmere::attachAbilityRules(sheet);
     quillmere::ClockRandomSource random;
     quillmere::DialogMessageBox messages;
-    const auto window = quillmere::startSheet(sheet, messages, random);
+    quillmere::ScreenFileDialogs dialogs;
+    const auto window = quillmere::startSheet(sheet, messages, random, dialogs);
 
     // Closing the window, the last one, ends the loop.
     return QApplication::exec();

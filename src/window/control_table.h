@@ -13,10 +13,9 @@ namespace quillmere {
 
 // The sheet window, described the way its layout was drawn: every control by
 // name, kind, place in twips, caption and look, with all the window needs to
-// wire it: the field a box shows or a label captions, the full words of an
-// abbreviated caption, the control's place in the keyboard order and the step
-// a button runs. The window is built from this table by one loop; nothing is
-// placed or wired outside it.
+// wire it: the field a box shows or a label captions, the control's place in
+// the keyboard order, and the step a button runs and what it does. The window is built from this
+// table by one loop; nothing is placed or wired outside it.
 
 inline constexpr int twipsPerPixel = 15; // a twip is 1/1440 inch: 15 to a pixel at 96 dpi
 
@@ -65,8 +64,7 @@ struct ControlRow {
     std::string_view text; // caption, or the initial text of a box's or picker's field
     Look look;
     std::optional<Field> field{}; // the field a box or picker shows, or a label captions
-    std::string_view tip{};       // a label's caption in full words, an unlabelled box's
-                                  // name, what a button's step does
+    std::string_view tip{};       // what a button's step does
     int keyboardPlace = 0;        // from 1; 0 for controls that take no focus
     Step step = Step::None;       // a button's step
 };
@@ -74,14 +72,13 @@ struct ControlRow {
 namespace rows {
 
 constexpr ControlRow label(std::string_view name, Twips place, std::string_view caption, Look look,
-                           std::optional<Field> captions = {}, std::string_view tip = {}) {
-    return {name, ControlKind::Label, place, caption, look, captions, tip};
+                           std::optional<Field> captions = {}) {
+    return {name, ControlKind::Label, place, caption, look, captions};
 }
 
-constexpr ControlRow box(Field field, Twips place, Look look, int keyboardPlace,
-                         std::string_view unlabelledName = {}) {
-    return {fieldName(field), ControlKind::TextBox, place, info(field).initialText, look, field,
-            unlabelledName,   keyboardPlace};
+constexpr ControlRow box(Field field, Twips place, Look look, int keyboardPlace) {
+    return {fieldName(field), ControlKind::TextBox, place, info(field).initialText, look, field, {},
+            keyboardPlace};
 }
 
 constexpr ControlRow picker(Field field, Twips place, int keyboardPlace) {
@@ -117,72 +114,72 @@ inline constexpr auto controlTable = [] {
         label("Label20", {3600, 120, 735, 255}, "Class", {9.75, Bold}, PCClass),
         picker(PCClass, {4320, 120, 2775, 315}, 20),
         line("Line1", 120, 480, 10080, 480),
-        box(RAFLG, {2280, 600, 255, 285}, plain, 12, "Race chosen"),
-        box(PCRaceT, {2640, 600, 615, 285}, plain, 19, "Accepted race"),
-        box(CLFLG, {4320, 600, 255, 285}, plain, 34, "Class chosen"),
-        box(PCClassT, {4680, 600, 1695, 285}, plain, 35, "Accepted class"),
-        box(CLCAT, {6480, 600, 615, 285}, plain, 38, "Class category"),
+        box(RAFLG, {2280, 600, 255, 285}, plain, 12),
+        box(PCRaceT, {2640, 600, 615, 285}, plain, 19),
+        box(CLFLG, {4320, 600, 255, 285}, plain, 34),
+        box(PCClassT, {4680, 600, 1695, 285}, plain, 35),
+        box(CLCAT, {6480, 600, 615, 285}, plain, 38),
         // Abilities
         shape("Shape1", {120, 600, 2055, 3615}),
         label("Label10", {240, 720, 1095, 495}, "Character Statistics", {9.75, Bold}),
-        label("Label1", {240, 1320, 615, 375}, "STR", {9.75, Bold}, STG, "Strength"),
+        label("Label1", {240, 1320, 615, 375}, "STR", {9.75, Bold}, STG),
         box(STG, {840, 1320, 495, 375}, {9.75, Centred}, 1),
-        label("Label3", {240, 1800, 615, 375}, "DEX", {9.75, Bold}, DEX, "Dexterity"),
+        label("Label3", {240, 1800, 615, 375}, "DEX", {9.75, Bold}, DEX),
         box(DEX, {840, 1800, 495, 375}, {9.75, Centred}, 3),
-        label("Label5", {240, 2280, 615, 375}, "CON", {9.75, Bold}, CON, "Constitution"),
+        label("Label5", {240, 2280, 615, 375}, "CON", {9.75, Bold}, CON),
         box(CON, {840, 2280, 495, 375}, {9.75, Centred}, 5),
-        label("Label2", {240, 2760, 615, 375}, "INT", {9.75, Bold}, INL, "Intelligence"),
+        label("Label2", {240, 2760, 615, 375}, "INT", {9.75, Bold}, INL),
         box(INL, {840, 2760, 495, 375}, {9.75, Centred}, 2),
-        label("Label4", {240, 3240, 615, 375}, "WIS", {9.75, Bold}, WIS, "Wisdom"),
+        label("Label4", {240, 3240, 615, 375}, "WIS", {9.75, Bold}, WIS),
         box(WIS, {840, 3240, 495, 375}, {9.75, Centred}, 4),
-        label("Label6", {240, 3720, 615, 375}, "CHA", {9.75, Bold}, CHA, "Charisma"),
+        label("Label6", {240, 3720, 615, 375}, "CHA", {9.75, Bold}, CHA),
         box(CHA, {840, 3720, 495, 375}, {9.75, Centred}, 6),
         // Hidden, so it never takes the focus; it keeps its place in the order.
-        label("Label7", {240, 4320, 615, 375}, "COM", {9.75, Bold | Hidden}, COM, "Comeliness"),
+        label("Label7", {240, 4320, 615, 375}, "COM", {9.75, Bold | Hidden}, COM),
         box(COM, {840, 4320, 495, 375}, {9.75, Centred | Hidden}, 7),
         // Strength row
-        label("Label25", {1440, 1320, 135, 375}, "/", {13.5, Plain}, STPD, "Strength percentile, 1 to 100, for a fighting class with Strength 18"),
+        label("Label25", {1440, 1320, 135, 375}, "/", {13.5, Plain}, STPD),
         box(STPD, {1560, 1320, 495, 375}, {9.75, Plain}, 24),
-        label("Label14", {2280, 1320, 495, 375}, "Hit Prob", plain, STHP, "Hit probability adjustment"),
+        label("Label14", {2280, 1320, 495, 375}, "Hit Prob", plain, STHP),
         box(STHP, {2760, 1320, 495, 375}, plain, 13),
-        label("Label15", {3480, 1320, 495, 375}, "Dam Adj", plain, STDA, "Damage adjustment"),
+        label("Label15", {3480, 1320, 495, 375}, "Dam Adj", plain, STDA),
         box(STDA, {3840, 1320, 495, 375}, plain, 14),
-        label("Label16", {4560, 1320, 495, 375}, "Wgt Allow", plain, STWA, "Weight allowance"),
+        label("Label16", {4560, 1320, 495, 375}, "Wgt Allow", plain, STWA),
         box(STWA, {5040, 1320, 495, 375}, plain, 15),
-        label("Label17", {5760, 1320, 495, 375}, "Max Press", plain, STMP, "Maximum press"),
+        label("Label17", {5760, 1320, 495, 375}, "Max Press", plain, STMP),
         box(STMP, {6240, 1320, 495, 375}, plain, 16),
         label("Label18", {6960, 1320, 495, 375}, "Open Doors", plain, STOD),
         box(STOD, {7440, 1320, 495, 375}, plain, 17),
-        label("Label19", {8160, 1320, 975, 375}, "Bend Bars / Lift Gates", plain, STBL, "Bend bars / lift gates, percent"),
+        label("Label19", {8160, 1320, 975, 375}, "Bend Bars / Lift Gates", plain, STBL),
         box(STBL, {9120, 1320, 375, 375}, plain, 18),
         // Centred: its left pixel lies under STBL, which would cut the "%".
         label("Label21", {9480, 1320, 255, 375}, "%", {12, Centred}),
         // Dexterity row
-        label("Label22", {2280, 1800, 495, 375}, "Reac Adj", plain, DXRA, "Reaction adjustment"),
+        label("Label22", {2280, 1800, 495, 375}, "Reac Adj", plain, DXRA),
         box(DXRA, {2760, 1800, 495, 375}, plain, 21),
-        label("Label23", {4320, 1800, 735, 375}, "Miss Atk Adj", plain, DXMA, "Missile attack adjustment"),
+        label("Label23", {4320, 1800, 735, 375}, "Miss Atk Adj", plain, DXMA),
         box(DXMA, {5040, 1800, 495, 375}, plain, 22),
-        label("Label24", {6960, 1800, 495, 375}, "Def Adj", plain, DXDA, "Defensive adjustment"),
+        label("Label24", {6960, 1800, 495, 375}, "Def Adj", plain, DXDA),
         box(DXDA, {7440, 1800, 495, 375}, plain, 23),
         // Constitution row
-        label("Label26", {2280, 2280, 375, 375}, "HP Adj", plain, CNHP, "Hit point adjustment"),
+        label("Label26", {2280, 2280, 375, 375}, "HP Adj", plain, CNHP),
         box(CNHP, {2760, 2280, 495, 375}, plain, 25),
-        label("Label27", {4320, 2280, 615, 375}, "System Shock", plain, CNSS, "System shock survival, percent"),
+        label("Label27", {4320, 2280, 615, 375}, "System Shock", plain, CNSS),
         box(CNSS, {5040, 2280, 495, 375}, plain, 26),
-        label("Label28", {5760, 2280, 495, 375}, "Ress Surv", plain, CNRS, "Resurrection survival, percent"),
+        label("Label28", {5760, 2280, 495, 375}, "Ress Surv", plain, CNRS),
         box(CNRS, {6240, 2280, 495, 375}, plain, 27),
-        label("Label29", {6960, 2280, 375, 375}, "Pois Save", plain, CNPS, "Poison saving throw adjustment"),
+        label("Label29", {6960, 2280, 375, 375}, "Pois Save", plain, CNPS),
         box(CNPS, {7440, 2280, 495, 375}, plain, 28),
         // Intelligence row
-        label("Label30", {2280, 2760, 375, 375}, "# of Lang", plain, INNL, "Number of languages"),
+        label("Label30", {2280, 2760, 375, 375}, "# of Lang", plain, INNL),
         box(INNL, {2760, 2760, 495, 375}, plain, 29),
         // 645 twips wide rather than 615: "Spell Lvl" needs the extra two pixels
         // to share a line, and three lines do not fit.
-        label("Label31", {4320, 2760, 645, 375}, "Max Spell Lvl", plain, INML, "Maximum spell level"),
+        label("Label31", {4320, 2760, 645, 375}, "Max Spell Lvl", plain, INML),
         box(INML, {5040, 2760, 495, 375}, plain, 30),
-        label("Label32", {5760, 2760, 495, 375}, "Chanc Lrn Sp", plain, INCL, "Chance to learn a spell, percent"),
+        label("Label32", {5760, 2760, 495, 375}, "Chanc Lrn Sp", plain, INCL),
         box(INCL, {6240, 2760, 495, 375}, plain, 31),
-        label("Label33", {6960, 2760, 495, 375}, "Max # Spells", plain, INMS, "Maximum number of spells per level"),
+        label("Label33", {6960, 2760, 495, 375}, "Max # Spells", plain, INMS),
         box(INMS, {7440, 2760, 495, 375}, plain, 32),
         label("Label34", {8160, 2760, 735, 375}, "Illusion Immunity", plain, INII),
         box(INII, {8880, 2760, 855, 375}, plain, 33),

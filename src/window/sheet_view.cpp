@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/sheet_window.h"
+#include "window/sheet_view.h"
 
 #include "rules/race_and_class_lists.h"
 #include "sheet/sheet.h"
@@ -60,9 +60,8 @@ void keepCursorInText(QLineEdit& box) {
 
 } // namespace
 
-SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& random, QWidget* parent)
+SheetView::SheetView(Sheet& sheet, MessageBox& messages, RandomSource& random, QWidget* parent)
     : QWidget(parent), sheet_(sheet), messages_(messages), random_(random) {
-    setWindowTitle(qtText(sheetFrame.caption));
     setFont(sheetFont(defaultPoints, false));
 
     for (std::size_t i = 0; i < controlTable.size(); ++i) {
@@ -88,16 +87,15 @@ SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& rando
     describeControls();
     orderKeyboard();
     setFixedSize(clientSize());
-    move(windowPosition());
 
     listenerId_ = sheet_.addListener([this](Field field) { showField(field); });
 }
 
-SheetWindow::~SheetWindow() {
+SheetView::~SheetView() {
     sheet_.removeListener(listenerId_);
 }
 
-QWidget* SheetWindow::createControl(std::size_t index) {
+QWidget* SheetView::createControl(std::size_t index) {
     const ControlRow& row = controlTable[index];
     switch (row.kind) {
     case ControlKind::Label: {
@@ -121,7 +119,7 @@ QWidget* SheetWindow::createControl(std::size_t index) {
     return nullptr;
 }
 
-QWidget* SheetWindow::createBox(Field field, bool centred) {
+QWidget* SheetView::createBox(Field field, bool centred) {
     auto* box = new QLineEdit(this);
     keepAnyLength(*box);
     keepCursorInText(*box);
@@ -135,7 +133,7 @@ QWidget* SheetWindow::createBox(Field field, bool centred) {
     return box;
 }
 
-QWidget* SheetWindow::createPicker(Field field) {
+QWidget* SheetView::createPicker(Field field) {
     auto* picker = new QComboBox(this);
     picker->setEditable(true);
     picker->setInsertPolicy(QComboBox::NoInsert); // Enter never adds an entry
@@ -159,7 +157,7 @@ QWidget* SheetWindow::createPicker(Field field) {
     return picker;
 }
 
-QWidget* SheetWindow::createButton(const ControlRow& row) {
+QWidget* SheetView::createButton(const ControlRow& row) {
     // The step is an action of the window, so a menu or a shortcut can hold
     // the very same step; the button only triggers it.
     auto* action = new QAction(QLatin1Char('&') + qtText(row.text), this);
@@ -174,7 +172,7 @@ QWidget* SheetWindow::createButton(const ControlRow& row) {
     return button;
 }
 
-void SheetWindow::runStep(Step step) {
+void SheetView::runStep(Step step) {
     switch (step) {
     case Step::GenerateStatistics:
         rollStatistics(sheet_, random_);
@@ -190,45 +188,55 @@ void SheetWindow::runStep(Step step) {
     }
 }
 
-QAction* SheetWindow::stepAction(Step step) const {
+void SheetView::focusFirstControl() {
+    control(firstFocus)->setFocus();
+}
+
+QAction* SheetView::stepAction(Step step) const {
     return actions_[static_cast<std::size_t>(step)];
 }
 
-QWidget* SheetWindow::control(std::string_view name) const {
+QWidget* SheetView::control(std::string_view name) const {
     const auto row = std::ranges::find(controlTable, name, &ControlRow::name);
     return controls_[static_cast<std::size_t>(row - controlTable.begin())];
 }
 
-// A label lends its caption to the box beside it as the box's name, and its
-// full words to both; a box without a label carries a name of its own.
-void SheetWindow::describeControls() {
+// A label lends its caption to the box beside it as the box's name; a box
+// without a label is named by its field's full words. Where those words say
+// more than the caption, the label and the box carry them as tooltip and
+// description.
+void SheetView::describeControls() {
     for (std::size_t i = 0; i < controlTable.size(); ++i) {
         const ControlRow& row = controlTable[i];
-        const QString tip = qtText(row.tip);
-        if (row.kind == ControlKind::Label && row.field) {
-            auto* label = static_cast<QLabel*>(controls_[i]);
-            QWidget* box = fieldControl(*row.field);
-            label->setBuddy(box);
-            box->setAccessibleName(label->text());
-            if (!tip.isEmpty())
-                for (QWidget* described : {static_cast<QWidget*>(label), box}) {
-                    described->setToolTip(tip);
-                    described->setAccessibleDescription(tip);
-                }
-        } else if (showsField(row.kind) && !tip.isEmpty()) {
-            controls_[i]->setAccessibleName(tip);
-            controls_[i]->setToolTip(tip);
+        if (row.kind != ControlKind::Label || !row.field)
+            continue;
+        auto* label = static_cast<QLabel*>(controls_[i]);
+        QWidget* box = fieldControl(*row.field);
+        label->setBuddy(box);
+        box->setAccessibleName(label->text());
+        const QString words = qtText(info(*row.field).description);
+        if (words.compare(label->text(), Qt::CaseInsensitive) != 0)
+            for (QWidget* described : {static_cast<QWidget*>(label), box}) {
+                described->setToolTip(words);
+                described->setAccessibleDescription(words);
+            }
+    }
+    for (const auto& entry : fieldInfos) {
+        QWidget* box = fieldControl(entry.field);
+        if (box->accessibleName().isEmpty()) {
+            box->setAccessibleName(qtText(entry.description));
+            box->setToolTip(qtText(entry.description));
         }
     }
 }
 
-QWidget* SheetWindow::fieldControl(Field field) const {
+QWidget* SheetView::fieldControl(Field field) const {
     if (QComboBox* picker = pickers_[indexOf(field)])
         return picker;
     return editors_[indexOf(field)];
 }
 
-void SheetWindow::orderKeyboard() {
+void SheetView::orderKeyboard() {
     QWidget* previous = nullptr;
     for (const std::string_view name : keyboardOrder) {
         QWidget* next = control(name);
@@ -236,11 +244,9 @@ void SheetWindow::orderKeyboard() {
             setTabOrder(previous, next);
         previous = next;
     }
-    // Taken when the window is first activated.
-    control(firstFocus)->setFocus();
 }
 
-void SheetWindow::showField(Field field) {
+void SheetView::showField(Field field) {
     const QString text = qtText(sheet_.text(field));
     QLineEdit* editor = editors_[indexOf(field)];
     // Only a real difference is shown, so the cursor stays where the user

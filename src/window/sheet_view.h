@@ -1,17 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// How the pieces fit together. The Sheet (src/sheet) holds every piece of the
-// character as field texts and is the only state there is. The ability rules
-// (src/rules) are attached to the sheet and rerun inside every write of their
-// field; the race and class tables sit beside them. The steps (src/steps) are
-// plain functions that read and write the sheet. This window owns no state of
-// its own: it is built from the control table (window/control_table.h), each
-// box and picker shows one field, a user's edit is written straight into the
-// sheet, and every change the sheet reports is shown in its control. Each step
-// is a QAction of the window; its button, and anything else that holds the
-// action, triggers it.
-
 #include "sheet/field.h"
 #include "sheet/sheet.h"
 #include "window/control_table.h"
@@ -30,16 +19,21 @@ namespace quillmere {
 class MessageBox;
 class RandomSource;
 
-// The one window of the program, built from the control table. The sheet,
-// message box and random source must outlive the window; the window stops
-// listening to the sheet when it goes, so a sheet may outlive its window.
-class SheetWindow final : public QWidget {
+// The sheet's own area of the window, built from the control table: each box
+// and picker shows one field, a user's edit is written straight into the
+// sheet, and every change the sheet reports is shown in its control. The
+// sheet, message box and random source must outlive the view; the view stops
+// listening to the sheet when it goes, so a sheet may outlive it.
+class SheetView final : public QWidget {
     Q_OBJECT
 
 public:
-    SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& random,
-                QWidget* parent = nullptr);
-    ~SheetWindow() override;
+    SheetView(Sheet& sheet, MessageBox& messages, RandomSource& random, QWidget* parent = nullptr);
+    ~SheetView() override;
+
+    // Gives the focus to the control first in the keyboard order (now, or
+    // when the window is first activated).
+    void focusFirstControl();
 
     // The action that runs a step; the step's button triggers it.
     QAction* stepAction(Step step) const;

@@ -36,14 +36,17 @@ private:
 
 } // namespace
 
-std::unique_ptr<SheetWindow> startSheet(Sheet& sheet, MessageBox& messages, RandomSource& random) {
+std::unique_ptr<SheetWindow> startSheet(Sheet& sheet, MessageBox& messages, RandomSource& random,
+                                        FileDialogs& dialogs, const QString& file) {
     // The welcome box goes up first, and the sheet is built behind it once the
     // box has been painted, from the box's own event loop: the welcome is on
     // the screen as soon as a bare message box would be, and the sheet is
     // ready the moment the box is dismissed. A box that never paints (one
     // without an event loop) leaves the building until after it.
     std::unique_ptr<SheetWindow> window;
-    const auto build = [&] { window = std::make_unique<SheetWindow>(sheet, messages, random); };
+    const auto build = [&] {
+        window = std::make_unique<SheetWindow>(sheet, messages, random, dialogs);
+    };
     {
         const AfterFirstPaint buildBehindTheWelcome(build);
         messages.show(welcomeMessage);
@@ -51,6 +54,8 @@ std::unique_ptr<SheetWindow> startSheet(Sheet& sheet, MessageBox& messages, Rand
     if (!window)
         build();
     window->show();
+    if (!file.isEmpty())
+        window->openFile(file);
     return window;
 }
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
 #include <memory>
 #include <string_view>
 
 namespace quillmere {
 
+class FileDialogs;
 class MessageBox;
 class RandomSource;
 class Sheet;
@@ -18,6 +20,8 @@ inline constexpr std::string_view welcomeMessage =
 // Start-up: shows the welcome message, builds the window on the sheet as it
 // stands (no rule runs for the initial texts) while the message is up, and
 // shows the window, with STG focused, once the message has been dismissed.
-std::unique_ptr<SheetWindow> startSheet(Sheet& sheet, MessageBox& messages, RandomSource& random);
+// A file given is then opened into the sheet, or the window says why not.
+std::unique_ptr<SheetWindow> startSheet(Sheet& sheet, MessageBox& messages, RandomSource& random,
+                                        FileDialogs& dialogs, const QString& file = {});
 
 } // namespace quillmere

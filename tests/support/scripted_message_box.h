@@ -2,7 +2,6 @@
 #pragma once
 
 #include "steps/message_box.h"
-#include "window/qt_text.h"
 
 #include <QStringList>
 #include <functional>
@@ -16,7 +15,7 @@ public:
     std::function<void()> onShow;
 
     void show(std::string_view text) override {
-        shown.append(quillmere::qtText(text));
+        shown.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         if (onShow)
             onShow();
     }

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace quillmere {
+
+// What the window asks the user about files. On the screen these are Qt's
+// file dialogs and message boxes; a test scripts the answers instead.
+class FileDialogs {
+public:
+    enum class Unsaved { Save, Discard, Cancel };
+
+    virtual ~FileDialogs() = default;
+    // The file to open or save to; empty when the user cancels.
+    virtual QString openPath(QWidget* parent, const QString& folder) = 0;
+    virtual QString savePath(QWidget* parent, const QString& suggestion) = 0;
+    // What to do with the unsaved changes of the sheet in the named file.
+    virtual Unsaved askToSave(QWidget* parent, const QString& fileName) = 0;
+    // A problem with a file, told in a modal box that returns once dismissed.
+    virtual void tell(QWidget* parent, const QString& text) = 0;
+
+protected:
+    FileDialogs() = default;
+    FileDialogs(const FileDialogs&) = default;
+    FileDialogs& operator=(const FileDialogs&) = default;
+};
+
+class ScreenFileDialogs final : public FileDialogs {
+public:
+    QString openPath(QWidget* parent, const QString& folder) override;
+    QString savePath(QWidget* parent, const QString& suggestion) override;
+    Unsaved askToSave(QWidget* parent, const QString& fileName) override;
+    void tell(QWidget* parent, const QString& text) override;
+};
+
+} // namespace quillmere

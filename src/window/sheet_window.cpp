@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/sheet_window.h"
+
+#include "file/sheet_file.h"
+#include "window/file_dialogs.h"
+#include "window/placement.h"
+#include "window/qt_text.h"
+#include "window/recent_files.h"
+#include "window/sheet_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <array>
+#include <utility>
+
+namespace quillmere {
+namespace {
+
+constexpr std::array stepShortcuts{
+    std::pair{Step::GenerateStatistics, Qt::CTRL | Qt::Key_1},
+    std::pair{Step::RacialAdjustment, Qt::CTRL | Qt::Key_2},
+    std::pair{Step::ClassAdjustment, Qt::CTRL | Qt::Key_3},
+};
+
+QString fileNameOf(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+} // namespace
+
+SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& random,
+                         FileDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), sheet_(sheet), dialogs_(dialogs) {
+    setWindowTitle(qtText(sheetFrame.caption));
+    view_ = new SheetView(sheet, messages, random);
+    // The sheet keeps its size; where the screen is too small for it, it
+    // scrolls inside the window instead of being cut off.
+    scroller_ = new QScrollArea(this);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus); // the keys go to the sheet's own controls
+    scroller_->setWidget(view_);
+    setCentralWidget(scroller_);
+    createMenus();
+    fitToScreen();
+    view_->focusFirstControl();
+    listenerId_ = sheet_.addListener([this](Field) { noteChange(); });
+}
+
+SheetWindow::~SheetWindow() {
+    sheet_.removeListener(listenerId_);
+}
+
+QAction* SheetWindow::stepAction(Step step) const {
+    return view_->stepAction(step);
+}
+
+void SheetWindow::createMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Open…"), QKeySequence::Open, this, &SheetWindow::open)
+        ->setStatusTip(QStringLiteral("Open a saved character"));
+    recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
+    // Read when the menu opens, so start-up does not wait for the settings.
+    connect(recentMenu_, &QMenu::aboutToShow, this, &SheetWindow::fillRecentMenu);
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Save"), QKeySequence::Save, this, &SheetWindow::save)
+        ->setStatusTip(QStringLiteral("Save the character to its file"));
+    file->addAction(QStringLiteral("Save &As…"), QKeySequence::SaveAs, this, &SheetWindow::saveAs)
+        ->setStatusTip(QStringLiteral("Save the character to a file of your choice"));
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close)
+        ->setStatusTip(QStringLiteral("Close the character and end Quillmere"));
+
+    QMenu* character = menuBar()->addMenu(QStringLiteral("&Character"));
+    for (const auto& [step, keys] : stepShortcuts) {
+        QAction* action = stepAction(step);
+        const QKeySequence shortcut(keys);
+        action->setShortcut(shortcut);
+        action->setToolTip(QStringLiteral("%1 (%2)").arg(
+            action->toolTip(), shortcut.toString(QKeySequence::NativeText)));
+        character->addAction(action);
+    }
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(QStringLiteral("&Keyboard Shortcuts"), this, &SheetWindow::showShortcuts);
+    help->addAction(QStringLiteral("&About Quillmere"), this, &SheetWindow::showAbout);
+    help->addAction(QStringLiteral("About &Qt"), qApp, &QApplication::aboutQt);
+}
+
+void SheetWindow::open() {
+    if (!mayReplaceSheet())
+        return;
+    const QString folder = filePath_.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : QFileInfo(filePath_).absolutePath();
+    const QString path = dialogs_.openPath(this, folder);
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+bool SheetWindow::openFile(const QString& path) {
+    SheetReading reading = openSheetFile(path);
+    if (const auto* problem = std::get_if<FileProblem>(&reading)) {
+        dialogs_.tell(this, QStringLiteral("Quillmere could not open “%1”: %2.")
+                                .arg(fileNameOf(path), problem->reason));
+        return false;
+    }
+    loading_ = true;
+    sheet_.load(std::move(std::get<Sheet::Texts>(reading)));
+    loading_ = false;
+    tieTo(path);
+    return true;
+}
+
+bool SheetWindow::save() {
+    return filePath_.isEmpty() ? saveAs() : saveTo(filePath_);
+}
+
+bool SheetWindow::saveAs() {
+    const QString suggestion =
+        filePath_.isEmpty()
+            ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                  .filePath(QStringLiteral("Character.%1").arg(QLatin1String(sheetFileSuffix)))
+            : filePath_;
+    const QString path = dialogs_.savePath(this, suggestion);
+    return !path.isEmpty() && saveTo(path);
+}
+
+bool SheetWindow::saveTo(const QString& path) {
+    const auto saved = saveSheetFile(sheet_.texts(), path);
+    if (const auto* problem = std::get_if<FileProblem>(&saved)) {
+        dialogs_.tell(this, QStringLiteral("Quillmere could not save “%1”: %2.")
+                                .arg(fileNameOf(path), problem->reason));
+        return false;
+    }
+    tieTo(path);
+    return true;
+}
+
+// A sheet tied to no file goes without a question, as it always has; one
+// with a file asks before its unsaved changes are lost.
+bool SheetWindow::mayReplaceSheet() {
+    if (filePath_.isEmpty() || !isWindowModified())
+        return true;
+    switch (dialogs_.askToSave(this, fileNameOf(filePath_))) {
+    case FileDialogs::Unsaved::Save:
+        return save();
+    case FileDialogs::Unsaved::Discard:
+        return true;
+    case FileDialogs::Unsaved::Cancel:
+        break;
+    }
+    return false;
+}
+
+void SheetWindow::tieTo(const QString& path) {
+    filePath_ = QFileInfo(path).absoluteFilePath();
+    // "[*]" is where the modified mark shows.
+    setWindowTitle(
+        QStringLiteral("%1[*] — %2").arg(fileNameOf(filePath_), qtText(sheetFrame.caption)));
+    setWindowFilePath(filePath_);
+    setWindowModified(false);
+    rememberRecentFile(filePath_);
+}
+
+void SheetWindow::noteChange() {
+    if (!loading_ && !filePath_.isEmpty())
+        setWindowModified(true);
+}
+
+void SheetWindow::closeEvent(QCloseEvent* event) {
+    if (mayReplaceSheet())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void SheetWindow::fillRecentMenu() {
+    recentMenu_->clear();
+    const QStringList paths = recentFiles();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString& path = paths[i];
+        // "&1 name" gives each entry its number as mnemonic.
+        QAction* entry =
+            recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(fileNameOf(path)), this,
+                                   [this, path] { openRecent(path); });
+        entry->setStatusTip(path);
+    }
+    if (paths.isEmpty())
+        recentMenu_->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+}
+
+void SheetWindow::openRecent(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        forgetRecentFile(path);
+        dialogs_.tell(this, QStringLiteral("“%1” is no longer there (%2), so it has been "
+                                           "taken off the recent files.")
+                                .arg(fileNameOf(path), QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (mayReplaceSheet())
+        openFile(path);
+}
+
+void SheetWindow::showShortcuts() {
+    QString rows;
+    for (const QMenu* menu : menuBar()->findChildren<QMenu*>())
+        for (const QAction* action : menu->actions())
+            if (!action->shortcut().isEmpty())
+                rows += QStringLiteral("<tr><td>%1</td><td>&nbsp;&nbsp;%2</td></tr>")
+                            .arg(action->text().remove(QLatin1Char('&')).toHtmlEscaped(),
+                                 action->shortcut().toString(QKeySequence::NativeText));
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Keyboard Shortcuts"),
+                    QStringLiteral("<table>%1</table>").arg(rows), QMessageBox::Close, this);
+    box.setTextFormat(Qt::RichText);
+    box.exec();
+}
+
+void SheetWindow::showAbout() {
+    QMessageBox::about(
+        this, QStringLiteral("About Quillmere"),
+        QStringLiteral("<h3>Quillmere %1</h3>"
+                       "<p>A character sheet for an old-school fantasy role-playing game: it "
+                       "rolls the abilities, shows what the game's tables derive from them and "
+                       "applies the chosen race and class.</p>"
+                       "<p>Free software under the GNU General Public License, version 3 or "
+                       "later.</p>")
+            .arg(QCoreApplication::applicationVersion().toHtmlEscaped()));
+}
+
+// The window opens where the layout puts it, moved just enough to be whole on
+// its screen; where even that screen is too small, the window takes what the
+// screen offers and the sheet scrolls inside it.
+void SheetWindow::fitToScreen() {
+    const QPoint wanted = windowPosition();
+    const QScreen* screen = QGuiApplication::screenAt(wanted);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    // The height the menu bar will take at the sheet's width, as the layout gives it.
+    const int menuHeight = menuBar()->heightForWidth(view_->width());
+    const QSize whole = view_->size() + QSize(0, menuHeight);
+
+    if (available.width() >= whole.width() && available.height() >= whole.height()) {
+        setFixedSize(whole);
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(whole);
+        resize(whole.boundedTo(available.size()));
+    }
+    const QSize size = this->size();
+    move(std::clamp(wanted.x(), available.left(), available.right() + 1 - size.width()),
+         std::clamp(wanted.y(), available.top(), available.bottom() + 1 - size.height()));
+}
+
+} // namespace quillmere

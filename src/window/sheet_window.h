@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// How the pieces fit together. The Sheet (src/sheet) holds every piece of the
+// character as field texts and is the only state there is. The ability rules
+// (src/rules) are attached to the sheet and rerun inside every write of their
+// field; the race and class tables sit beside them. The steps (src/steps) are
+// plain functions that read and write the sheet. A file (src/file) holds a
+// sheet's texts. The SheetView is the sheet's own area, built from the control
+// table (window/control_table.h): each box and picker shows one field and
+// writes the user's edits straight into the sheet. Each step is a QAction; its
+// button on the sheet and its entry in this window's menu trigger the same
+// action. This window adds the menu bar and the file the sheet is tied to.
+
+#include "sheet/sheet.h"
+#include "window/control_table.h"
+
+#include <QMainWindow>
+
+class QMenu;
+class QScrollArea;
+
+namespace quillmere {
+
+class FileDialogs;
+class MessageBox;
+class RandomSource;
+class SheetView;
+
+// The program's window: the sheet, its menu bar and its file. The sheet,
+// message box, random source and dialogs must outlive the window.
+class SheetWindow final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& random, FileDialogs& dialogs,
+                QWidget* parent = nullptr);
+    ~SheetWindow() override;
+
+    QAction* stepAction(Step step) const;
+    // The file the sheet is tied to; empty until one is opened or saved.
+    QString filePath() const { return filePath_; }
+
+    // Opens a file into the sheet, as File > Open does once the file is
+    // chosen; a file that cannot be read leaves the sheet as it was and says
+    // why. True when the sheet now holds the file.
+    bool openFile(const QString& path);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createMenus();
+    void open();
+    bool save();
+    bool saveAs();
+    bool saveTo(const QString& path);
+    bool mayReplaceSheet();
+    void tieTo(const QString& path);
+    void noteChange();
+    void fillRecentMenu();
+    void openRecent(const QString& path);
+    void showShortcuts();
+    void showAbout();
+    void fitToScreen();
+
+    Sheet& sheet_;
+    FileDialogs& dialogs_;
+    SheetView* view_ = nullptr;
+    QScrollArea* scroller_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QString filePath_;
+    bool loading_ = false;
+    Sheet::ListenerId listenerId_ = 0;
+};
+
+} // namespace quillmere

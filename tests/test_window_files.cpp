@@ -1,0 +1,377 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keeping a character through the window: save and open give back the very
+// same sheet, a file that cannot be read or written changes nothing and says
+// why, the title follows the file, unsaved changes are asked about before
+// they are lost, recent files are offered, and a file named at start-up is
+// opened after the welcome.
+#include "file/sheet_file.h"
+#include "window/recent_files.h"
+#include "window/start_sheet.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+
+using namespace quillmere;
+using Unsaved = FileDialogs::Unsaved;
+
+namespace {
+
+// What the window's title bar shows (the file name, the modified mark, the
+// program's name), as the platform gets it.
+QString shownTitle(const QWidget& window) {
+    QWidget& shown = const_cast<QWidget&>(window);
+    shown.winId(); // the platform window carries the title as shown
+    return shown.windowHandle()->title();
+}
+
+QAction* menuAction(const QWidget& window, const QString& path) {
+    const QString menuName = path.section(QLatin1Char('/'), 0, 0);
+    const QString entry = path.section(QLatin1Char('/'), 1);
+    for (QAction* top : window.findChild<QMenuBar*>()->actions())
+        if (top->text().remove(QLatin1Char('&')) == menuName)
+            for (QAction* action : top->menu()->actions())
+                if (action->text().remove(QLatin1Char('&')) == entry)
+                    return action;
+    return nullptr;
+}
+
+std::string randomText(QRandomGenerator& random) {
+    static const QStringList pieces{"",
+                                    "0",
+                                    "18",
+                                    "-3",
+                                    "12.5",
+                                    "Elf",
+                                    "Select Race",
+                                    "🐉",
+                                    "قزم",
+                                    "e\u0301",
+                                    "\"",
+                                    "\\",
+                                    "{}",
+                                    "|*_`<[",
+                                    QString(QChar(0)),
+                                    "\n",
+                                    QString(5000, QLatin1Char('x'))};
+    QString text;
+    const int count = random.bounded(0, 4);
+    for (int i = 0; i < count; ++i)
+        text += pieces[random.bounded(static_cast<int>(pieces.size()))];
+    return text.toStdString();
+}
+
+// The initial sheet with a few fields written over, as a file may hold it.
+Sheet::Texts sheetWith(std::initializer_list<std::pair<Field, const char*>> texts) {
+    Sheet sheet; // no rules: derived texts stay as given
+    for (const auto& [field, text] : texts)
+        sheet.write(field, text);
+    return sheet.texts();
+}
+
+void writeFile(const QString& path, const QByteArray& contents) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+} // namespace
+
+class WindowFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void saveThenOpenGivesTheSameSheet();
+    void openingRunsNoRuleButTypingDoes();
+    void openRefusesWhatItCannotRead_data();
+    void openRefusesWhatItCannotRead();
+    void failedSaveChangesNothing();
+    void titleFollowsTheFile();
+    void untitledSheetGoesWithoutAQuestion();
+    void unsavedChangesAreAskedAbout_data();
+    void unsavedChangesAreAskedAbout();
+    void recentFilesAreOffered();
+    void goneRecentFileIsTakenOff();
+    void fileNamedAtStartIsOpenedAfterTheWelcome();
+    void unreadableFileAtStartLeavesTheInitialSheet();
+
+private:
+    QTemporaryDir settings_;
+    QTemporaryDir files_;
+};
+
+void WindowFilesTest::initTestCase() {
+    quietOffscreenLimits();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+}
+
+void WindowFilesTest::init() {
+    QSettings().clear();
+}
+
+void WindowFilesTest::saveThenOpenGivesTheSameSheet() {
+    QRandomGenerator random(7);
+    for (int round = 0; round < 20; ++round) {
+        const QString path = files_.filePath(QStringLiteral("random%1.quillmere").arg(round));
+        Sheet::Texts saved;
+        {
+            WindowFixture fixture;
+            for (const auto& entry : fieldInfos)
+                fixture.sheet.write(entry.field, randomText(random));
+            saved = fixture.sheet.texts();
+            fixture.dialogs.paths = {path};
+            menuAction(fixture.window, QStringLiteral("File/Save As…"))->trigger();
+            QVERIFY(fixture.dialogs.told.isEmpty());
+        }
+        WindowFixture fixture;
+        fixture.dialogs.paths = {path};
+        menuAction(fixture.window, QStringLiteral("File/Open…"))->trigger();
+        QVERIFY2(fixture.sheet.texts() == saved, qPrintable(QString::number(round)));
+        QString mismatch;
+        QVERIFY2(screenShowsTheSheet(fixture, mismatch), qPrintable(mismatch));
+    }
+}
+
+void WindowFilesTest::openingRunsNoRuleButTypingDoes() {
+    // STHP is not what the Strength table says for 18.
+    const Sheet::Texts texts =
+        sheetWith({{Field::STG, "18"}, {Field::STHP, "my own"}, {Field::CNHP, "4"}});
+    const QString path = files_.filePath(QStringLiteral("typed-over.quillmere"));
+    QVERIFY(std::holds_alternative<std::monostate>(saveSheetFile(texts, path)));
+
+    WindowFixture fixture;
+    QVERIFY(fixture.window.openFile(path));
+    QCOMPARE(fixture.shown("STHP"), QStringLiteral("my own"));
+    QCOMPARE(fixture.shown("STDA"), QString());
+    fixture.typeInto("STG", QStringLiteral("17"));
+    QCOMPARE(fixture.shown("STHP"), QStringLiteral("1"));
+    QCOMPARE(fixture.shown("STWA"), QStringLiteral("85"));
+}
+
+void WindowFilesTest::openRefusesWhatItCannotRead_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not JSON") << QByteArray("{\"format\": ")
+                              << "Quillmere could not open “bad.quillmere”: it is not valid "
+                                 "JSON (unterminated object at line 1, column 12).";
+    QTest::newRow("another format")
+        << QByteArray("{\"format\": \"other\", \"version\": 1, \"fields\": {}}")
+        << "Quillmere could not open “bad.quillmere”: it is not a Quillmere character sheet.";
+    QTest::newRow("a newer version")
+        << QByteArray("{\"format\": \"quillmere-sheet\", \"version\": 3, \"fields\": {}}")
+        << "Quillmere could not open “bad.quillmere”: it was written by a newer Quillmere (file "
+           "format version 3; this one reads version 1).";
+}
+
+void WindowFilesTest::openRefusesWhatItCannotRead() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, message);
+    const QString path = files_.filePath(QStringLiteral("bad.quillmere"));
+    writeFile(path, contents);
+    WindowFixture fixture;
+    fixture.sheet.write(Field::STG, "12");
+    const Sheet::Texts before = fixture.sheet.texts();
+    fixture.dialogs.paths = {path};
+    menuAction(fixture.window, QStringLiteral("File/Open…"))->trigger();
+    QCOMPARE(fixture.dialogs.told, QStringList{message});
+    QVERIFY(fixture.sheet.texts() == before);
+    QCOMPARE(fixture.window.filePath(), QString());
+    QCOMPARE(shownTitle(fixture.window), QStringLiteral("Quillmere"));
+}
+
+void WindowFilesTest::failedSaveChangesNothing() {
+    const QString path = files_.filePath(QStringLiteral("kept.quillmere"));
+    WindowFixture fixture;
+    fixture.dialogs.paths = {path};
+    menuAction(fixture.window, QStringLiteral("File/Save As…"))->trigger();
+    fixture.typeInto("WIS", QStringLiteral("9"));
+    QVERIFY(fixture.window.isWindowModified());
+    const QString title = shownTitle(fixture.window);
+
+    fixture.dialogs.paths = {files_.path()}; // a folder
+    menuAction(fixture.window, QStringLiteral("File/Save As…"))->trigger();
+    QCOMPARE(fixture.dialogs.told.size(), 1);
+    QVERIFY2(fixture.dialogs.told[0].startsWith(QStringLiteral("Quillmere could not save “")),
+             qPrintable(fixture.dialogs.told[0]));
+    QCOMPARE(fixture.window.filePath(), path);
+    QVERIFY(fixture.window.isWindowModified());
+    QCOMPARE(shownTitle(fixture.window), title);
+    QCOMPARE(fixture.sheetText("WIS"), QStringLiteral("9"));
+}
+
+void WindowFilesTest::titleFollowsTheFile() {
+    const QString path = files_.filePath(QStringLiteral("hero.quillmere"));
+    WindowFixture fixture;
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+    QCOMPARE(shownTitle(fixture.window), QStringLiteral("Quillmere"));
+    fixture.dialogs.paths = {path};
+    QTest::keySequence(&fixture.window, QKeySequence::Save); // untitled: asks for a name
+    QCOMPARE(fixture.dialogs.asked.size(), 1);
+    QVERIFY(fixture.dialogs.asked[0].startsWith(QStringLiteral("save ")));
+    QCOMPARE(shownTitle(fixture.window), QStringLiteral("hero.quillmere — Quillmere"));
+    fixture.typeInto("STG", QStringLiteral("18"));
+    QCOMPARE(shownTitle(fixture.window), QStringLiteral("hero.quillmere* — Quillmere"));
+    QTest::keySequence(&fixture.window, QKeySequence::Save); // tied: saves without asking
+    QCOMPARE(fixture.dialogs.asked.size(), 1);
+    QCOMPARE(shownTitle(fixture.window), QStringLiteral("hero.quillmere — Quillmere"));
+    QVERIFY(fixture.dialogs.told.isEmpty());
+}
+
+void WindowFilesTest::untitledSheetGoesWithoutAQuestion() {
+    WindowFixture fixture;
+    fixture.window.show();
+    fixture.typeInto("STG", QStringLiteral("18"));
+    QVERIFY(fixture.window.close());
+    QVERIFY(fixture.dialogs.asked.isEmpty());
+}
+
+void WindowFilesTest::unsavedChangesAreAskedAbout_data() {
+    QTest::addColumn<QString>("path"); // Close, or a menu entry
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");  // the window closed, or the other file was opened
+    QTest::addColumn<QString>("onDisk"); // STG in the file afterwards
+    for (const QString path : {"Close", "File/Quit", "File/Open…", "Open Recent"}) {
+        QTest::addRow("%s, save", qPrintable(path)) << path << int(Unsaved::Save) << true << "18";
+        QTest::addRow("%s, discard", qPrintable(path))
+            << path << int(Unsaved::Discard) << true << "12";
+        QTest::addRow("%s, cancel", qPrintable(path))
+            << path << int(Unsaved::Cancel) << false << "12";
+    }
+}
+
+void WindowFilesTest::unsavedChangesAreAskedAbout() {
+    QFETCH(QString, path);
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    QFETCH(QString, onDisk);
+    const QString mine = files_.filePath(QStringLiteral("mine.quillmere"));
+    const QString other = files_.filePath(QStringLiteral("other.quillmere"));
+    const Sheet::Texts otherTexts = sheetWith({{Field::WIS, "7"}});
+    QVERIFY(std::holds_alternative<std::monostate>(saveSheetFile(otherTexts, other)));
+
+    WindowFixture fixture;
+    fixture.window.show();
+    fixture.typeInto("STG", QStringLiteral("12"));
+    fixture.dialogs.paths = {mine};
+    menuAction(fixture.window, QStringLiteral("File/Save As…"))->trigger();
+    rememberRecentFile(other);
+    fixture.typeInto("STG", QStringLiteral("18"));
+    fixture.dialogs.asked.clear();
+    fixture.dialogs.paths = {other};
+    fixture.dialogs.answers = {static_cast<Unsaved>(answer)};
+
+    bool closed = false;
+    if (path == QLatin1String("Close")) {
+        closed = fixture.window.close();
+    } else if (path == QLatin1String("Open Recent")) {
+        QMenu* recent = menuAction(fixture.window, QStringLiteral("File/Open Recent"))->menu();
+        emit recent->aboutToShow();
+        recent->actions().constFirst()->trigger();
+    } else {
+        menuAction(fixture.window, path)->trigger();
+        closed = !fixture.window.isVisible();
+    }
+
+    QCOMPARE(fixture.dialogs.asked.value(0), QStringLiteral("unsaved mine.quillmere"));
+    const SheetReading file = openSheetFile(mine);
+    QCOMPARE(QString::fromStdString(std::get<Sheet::Texts>(file)[indexOf(Field::STG)]), onDisk);
+    if (path.contains(QLatin1String("Open"))) {
+        QCOMPARE(fixture.window.filePath() == other, replaced);
+        QCOMPARE(fixture.sheetText("WIS") == QLatin1String("7"), replaced);
+    } else {
+        QCOMPARE(closed, replaced);
+    }
+    if (!replaced) // cancelled: everything as it was
+        QCOMPARE(fixture.sheetText("STG"), QStringLiteral("18"));
+}
+
+void WindowFilesTest::recentFilesAreOffered() {
+    WindowFixture fixture;
+    QStringList paths;
+    for (int i = 0; i < 10; ++i) {
+        paths.prepend(files_.filePath(QStringLiteral("hero%1.quillmere").arg(i)));
+        fixture.dialogs.paths = {paths.constFirst()};
+        menuAction(fixture.window, QStringLiteral("File/Save As…"))->trigger();
+    }
+    QMenu* recent = menuAction(fixture.window, QStringLiteral("File/Open Recent"))->menu();
+    emit recent->aboutToShow();
+    QStringList entries;
+    for (const QAction* action : recent->actions())
+        entries.append(action->text());
+    QCOMPARE(entries.size(), 8);
+    QCOMPARE(entries.constFirst(), QStringLiteral("&1 hero9.quillmere"));
+    QCOMPARE(entries.constLast(), QStringLiteral("&8 hero2.quillmere"));
+    QCOMPARE(recentFiles(), paths.mid(0, 8));
+
+    recent->actions()[2]->trigger();
+    QCOMPARE(fixture.window.filePath(), paths[2]);
+    QCOMPARE(recentFiles().constFirst(), paths[2]); // the newest again
+}
+
+void WindowFilesTest::goneRecentFileIsTakenOff() {
+    const QString gone = files_.filePath(QStringLiteral("gone.quillmere"));
+    const QString kept = files_.filePath(QStringLiteral("kept.quillmere"));
+    QVERIFY(std::holds_alternative<std::monostate>(saveSheetFile(Sheet().texts(), kept)));
+    rememberRecentFile(kept);
+    rememberRecentFile(gone);
+    WindowFixture fixture;
+    fixture.sheet.write(Field::STG, "12");
+    QMenu* recent = menuAction(fixture.window, QStringLiteral("File/Open Recent"))->menu();
+    emit recent->aboutToShow();
+    recent->actions().constFirst()->trigger();
+    QCOMPARE(fixture.dialogs.told.size(), 1);
+    QVERIFY2(
+        fixture.dialogs.told[0].startsWith(QStringLiteral("“gone.quillmere” is no longer there")),
+        qPrintable(fixture.dialogs.told[0]));
+    QCOMPARE(recentFiles(), QStringList{kept});
+    QCOMPARE(fixture.sheetText("STG"), QStringLiteral("12"));
+}
+
+void WindowFilesTest::fileNamedAtStartIsOpenedAfterTheWelcome() {
+    const Sheet::Texts texts = sheetWith({{Field::CHA, "16"}});
+    const QString path = files_.filePath(QStringLiteral("start.quillmere"));
+    QVERIFY(std::holds_alternative<std::monostate>(saveSheetFile(texts, path)));
+
+    Sheet sheet;
+    attachAbilityRules(sheet);
+    ScriptedMessageBox messages;
+    ScriptedRandom random;
+    ScriptedFileDialogs dialogs;
+    QString chaWhileWelcomed;
+    messages.onShow = [&] { chaWhileWelcomed = QString::fromStdString(sheet.text(Field::CHA)); };
+    const auto window = startSheet(sheet, messages, random, dialogs, path);
+    QCOMPARE(chaWhileWelcomed, QString()); // the welcome comes first
+    QCOMPARE(sheet.text(Field::CHA), std::string("16"));
+    QCOMPARE(window->filePath(), path);
+    QVERIFY(!window->isWindowModified());
+    QVERIFY(window->isVisible());
+}
+
+void WindowFilesTest::unreadableFileAtStartLeavesTheInitialSheet() {
+    const QString path = files_.filePath(QStringLiteral("nothing-here.quillmere"));
+    Sheet sheet;
+    attachAbilityRules(sheet);
+    ScriptedMessageBox messages;
+    ScriptedRandom random;
+    ScriptedFileDialogs dialogs;
+    const auto window = startSheet(sheet, messages, random, dialogs, path);
+    QVERIFY(sheet.texts() == Sheet().texts());
+    QCOMPARE(dialogs.told.size(), 1);
+    QVERIFY(dialogs.told[0].startsWith(QStringLiteral("Quillmere could not open “nothing-here")));
+    QCOMPARE(window->filePath(), QString());
+}
+
+QTEST_MAIN(WindowFilesTest)
+#include "test_window_files.moc"
