@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QWindow>
 #include <array>
 #include <utility>
 
@@ -245,20 +246,24 @@ void SheetWindow::fitToScreen() {
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
+    // The frame counts too, where the platform knows it before the window is shown.
+    winId();
+    const QMargins frame = windowHandle()->frameMargins();
+    const QSize room =
+        available.size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     // The height the menu bar will take at the sheet's width, as the layout gives it.
-    const int menuHeight = menuBar()->heightForWidth(view_->width());
-    const QSize whole = view_->size() + QSize(0, menuHeight);
+    const QSize whole = view_->size() + QSize(0, menuBar()->heightForWidth(view_->width()));
 
-    if (available.width() >= whole.width() && available.height() >= whole.height()) {
+    if (room.width() >= whole.width() && room.height() >= whole.height()) {
         setFixedSize(whole);
     } else {
         setMinimumSize(0, 0);
         setMaximumSize(whole);
-        resize(whole.boundedTo(available.size()));
+        resize(whole.boundedTo(room));
     }
-    const QSize size = this->size();
-    move(std::clamp(wanted.x(), available.left(), available.right() + 1 - size.width()),
-         std::clamp(wanted.y(), available.top(), available.bottom() + 1 - size.height()));
+    const QSize outer = size().grownBy(frame);
+    move(std::clamp(wanted.x(), available.left(), available.right() + 1 - outer.width()),
+         std::clamp(wanted.y(), available.top(), available.bottom() + 1 - outer.height()));
 }
 
 } // namespace quillmere

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window is whole on the screen it opens on, whatever the screen's size
+// and scale factor (CTest runs this on several): at its place from the
+// layout where it fits there, moved just enough where it does not, and with
+// the sheet scrolling inside it where the screen is smaller than the window.
+#include "window_fixture.h"
+
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+using namespace quillmere;
+
+class WindowOnScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowIsWholeOnItsScreen();
+};
+
+void WindowOnScreenTest::windowIsWholeOnItsScreen() {
+    WindowFixture fixture;
+    QMainWindow& window = fixture.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+    qInfo("screen %dx%d, scale %s", available.width(), available.height(),
+          qgetenv("QT_SCALE_FACTOR").constData());
+    QVERIFY2(available.contains(window.frameGeometry()),
+             qPrintable(QStringLiteral("window at %1,%2 %3x%4")
+                            .arg(window.x())
+                            .arg(window.y())
+                            .arg(window.width())
+                            .arg(window.height())));
+
+    const SheetView& sheet = fixture.view();
+    const QSize whole = sheet.size() + QSize(0, window.menuBar()->height());
+    const QSize frame = window.frameGeometry().size() - window.size();
+    const auto* scroller = window.findChild<QScrollArea*>();
+    const QSize room = available.size() - frame;
+    if (room.width() >= whole.width() && room.height() >= whole.height()) {
+        // It fits: exactly the sheet and its menu bar, as near its place as it can be.
+        QCOMPARE(window.size(), whole);
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        const QRect outer = window.frameGeometry();
+        QCOMPARE(outer.x(), std::min(81, available.right() + 1 - outer.width()));
+        QCOMPARE(outer.y(), std::min(119, available.bottom() + 1 - outer.height()));
+        QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+        QVERIFY(!scroller->verticalScrollBar()->isVisible());
+    } else {
+        // Too small a screen: the window takes the screen, and every part of
+        // the sheet can still be scrolled into view.
+        QCOMPARE(window.frameGeometry(), available);
+        QCOMPARE(sheet.size(), QSize(737, 577)); // not squeezed
+        const QScrollBar* down = scroller->verticalScrollBar();
+        QVERIFY(down->isVisible());
+        QCOMPARE(down->maximum(), sheet.height() - scroller->viewport()->height());
+        if (room.width() < whole.width())
+            QCOMPARE(scroller->horizontalScrollBar()->maximum(),
+                     sheet.width() - scroller->viewport()->width());
+    }
+}
+
+QTEST_MAIN(WindowOnScreenTest)
+#include "test_window_on_screen.moc"
