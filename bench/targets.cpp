@@ -71,15 +71,18 @@ private:
         return nullptr;
     }
 
-    // Prints, in the order of the table, each figure whose runs are all in;
-    // at the end, also those whose floor was not run.
+    // Prints the figures whose runs are all in, in the order of the table even
+    // when the runs come in another; at the end, whatever ran.
     void printReady(bool atEnd) {
         for (const Target& target : targets_) {
-            if (printed_.count(target.benchmark) || !measured_.count(target.benchmark))
+            if (printed_.count(target.benchmark))
                 continue;
-            if (!target.floor.empty() && !measured_.count(target.floor) && !atEnd)
-                continue;
-            print(target, measured_.at(target.benchmark));
+            const bool ran = measured_.count(target.benchmark) > 0;
+            const bool ready = ran && (target.floor.empty() || measured_.count(target.floor));
+            if (!ready && !atEnd)
+                return;
+            if (ran)
+                print(target, measured_.at(target.benchmark));
             printed_.insert(target.benchmark);
         }
     }
