@@ -7,6 +7,7 @@
 #include "steps/racial_adjustment.h"
 #include "steps/random_source.h"
 #include "steps/statistics_roll.h"
+#include "targets.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -38,7 +39,6 @@ void ruledWrite(benchmark::State& state) {
         sheet.write(Field::STG, values[i ^= 1]);
         benchmark::DoNotOptimize(sheet.text(Field::STBL).data());
     }
-    state.SetLabel("target: under 1 us");
 }
 BENCHMARK(ruledWrite);
 
@@ -47,7 +47,6 @@ void generateStatistics(benchmark::State& state) {
     ClockRandomSource random;
     for (auto _ : state)
         rollStatistics(sheet, random);
-    state.SetLabel("model only; with the window: under 300 us");
 }
 BENCHMARK(generateStatistics);
 
@@ -61,7 +60,6 @@ void pasteMegabyteIntoStrength(benchmark::State& state) {
         sheet.write(Field::STG, paste);
         sheet.write(Field::STG, "12");
     }
-    state.SetLabel("target: under 20 ms, heap back where it was");
     state.counters["heap_growth_bytes"] = static_cast<double>(heapInUse() - before);
 }
 BENCHMARK(pasteMegabyteIntoStrength)->Unit(benchmark::kMillisecond);
@@ -81,9 +79,27 @@ void pasteMegabyteIntoConstitutionThenAdjust(benchmark::State& state) {
         adjustForRace(sheet, messages);
         sheet.write(Field::CON, "12");
     }
-    state.SetLabel("target: under 20 ms, heap back where it was");
     state.counters["heap_growth_bytes"] = static_cast<double>(heapInUse() - before);
 }
 BENCHMARK(pasteMegabyteIntoConstitutionThenAdjust)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char* argv[]) {
+    return bench::runBenchmarks(
+        argc, argv,
+        {
+            {.benchmark = "ruledWrite", .figure = "one ruled write", .underSeconds = 1e-6},
+            {.benchmark = "generateStatistics",
+             .figure = "Generate Statistics, the sheet only",
+             .underSeconds = 300e-6},
+            {.benchmark = "pasteMegabyteIntoStrength",
+             .figure = "1 MB into Strength, the sheet only",
+             .underSeconds = 20e-3,
+             .heapBack = true},
+            {.benchmark = "pasteMegabyteIntoConstitutionThenAdjust",
+             .figure = "1 MB into Constitution + Dwarf, sheet only",
+             .underSeconds = 20e-3,
+             .heapBack = true},
+        });
+}

@@ -6,6 +6,7 @@
 #include "sheet/sheet.h"
 #include "steps/message_box.h"
 #include "steps/random_source.h"
+#include "targets.h"
 #include "window/sheet_window.h"
 
 #include <QApplication>
@@ -54,7 +55,6 @@ void buildWindow(benchmark::State& state) {
         SheetWindow window(sheet, messages, random);
         benchmark::DoNotOptimize(&window);
     }
-    state.SetLabel("part of dismissal to sheet: under 16 ms");
 }
 BENCHMARK(buildWindow)->Unit(benchmark::kMillisecond);
 
@@ -73,10 +73,6 @@ void keystrokeInStrength(benchmark::State& state) {
     }
     if (shown.find<QLineEdit>("STHP")->text() != "-5")
         state.SkipWithError("the Strength row did not follow");
-    state.counters["per_keystroke"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 2,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.SetLabel("target: under 50 us a keystroke");
 }
 BENCHMARK(keystrokeInStrength)->Unit(benchmark::kMicrosecond);
 
@@ -85,7 +81,6 @@ void generateStatisticsClick(benchmark::State& state) {
     QPushButton* generate = shown.find<QPushButton>("Command1");
     for (auto _ : state)
         generate->click();
-    state.SetLabel("target: under 300 us");
 }
 BENCHMARK(generateStatisticsClick)->Unit(benchmark::kMicrosecond);
 
@@ -115,7 +110,6 @@ void pasteMegabyte(benchmark::State& state, const char* name, const char* race) 
     if (box->text() != "1")
         state.SkipWithError("the box did not take the edit");
     state.counters["heap_growth_bytes"] = static_cast<double>(heapInUse() - before);
-    state.SetLabel("target: under 20 ms, heap back where it was");
 }
 // The floor for the pastes: the same megabyte into a bare line edit.
 void pasteMegabyteIntoBareLineEdit(benchmark::State& state) {
@@ -131,7 +125,6 @@ void pasteMegabyteIntoBareLineEdit(benchmark::State& state) {
         QTest::keyClick(&box, Qt::Key_1);
         state.ResumeTiming();
     }
-    state.SetLabel("Qt's own cost, for comparison");
 }
 BENCHMARK(pasteMegabyteIntoBareLineEdit)->Unit(benchmark::kMillisecond);
 
@@ -144,8 +137,32 @@ BENCHMARK_CAPTURE(pasteMegabyte, intoConstitutionThenDwarf, "CON", "Dwarf")
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const std::string bareLineEdit = "pasteMegabyteIntoBareLineEdit";
+    return bench::runBenchmarks(
+        argc, argv,
+        {
+            {.benchmark = "buildWindow",
+             .figure = "building the sheet window (within dismissal)",
+             .underSeconds = 16e-3},
+            {.benchmark = "keystrokeInStrength",
+             .figure = "one keystroke in Strength",
+             .underSeconds = 50e-6,
+             .actionsPerIteration = 2},
+            {.benchmark = "generateStatisticsClick",
+             .figure = "Generate Statistics click",
+             .underSeconds = 300e-6},
+            {.benchmark = bareLineEdit, .figure = "1 MB pasted into a bare QLineEdit"},
+            {.benchmark = "pasteMegabyte/intoStrength",
+             .figure = "1 MB pasted into Strength",
+             .floor = bareLineEdit,
+             .timesFloor = 1.10,
+             .floorIs = "a bare QLineEdit",
+             .heapBack = true},
+            {.benchmark = "pasteMegabyte/intoConstitutionThenDwarf",
+             .figure = "1 MB pasted into Constitution, then Dwarf",
+             .floor = bareLineEdit,
+             .timesFloor = 1.10,
+             .floorIs = "a bare QLineEdit",
+             .heapBack = true},
+        });
 }

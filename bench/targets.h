@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs a program's Google Benchmark benchmarks and prints each figure beside
+// its target (figures.h) in place of Google Benchmark's own table;
+// --benchmark_out still writes every raw number to a file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// What one benchmark is held to. Its figure is the median over the
+// repetitions of its real time per action; the target is either absolute or
+// a ratio to the figure of another benchmark, the floor.
+struct Target {
+    std::string benchmark; // the run's name as Google Benchmark gives it
+    std::string figure;    // how bench/run calls it
+    double underSeconds = 0;
+    std::string floor = {}; // the floor's benchmark, for a ratio
+    double timesFloor = 0;
+    std::string floorIs = {}; // how the target names the floor
+    int actionsPerIteration = 1;
+    bool heapBack = false; // also reports the counter heap_growth_bytes
+};
+
+// A benchmark measures the floor of others when it has neither kind of target.
+// Returns non-zero when a benchmark could not measure (it skipped with an
+// error, or has no target here), never because a target was missed.
+int runBenchmarks(int argc, char* argv[], const std::vector<Target>& targets);
+
+} // namespace bench
