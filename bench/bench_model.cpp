@@ -2,33 +2,24 @@
 // The sheet and the steps without a window: the cost of a ruled write, of a
 // click of each step, and of a megabyte pasted into a ruled field.
 #include "rules/ability_rules.h"
+#include "scripted_message_box.h"
 #include "sheet/sheet.h"
-#include "steps/message_box.h"
 #include "steps/racial_adjustment.h"
 #include "steps/random_source.h"
 #include "steps/statistics_roll.h"
 #include "targets.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <string>
 
 using namespace quillmere;
 
 namespace {
 
-struct SilentMessages final : MessageBox {
-    void show(std::string_view) override {}
-};
-
 Sheet ruledSheet() {
     Sheet sheet;
     attachAbilityRules(sheet);
     return sheet;
-}
-
-long heapInUse() {
-    return static_cast<long>(mallinfo2().uordblks);
 }
 
 void ruledWrite(benchmark::State& state) {
@@ -55,12 +46,12 @@ BENCHMARK(generateStatistics);
 void pasteMegabyteIntoStrength(benchmark::State& state) {
     Sheet sheet = ruledSheet();
     const std::string paste(1 << 20, '7');
-    const long before = heapInUse();
+    const long before = bench::heapInUse();
     for (auto _ : state) {
         sheet.write(Field::STG, paste);
         sheet.write(Field::STG, "12");
     }
-    state.counters["heap_growth_bytes"] = static_cast<double>(heapInUse() - before);
+    state.counters["heap_growth_bytes"] = static_cast<double>(bench::heapInUse() - before);
 }
 BENCHMARK(pasteMegabyteIntoStrength)->Unit(benchmark::kMillisecond);
 
@@ -68,18 +59,18 @@ BENCHMARK(pasteMegabyteIntoStrength)->Unit(benchmark::kMillisecond);
 // it leniently and writes it back as a number.
 void pasteMegabyteIntoConstitutionThenAdjust(benchmark::State& state) {
     Sheet sheet = ruledSheet();
-    SilentMessages messages;
+    ScriptedMessageBox messages;
     sheet.write(Field::STG, "12");
     sheet.write(Field::PCRace, "Dwarf");
     const std::string paste(1 << 20, '9');
-    const long before = heapInUse();
+    const long before = bench::heapInUse();
     for (auto _ : state) {
         sheet.write(Field::RAFLG, "0");
         sheet.write(Field::CON, paste);
         adjustForRace(sheet, messages);
         sheet.write(Field::CON, "12");
     }
-    state.counters["heap_growth_bytes"] = static_cast<double>(heapInUse() - before);
+    state.counters["heap_growth_bytes"] = static_cast<double>(bench::heapInUse() - before);
 }
 BENCHMARK(pasteMegabyteIntoConstitutionThenAdjust)->Unit(benchmark::kMillisecond);
 

@@ -3,8 +3,9 @@
 // boxes of the Strength row show the new row, a click of "Generate
 // Statistics" until every box shows its field, and megabyte pastes.
 #include "rules/ability_rules.h"
+#include "scripted_file_dialogs.h"
+#include "scripted_message_box.h"
 #include "sheet/sheet.h"
-#include "steps/message_box.h"
 #include "steps/random_source.h"
 #include "targets.h"
 #include "window/sheet_window.h"
@@ -16,27 +17,23 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <limits>
-#include <malloc.h>
 #include <memory>
 
 using namespace quillmere;
 
 namespace {
 
-struct SilentMessages final : MessageBox {
-    void show(std::string_view) override {}
-};
-
 // A shown sheet window with its own sheet, as the program has it.
 struct ShownSheet {
     Sheet sheet;
-    SilentMessages messages;
+    ScriptedMessageBox messages;
     ClockRandomSource random;
+    ScriptedFileDialogs dialogs;
     std::unique_ptr<SheetWindow> window;
 
     ShownSheet() {
         attachAbilityRules(sheet);
-        window = std::make_unique<SheetWindow>(sheet, messages, random);
+        window = std::make_unique<SheetWindow>(sheet, messages, random, dialogs);
         window->show();
         QApplication::processEvents();
     }
@@ -49,18 +46,15 @@ struct ShownSheet {
 void buildWindow(benchmark::State& state) {
     Sheet sheet;
     attachAbilityRules(sheet);
-    SilentMessages messages;
+    ScriptedMessageBox messages;
     ClockRandomSource random;
+    ScriptedFileDialogs dialogs;
     for (auto _ : state) {
-        SheetWindow window(sheet, messages, random);
+        SheetWindow window(sheet, messages, random, dialogs);
         benchmark::DoNotOptimize(&window);
     }
 }
 BENCHMARK(buildWindow)->Unit(benchmark::kMillisecond);
-
-long heapInUse() {
-    return static_cast<long>(mallinfo2().uordblks);
-}
 
 void keystrokeInStrength(benchmark::State& state) {
     ShownSheet shown;
@@ -94,7 +88,7 @@ void pasteMegabyte(benchmark::State& state, const char* name, const char* race) 
     shown.sheet.write(Field::PCRace, race);
     QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('9')));
     box->setFocus();
-    const long before = heapInUse();
+    const long before = bench::heapInUse();
     for (auto _ : state) {
         box->selectAll();
         box->paste();
@@ -109,7 +103,7 @@ void pasteMegabyte(benchmark::State& state, const char* name, const char* race) 
     }
     if (box->text() != "1")
         state.SkipWithError("the box did not take the edit");
-    state.counters["heap_growth_bytes"] = static_cast<double>(heapInUse() - before);
+    state.counters["heap_growth_bytes"] = static_cast<double>(bench::heapInUse() - before);
 }
 // The floor for the pastes: the same megabyte into a bare line edit.
 void pasteMegabyteIntoBareLineEdit(benchmark::State& state) {

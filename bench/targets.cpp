@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <malloc.h>
 #include <map>
 #include <set>
 
@@ -135,6 +136,11 @@ int runBenchmarks(int argc, char* argv[], const std::vector<Target>& targets) {
     const std::size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return ran > 0 && !reporter.failed() ? 0 : 1;
+}
+
+long heapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>(heap.uordblks + heap.hblkhd);
 }
 
 } // namespace bench

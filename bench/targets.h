@@ -28,4 +28,8 @@ struct Target {
 // error, or has no target here), never because a target was missed.
 int runBenchmarks(int argc, char* argv[], const std::vector<Target>& targets);
 
+// The bytes the program has taken from the heap and not given back, large
+// blocks (which malloc maps on their own) included.
+long heapInUse();
+
 } // namespace bench
