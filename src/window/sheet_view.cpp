@@ -167,7 +167,10 @@ QWidget* SheetView::createButton(const ControlRow& row) {
     actions_[static_cast<std::size_t>(row.step)] = action;
 
     auto* button = new QPushButton(qtText(row.text), this);
-    button->setToolTip(action->toolTip());
+    // The tip follows the action's, which gains its shortcut once one is given.
+    const auto showTip = [button, action] { button->setToolTip(action->toolTip()); };
+    showTip();
+    connect(action, &QAction::changed, button, showTip);
     connect(button, &QPushButton::clicked, action, &QAction::trigger);
     return button;
 }

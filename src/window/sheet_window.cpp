@@ -32,6 +32,20 @@ constexpr std::array stepShortcuts{
     std::pair{Step::ClassAdjustment, Qt::CTRL | Qt::Key_3},
 };
 
+// This desktop's keys for a standard command, or the common ones where it has none.
+QList<QKeySequence> keysFor(QKeySequence::StandardKey command, QKeyCombination common) {
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(command);
+    return keys.isEmpty() ? QList<QKeySequence>{common} : keys;
+}
+
+QAction* addCommand(QMenu* menu, const QString& text, const QList<QKeySequence>& keys,
+                    const QString& statusTip) {
+    QAction* action = menu->addAction(text);
+    action->setShortcuts(keys);
+    action->setStatusTip(statusTip);
+    return action;
+}
+
 QString fileNameOf(const QString& path) {
     return QFileInfo(path).fileName();
 }
@@ -66,19 +80,27 @@ QAction* SheetWindow::stepAction(Step step) const {
 
 void SheetWindow::createMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&Open…"), QKeySequence::Open, this, &SheetWindow::open)
-        ->setStatusTip(QStringLiteral("Open a saved character"));
+    connect(addCommand(file, QStringLiteral("&Open…"),
+                       keysFor(QKeySequence::Open, Qt::CTRL | Qt::Key_O),
+                       QStringLiteral("Open a saved character")),
+            &QAction::triggered, this, &SheetWindow::open);
     recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
     // Read when the menu opens, so start-up does not wait for the settings.
     connect(recentMenu_, &QMenu::aboutToShow, this, &SheetWindow::fillRecentMenu);
     file->addSeparator();
-    file->addAction(QStringLiteral("&Save"), QKeySequence::Save, this, &SheetWindow::save)
-        ->setStatusTip(QStringLiteral("Save the character to its file"));
-    file->addAction(QStringLiteral("Save &As…"), QKeySequence::SaveAs, this, &SheetWindow::saveAs)
-        ->setStatusTip(QStringLiteral("Save the character to a file of your choice"));
+    connect(addCommand(file, QStringLiteral("&Save"),
+                       keysFor(QKeySequence::Save, Qt::CTRL | Qt::Key_S),
+                       QStringLiteral("Save the character to its file")),
+            &QAction::triggered, this, &SheetWindow::save);
+    connect(addCommand(file, QStringLiteral("Save &As…"),
+                       keysFor(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                       QStringLiteral("Save the character to a file of your choice")),
+            &QAction::triggered, this, &SheetWindow::saveAs);
     file->addSeparator();
-    file->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close)
-        ->setStatusTip(QStringLiteral("Close the character and end Quillmere"));
+    connect(addCommand(file, QStringLiteral("&Quit"),
+                       keysFor(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q),
+                       QStringLiteral("Close the character and end Quillmere")),
+            &QAction::triggered, this, &QWidget::close);
 
     QMenu* character = menuBar()->addMenu(QStringLiteral("&Character"));
     for (const auto& [step, keys] : stepShortcuts) {

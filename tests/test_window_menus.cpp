@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The menu bar: every entry and every shortcut does what it names, every
+// entry has a mnemonic of its own and a name a screen reader can read, and
+// the step buttons show their shortcuts.
+#include "window/recent_files.h"
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace quillmere;
+
+namespace {
+
+QAction* menuAction(const QWidget& window, const QString& path) {
+    const QString menuName = path.section(QLatin1Char('/'), 0, 0);
+    const QString entry = path.section(QLatin1Char('/'), 1);
+    for (QAction* top : window.findChild<QMenuBar*>()->actions())
+        if (top->text().remove(QLatin1Char('&')) == menuName)
+            for (QAction* action : top->menu()->actions())
+                if (action->text().remove(QLatin1Char('&')) == entry)
+                    return action;
+    return nullptr;
+}
+
+// Closes the next modal box that comes up and says what it was titled.
+void closeNextBox(QString& title) {
+    QTimer::singleShot(0, qApp, [&title] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            title = box->windowTitle();
+            box->close();
+        }
+    });
+}
+
+} // namespace
+
+class WindowMenusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void entriesAndShortcutsDoWhatTheyName_data();
+    void entriesAndShortcutsDoWhatTheyName();
+    void helpEntriesShowTheirBoxes_data();
+    void helpEntriesShowTheirBoxes();
+    void everyEntryHasItsOwnMnemonicAndAName();
+    void stepButtonsShowTheirShortcuts();
+
+private:
+    QTemporaryDir settings_;
+    QTemporaryDir files_;
+};
+
+void WindowMenusTest::initTestCase() {
+    quietOffscreenLimits();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+}
+
+void WindowMenusTest::entriesAndShortcutsDoWhatTheyName_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("effect");
+    // Qt's standard keys where the desktop has them; the offscreen platform
+    // has none for Save As and Quit, so these are the common ones.
+    QTest::newRow("Open") << "File/Open…" << QKeySequence(Qt::CTRL | Qt::Key_O) << "asked to open";
+    QTest::newRow("Save, untitled")
+        << "File/Save" << QKeySequence(Qt::CTRL | Qt::Key_S) << "asked to save";
+    QTest::newRow("Save As") << "File/Save As…" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)
+                             << "asked to save";
+    QTest::newRow("Quit") << "File/Quit" << QKeySequence(Qt::CTRL | Qt::Key_Q) << "closed";
+    QTest::newRow("Generate Statistics")
+        << "Character/Generate Statistics" << QKeySequence(Qt::CTRL | Qt::Key_1) << "rolled";
+    QTest::newRow("Racial Adjustment")
+        << "Character/Racial Adjustment" << QKeySequence(Qt::CTRL | Qt::Key_2) << "race accepted";
+    QTest::newRow("Class Adjustment")
+        << "Character/Class Adjustment" << QKeySequence(Qt::CTRL | Qt::Key_3) << "class accepted";
+}
+
+void WindowMenusTest::entriesAndShortcutsDoWhatTheyName() {
+    QFETCH(QString, entry);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, effect);
+    for (const bool byKeys : {false, true}) {
+        WindowFixture fixture;
+        fixture.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+        fixture.sheet.write(Field::PCRace, "Human");
+        fixture.sheet.write(Field::PCClass, "Fighter");
+        fixture.sheet.write(Field::STG, "12");
+        QAction* action = menuAction(fixture.window, entry);
+        QVERIFY(action);
+        QCOMPARE(action->shortcut(), keys);
+        if (byKeys)
+            QTest::keySequence(QApplication::focusWidget(), keys);
+        else
+            action->trigger();
+
+        QString happened;
+        if (!fixture.window.isVisible())
+            happened = QStringLiteral("closed");
+        else if (fixture.dialogs.asked.value(0).startsWith(QLatin1String("open ")))
+            happened = QStringLiteral("asked to open");
+        else if (fixture.dialogs.asked.value(0).startsWith(QLatin1String("save ")))
+            happened = QStringLiteral("asked to save");
+        else if (fixture.random.draws == 21)
+            happened = QStringLiteral("rolled");
+        else if (fixture.sheetText("RAFLG") == QLatin1String("1"))
+            happened = QStringLiteral("race accepted");
+        else if (fixture.sheetText("CLFLG") == QLatin1String("1"))
+            happened = QStringLiteral("class accepted");
+        QCOMPARE(happened, effect);
+    }
+}
+
+void WindowMenusTest::helpEntriesShowTheirBoxes_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("shortcuts") << "Help/Keyboard Shortcuts"
+                               << "Keyboard Shortcuts";
+    QTest::newRow("about") << "Help/About Quillmere"
+                           << "About Quillmere";
+    QTest::newRow("about Qt") << "Help/About Qt"
+                              << "About Qt";
+}
+
+void WindowMenusTest::helpEntriesShowTheirBoxes() {
+    QFETCH(QString, entry);
+    QFETCH(QString, title);
+    WindowFixture fixture;
+    fixture.window.show();
+    QString shown;
+    closeNextBox(shown);
+    menuAction(fixture.window, entry)->trigger();
+    QCOMPARE(shown, title);
+}
+
+void WindowMenusTest::everyEntryHasItsOwnMnemonicAndAName() {
+    WindowFixture fixture;
+    QMenuBar* bar = fixture.window.menuBar();
+    QList<QList<QAction*>> levels{bar->actions()};
+    for (QAction* top : bar->actions())
+        levels.append(top->menu()->actions());
+    for (const QList<QAction*>& actions : levels) {
+        QList<QChar> mnemonics;
+        for (const QAction* action : actions) {
+            if (action->isSeparator())
+                continue;
+            const QString text = action->text();
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
+            const QChar mnemonic = text.at(amp + 1).toLower();
+            QVERIFY2(!mnemonics.contains(mnemonic), qPrintable(text));
+            mnemonics.append(mnemonic);
+        }
+    }
+    // What a screen reader reads for each entry of the bar.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
+    QCOMPARE(accessible->role(), QAccessible::MenuBar);
+    QCOMPARE(accessible->childCount(), 3);
+    for (int i = 0; i < accessible->childCount(); ++i)
+        QVERIFY(!accessible->child(i)->text(QAccessible::Name).isEmpty());
+}
+
+void WindowMenusTest::stepButtonsShowTheirShortcuts() {
+    WindowFixture fixture;
+    QCOMPARE(fixture.control("Command1")->toolTip(),
+             QStringLiteral("Roll the seven abilities for a new character (Ctrl+1)"));
+    QVERIFY(fixture.control("Command2")->toolTip().endsWith(QLatin1String("(Ctrl+2)")));
+    QVERIFY(fixture.control("Command3")->toolTip().endsWith(QLatin1String("(Ctrl+3)")));
+}
+
+QTEST_MAIN(WindowMenusTest)
+#include "test_window_menus.moc"
