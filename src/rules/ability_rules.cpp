@@ -18,8 +18,8 @@ void attachAbilityRules(Sheet& sheet) {
     sheet.setRule(Field::INL, [](Sheet& s) { apply(s, languageTable); });
 }
 
-void applySpellCasterTable(Sheet& sheet) {
-    apply(sheet, spellCasterTable);
+bool applySpellCasterTable(Sheet& sheet) {
+    return apply(sheet, spellCasterTable);
 }
 
 } // namespace quillmere

@@ -11,6 +11,7 @@ class Sheet;
 void attachAbilityRules(Sheet& sheet);
 
 // The spell-caster table belongs to no field; the class step applies it.
-void applySpellCasterTable(Sheet& sheet);
+// True when the Intelligence has a row, which it then wrote.
+bool applySpellCasterTable(Sheet& sheet);
 
 } // namespace quillmere

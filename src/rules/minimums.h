@@ -9,7 +9,9 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillmere {
 
@@ -38,6 +40,20 @@ constexpr Requirements requirements(std::string_view name,
 inline bool holds(const Sheet& sheet, const Minimum& minimum) {
     const auto value = strictReading(sheet.text(minimum.ability));
     return value && *value > minimum.above;
+}
+
+// A minimum the abilities miss, with the text the ability held.
+struct Shortfall {
+    Minimum minimum;
+    std::string has;
+};
+
+inline std::vector<Shortfall> shortfalls(const Sheet& sheet, const Requirements& requirements) {
+    std::vector<Shortfall> missed;
+    for (const auto& minimum : requirements.minimums)
+        if (minimum && !holds(sheet, *minimum))
+            missed.push_back({*minimum, sheet.text(minimum->ability)});
+    return missed;
 }
 
 inline bool meets(const Sheet& sheet, const Requirements& requirements) {

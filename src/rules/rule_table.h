@@ -76,17 +76,21 @@ template <std::size_t Columns, std::size_t Rows> struct RuleTable {
     std::array<Row<Columns>, Rows> rows;
 };
 
+// True when a row held, and so wrote its texts.
 template <std::size_t Columns, std::size_t Rows>
-void apply(Sheet& sheet, const RuleTable<Columns, Rows>& table) {
+bool apply(Sheet& sheet, const RuleTable<Columns, Rows>& table) {
     const std::optional<double> key = strictReading(sheet.text(table.key));
     if (!key)
-        return;
+        return false;
+    bool wrote = false;
     for (const auto& row : table.rows) {
         if (!row.test.holds(*key))
             continue;
         for (std::size_t column = 0; column < Columns; ++column)
             sheet.write(table.columns[column], row.texts[column]);
+        wrote = true;
     }
+    return wrote;
 }
 
 // The row whose texts a key leaves on the sheet: the last one that holds.

@@ -3,6 +3,7 @@
 
 #include "rules/ability_rules.h"
 #include "rules/class_table.h"
+#include "rules/race_and_class_lists.h"
 #include "sheet/numbers.h"
 #include "sheet/sheet.h"
 #include "steps/message_box.h"
@@ -38,40 +39,61 @@ int percentileFromDraw(float draw) {
     return roll >= 100.0f ? 100 : static_cast<int>(roll);
 }
 
-void adjustForClass(Sheet& sheet, MessageBox& messages, RandomSource& random) {
+ClassOutcome adjustForClass(Sheet& sheet, MessageBox& messages, RandomSource& random) {
+    using Result = ClassOutcome::Result;
     if (flagIsSet(sheet, CLFLG)) {
         messages.show(classAlreadyChosenMessage);
         sheet.write(PCClass, sheet.text(PCClassT));
-        return;
+        ClassOutcome locked;
+        locked.result = Result::AlreadyChosen;
+        locked.chosen = sheet.text(PCClassT);
+        return locked;
     }
-    const std::string chosen = sheet.text(PCClass);
+    ClassOutcome outcome;
+    outcome.chosen = sheet.text(PCClass);
+    const std::string& chosen = outcome.chosen;
 
     // Every class gets a category, so no earlier choice's category lingers.
     if (isOneOf(chosen, fightingClasses)) {
         sheet.write(CLCAT, "1");
     } else if (isOneOf(chosen, spellCasters)) {
         sheet.write(CLCAT, "2");
-        applySpellCasterTable(sheet);
+        outcome.spellCasterRow = applySpellCasterTable(sheet);
     } else {
         sheet.write(CLCAT, "0");
     }
+    outcome.category = sheet.text(CLCAT);
 
     const bool fighting = readsAs(sheet, CLCAT, 1);
     // Fighters get the Constitution hit point bonus that other classes cannot.
-    if (fighting && readsAs(sheet, CON, 17))
+    if (fighting && readsAs(sheet, CON, 17)) {
         sheet.write(CNHP, "3");
+        outcome.hitPointAdjustment = sheet.text(CNHP);
+    }
     if (fighting && readsAs(sheet, STG, 18)) {
         random.reseed();
         sheet.write(STPD, numberText(percentileFromDraw(random.draw())));
+        outcome.percentile = sheet.text(STPD);
     }
-    if (fighting && readsAs(sheet, CON, 18))
+    if (fighting && readsAs(sheet, CON, 18)) {
         sheet.write(CNHP, "4");
+        outcome.hitPointAdjustment = sheet.text(CNHP);
+    }
 
-    for (const Requirements& lockable : lockedClasses)
-        if (chosen == lockable.name && meets(sheet, lockable)) {
+    for (const Requirements& lockable : lockedClasses) {
+        if (chosen != lockable.name)
+            continue;
+        outcome.unmet = shortfalls(sheet, lockable);
+        outcome.result = outcome.unmet.empty() ? Result::Accepted : Result::Refused;
+        if (outcome.unmet.empty()) {
             sheet.write(CLFLG, "1");
             sheet.write(PCClassT, chosen);
         }
+    }
+    if (!isClass(chosen))
+        outcome.result = chosen.empty() || chosen == info(PCClass).initialText ? Result::NoneChosen
+                                                                               : Result::Unknown;
+    return outcome;
 }
 
 } // namespace quillmere

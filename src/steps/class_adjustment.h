@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/minimums.h"
+
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillmere {
 
@@ -12,6 +17,25 @@ class Sheet;
 inline constexpr std::string_view classAlreadyChosenMessage =
     "The character class has already been chosen";
 
+// What a click of "Class Adjustment" did, and why.
+struct ClassOutcome {
+    enum class Result {
+        AlreadyChosen, // a class was locked before: the message was shown, the picker put back
+        NoneChosen,    // the picker still holds its prompt, or nothing
+        Unknown,       // the picker holds a text that is no class
+        NeverLocked,   // a class the step applies but never locks
+        Refused,       // a fighter, paladin or ranger short of its minimums: not locked
+        Accepted,      // a fighter, paladin or ranger, locked
+    };
+    Result result = Result::NeverLocked;
+    std::string chosen;          // the picker's text; for AlreadyChosen, the locked class
+    std::string category;        // what the class category became; empty for AlreadyChosen
+    bool spellCasterRow = false; // the spell-caster table wrote its row
+    std::optional<std::string> percentile;         // the Strength percentile written
+    std::optional<std::string> hitPointAdjustment; // the last hit point adjustment written
+    std::vector<Shortfall> unmet;                  // Refused: every minimum missed
+};
+
 // A Strength percentile from one draw in [0, 1): 1 to 100.
 int percentileFromDraw(float draw);
 
@@ -20,6 +44,6 @@ int percentileFromDraw(float draw);
 // Constitution hit point bonus and, at Strength 18, an exceptional Strength
 // percentile, and locks a fighter, paladin or ranger that meets its minimums.
 // Once a class is locked a click only says so and puts it back into the picker.
-void adjustForClass(Sheet& sheet, MessageBox& messages, RandomSource& random);
+ClassOutcome adjustForClass(Sheet& sheet, MessageBox& messages, RandomSource& random);
 
 } // namespace quillmere

@@ -11,27 +11,34 @@
 
 namespace quillmere {
 
-void adjustForRace(Sheet& sheet, MessageBox& messages) {
+RaceOutcome adjustForRace(Sheet& sheet, MessageBox& messages) {
     using enum Field;
+    using Result = RaceOutcome::Result;
     if (flagIsSet(sheet, RAFLG)) {
         messages.show(raceAlreadyChosenMessage);
         sheet.write(PCRace, sheet.text(PCRaceT));
-        return;
+        return {Result::AlreadyChosen, sheet.text(PCRaceT), {}, {}};
     }
-    const std::string& chosen = sheet.text(PCRace);
+    const std::string chosen = sheet.text(PCRace);
     for (const Race& race : raceTable) {
-        if (chosen != race.requirements.name || !meets(sheet, race.requirements))
+        if (chosen != race.requirements.name)
             continue;
+        if (!meets(sheet, race.requirements))
+            return {Result::Refused, chosen, shortfalls(sheet, race.requirements), {}};
+        RaceOutcome outcome{Result::Accepted, chosen, {}, {}};
         for (const auto& change : race.changes)
             if (change) {
+                const std::string before = sheet.text(change->ability);
                 // Lenient, so an ability the user left empty still changes (from 0).
-                const double value = lenientReading(sheet.text(change->ability));
-                sheet.write(change->ability, numberText(value + change->by));
+                sheet.write(change->ability, numberText(lenientReading(before) + change->by));
+                outcome.changes.push_back({change->ability, before, sheet.text(change->ability)});
             }
         sheet.write(RAFLG, "1");
-        sheet.write(PCRaceT, std::string(chosen));
-        return;
+        sheet.write(PCRaceT, chosen);
+        return outcome;
     }
+    const bool prompt = chosen.empty() || chosen == info(PCRace).initialText;
+    return {prompt ? Result::NoneChosen : Result::Unknown, chosen, {}, {}};
 }
 
 } // namespace quillmere

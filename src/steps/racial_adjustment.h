@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/minimums.h"
+#include "sheet/field.h"
+
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillmere {
 
@@ -11,9 +16,31 @@ class Sheet;
 inline constexpr std::string_view raceAlreadyChosenMessage =
     "The character race has already been chosen";
 
+// An ability the step changed, and its texts before and after.
+struct AbilityChanged {
+    Field ability;
+    std::string from;
+    std::string to;
+};
+
+// What a click of "Racial Adjustment" did, and why.
+struct RaceOutcome {
+    enum class Result {
+        AlreadyChosen, // a race was locked before: the message was shown, the picker put back
+        NoneChosen,    // the picker still holds its prompt, or nothing
+        Unknown,       // the picker holds a text that is no race
+        Refused,       // the race's minimums are not met: nothing changed
+        Accepted,      // the race's changes were applied and the race locked
+    };
+    Result result;
+    std::string race;                    // the picker's text; for AlreadyChosen, the locked race
+    std::vector<Shortfall> unmet;        // Refused: every minimum missed
+    std::vector<AbilityChanged> changes; // Accepted: in the order applied
+};
+
 // "Racial Adjustment": if the race in the race picker meets its minimums,
 // applies its ability changes and locks the race. Once a race is locked a
 // click only says so and puts the locked race back into the picker.
-void adjustForRace(Sheet& sheet, MessageBox& messages);
+RaceOutcome adjustForRace(Sheet& sheet, MessageBox& messages);
 
 } // namespace quillmere

@@ -5,8 +5,8 @@
 #include "sheet/sheet.h"
 #include "steps/random_source.h"
 
-#include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace quillmere {
 
@@ -19,7 +19,7 @@ int dieFromDraw(float draw) {
     return face >= 5.0f ? 6 : 1 + static_cast<int>(face);
 }
 
-void rollStatistics(Sheet& sheet, RandomSource& random) {
+RollOutcome rollStatistics(Sheet& sheet, RandomSource& random) {
     sheet.write(Field::STPD, "0");
     sheet.write(Field::RAFLG, "0");
     sheet.write(Field::CLFLG, "0");
@@ -31,14 +31,15 @@ void rollStatistics(Sheet& sheet, RandomSource& random) {
         sheet.write(spellField, "");
 
     random.reseed();
-    constexpr std::array abilities{Field::STG, Field::DEX, Field::CON, Field::INL,
-                                   Field::WIS, Field::CHA, Field::COM};
-    for (const Field ability : abilities) {
+    RollOutcome outcome;
+    for (std::size_t i = 0; i < rolledAbilities.size(); ++i) {
         int sum = 0;
         for (int die = 0; die < 3; ++die)
             sum += dieFromDraw(random.draw());
-        sheet.write(ability, numberText(sum));
+        sheet.write(rolledAbilities[i], numberText(sum));
+        outcome.rolled[i] = sum;
     }
+    return outcome;
 }
 
 } // namespace quillmere

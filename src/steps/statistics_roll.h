@@ -1,10 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "sheet/field.h"
+
+#include <array>
+
 namespace quillmere {
 
 class RandomSource;
 class Sheet;
+
+// The abilities the roll writes, in the order it rolls them.
+inline constexpr std::array rolledAbilities{Field::STG, Field::DEX, Field::CON, Field::INL,
+                                            Field::WIS, Field::CHA, Field::COM};
+
+// What a roll gave: each ability's sum of three dice, in rolledAbilities' order.
+struct RollOutcome {
+    std::array<int, rolledAbilities.size()> rolled{};
+};
 
 // One six-sided die from one draw in [0, 1): 1 to 6.
 int dieFromDraw(float draw);
@@ -14,6 +27,6 @@ int dieFromDraw(float draw);
 // fields, reseeds once and rolls the seven abilities (three dice each) in the
 // order Strength, Dexterity, Constitution, Intelligence, Wisdom, Charisma,
 // Comeliness. Each ability's write refreshes its row before the next roll.
-void rollStatistics(Sheet& sheet, RandomSource& random);
+RollOutcome rollStatistics(Sheet& sheet, RandomSource& random);
 
 } // namespace quillmere
