@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
@@ -186,10 +187,12 @@ void WindowTest::windowHoldsEveryControlWhole() {
     // Shape2 reaches furthest right and down; the same 8 pixels of margin as
     // on the left and at the top.
     QCOMPARE(sheet.size(), QSize(729 + 8, 569 + 8));
-    // The window grows by its menu bar only, and the sheet sits right under it.
+    // The window grows by its menu bar and status line only, and the sheet
+    // sits right under the menu bar.
     const int menuBar = window.menuBar()->height();
-    QVERIFY(menuBar > 0);
-    QCOMPARE(window.size(), sheet.size() + QSize(0, menuBar));
+    const int statusBar = window.statusBar()->height();
+    QVERIFY(menuBar > 0 && statusBar > 0);
+    QCOMPARE(window.size(), sheet.size() + QSize(0, menuBar + statusBar));
     QCOMPARE(sheet.mapTo(&window, QPoint(0, 0)), QPoint(0, menuBar));
     QCOMPARE(window.pos(), QPoint(81, 119));
     for (const QWidget* child : sheet.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -303,8 +306,9 @@ void WindowTest::boxesHaveAccessibleNames_data() {
     QTest::newRow("ability") << "STG"
                              << "STR"
                              << "Label1";
+    // Its label is a "/", which is no name to speak.
     QTest::newRow("percentile") << "STPD"
-                                << "/"
+                                << "Strength percentile"
                                 << "Label25";
     QTest::newRow("derived") << "CNRS"
                              << "Ress Surv"

@@ -453,8 +453,9 @@ private:
             .arg(readable(picker->itemText(entry)), picker->objectName());
     }
 
-    // Up or Down on a closed picker takes the entry next to the current one;
-    // the wheel does the same.
+    // Up or Down on a closed picker takes the entry next to the one its text
+    // names, or, when the text names none, the first (Down) or the last (Up);
+    // the wheel steps from the current entry.
     QString stepPicker() {
         QComboBox* picker = any(pickers_);
         const bool down = chance(50);
@@ -466,9 +467,12 @@ private:
             return QStringLiteral("wheel %1 on %2")
                 .arg(down ? QStringLiteral("down") : QStringLiteral("up"), picker->objectName());
         }
-        const int next = picker->currentIndex() + (down ? 1 : -1);
-        if (next >= 0 && next < picker->count())
-            expect(picker, picker->itemText(next));
+        const int named =
+            picker->findText(picker->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int last = picker->count() - 1;
+        const int next =
+            named < 0 ? (down ? 0 : last) : std::clamp(named + (down ? 1 : -1), 0, last);
+        expect(picker, picker->itemText(next));
         QTest::keyClick(picker, down ? Qt::Key_Down : Qt::Key_Up);
         return QStringLiteral("%1 on %2")
             .arg(down ? QStringLiteral("Down") : QStringLiteral("Up"), picker->objectName());

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 
 using namespace quillmere;
 
@@ -35,7 +36,8 @@ void WindowOnScreenTest::windowIsWholeOnItsScreen() {
                             .arg(window.height())));
 
     const SheetView& sheet = fixture.view();
-    const QSize whole = sheet.size() + QSize(0, window.menuBar()->height());
+    const QSize whole =
+        sheet.size() + QSize(0, window.menuBar()->height() + window.statusBar()->height());
     const QSize frame = window.frameGeometry().size() - window.size();
     const auto* scroller = window.findChild<QScrollArea*>();
     const QSize room = available.size() - frame;

@@ -31,7 +31,8 @@ RaceOutcome adjustForRace(Sheet& sheet, MessageBox& messages) {
                 const std::string before = sheet.text(change->ability);
                 // Lenient, so an ability the user left empty still changes (from 0).
                 sheet.write(change->ability, numberText(lenientReading(before) + change->by));
-                outcome.changes.push_back({change->ability, before, sheet.text(change->ability)});
+                outcome.changes.push_back(
+                    {change->ability, change->by, before, sheet.text(change->ability)});
             }
         sheet.write(RAFLG, "1");
         sheet.write(PCRaceT, chosen);

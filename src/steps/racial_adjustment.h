@@ -19,6 +19,7 @@ inline constexpr std::string_view raceAlreadyChosenMessage =
 // An ability the step changed, and its texts before and after.
 struct AbilityChanged {
     Field ability;
+    int by;
     std::string from;
     std::string to;
 };

@@ -66,7 +66,7 @@ struct ControlRow {
     std::optional<Field> field{}; // the field a box or picker shows, or a label captions
     std::string_view tip{};       // what a button's step does
     int keyboardPlace = 0;        // from 1; 0 for controls that take no focus
-    Step step = Step::None;       // a button's step
+    Step step = Step::None;       // the step a button runs, or an instruction is about
 };
 
 namespace rows {
@@ -74,6 +74,12 @@ namespace rows {
 constexpr ControlRow label(std::string_view name, Twips place, std::string_view caption, Look look,
                            std::optional<Field> captions = {}) {
     return {name, ControlKind::Label, place, caption, look, captions};
+}
+
+// An instruction beside a step's button.
+constexpr ControlRow instruction(std::string_view name, Twips place, std::string_view caption,
+                                 Look look, Step step) {
+    return {name, ControlKind::Label, place, caption, look, {}, {}, 0, step};
 }
 
 constexpr ControlRow box(Field field, Twips place, Look look, int keyboardPlace) {
@@ -192,11 +198,11 @@ inline constexpr auto controlTable = [] {
         box(Text1, {840, 5520, 495, 375}, plain, 37),
         // The three steps
         shape("Shape2", {7200, 5520, 3735, 3015}),
-        label("Label11", {8160, 6000, 1095, 495}, "Step One: Click - - - - >", {9.75, Plain}),
+        instruction("Label11", {8160, 6000, 1095, 495}, "Step One: Click - - - - >", {9.75, Plain}, GenerateStatistics),
         button("Command1", {9240, 6120, 1575, 495}, "Generate Statistics", "Roll the seven abilities for a new character", 8, GenerateStatistics),
-        label("Label12", {7320, 6720, 1935, 495}, "Step Two: Choose a race and Click - - - - >", {9.75, Plain}),
+        instruction("Label12", {7320, 6720, 1935, 495}, "Step Two: Choose a race and Click - - - - >", {9.75, Plain}, RacialAdjustment),
         button("Command2", {9240, 6840, 1575, 495}, "Racial Adjustment", "Apply the chosen race's ability changes if its minimums are met", 9, RacialAdjustment),
-        label("Label13", {7320, 7440, 1935, 495}, "Step Three: Choose a class and Click - - >", {9.75, Plain}),
+        instruction("Label13", {7320, 7440, 1935, 495}, "Step Three: Choose a class and Click - - >", {9.75, Plain}, ClassAdjustment),
         button("Command3", {9240, 7560, 1575, 495}, "Class Adjustment", "Apply what the chosen class adds, and lock a fighter, paladin or ranger that meets its minimums", 11, ClassAdjustment),
     };
     // clang-format on

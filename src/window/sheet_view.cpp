@@ -10,14 +10,20 @@
 #include "window/placement.h"
 #include "window/qt_text.h"
 #include "window/sheet_font.h"
+#include "window/step_report.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QStatusTipEvent>
 #include <QStringList>
+#include <algorithm>
 #include <limits>
 
 namespace quillmere {
@@ -127,8 +133,10 @@ QWidget* SheetView::createBox(Field field, bool centred) {
     box->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     // textEdited comes from the user only (typing, deleting, pasting, undoing),
     // so showing the sheet's own changes never writes them back.
-    connect(box, &QLineEdit::textEdited, this,
-            [this, field](const QString& text) { sheet_.write(field, text.toStdString()); });
+    connect(box, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+        sheet_.write(field, text.toStdString());
+        emit edited();
+    });
     editors_[indexOf(field)] = box;
     return box;
 }
@@ -150,8 +158,11 @@ QWidget* SheetView::createPicker(Field field) {
     picker->setEditText(qtText(sheet_.text(field)));
     // Typing, deleting, pasting or choosing an entry from the list: every change
     // of the text. showField blocks this while it shows the sheet's own writes.
-    connect(picker, &QComboBox::currentTextChanged, this,
-            [this, field](const QString& text) { sheet_.write(field, text.toStdString()); });
+    connect(picker, &QComboBox::currentTextChanged, this, [this, field](const QString& text) {
+        sheet_.write(field, text.toStdString());
+        emit edited();
+    });
+    picker->installEventFilter(this); // for the arrow keys
     editors_[indexOf(field)] = picker->lineEdit();
     pickers_[indexOf(field)] = picker;
     return picker;
@@ -167,28 +178,62 @@ QWidget* SheetView::createButton(const ControlRow& row) {
     actions_[static_cast<std::size_t>(row.step)] = action;
 
     auto* button = new QPushButton(qtText(row.text), this);
-    // The tip follows the action's, which gains its shortcut once one is given.
-    const auto showTip = [button, action] { button->setToolTip(action->toolTip()); };
-    showTip();
-    connect(action, &QAction::changed, button, showTip);
+    // Return and Enter click it too, as Space does.
+    button->setAutoDefault(true);
+    button->setStatusTip(action->statusTip());
+    button->installEventFilter(this); // to say what it does when it takes the focus
     connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    buttons_[static_cast<std::size_t>(row.step)] = button;
     return button;
 }
 
 void SheetView::runStep(Step step) {
     switch (step) {
     case Step::GenerateStatistics:
-        rollStatistics(sheet_, random_);
+        emit stepReported(reportOf(rollStatistics(sheet_, random_)));
         break;
     case Step::RacialAdjustment:
-        adjustForRace(sheet_, messages_);
+        emit stepReported(reportOf(adjustForRace(sheet_, messages_)));
         break;
     case Step::ClassAdjustment:
-        adjustForClass(sheet_, messages_, random_);
+        emit stepReported(reportOf(adjustForClass(sheet_, messages_, random_), sheet_));
         break;
     case Step::None:
         break;
     }
+}
+
+bool SheetView::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* picker = qobject_cast<QComboBox*>(watched);
+        picker && event->type() == QEvent::KeyPress)
+        return stepThroughList(*picker, static_cast<const QKeyEvent&>(*event));
+    // Focus on a step button says what it does, as hovering does.
+    if (qobject_cast<QPushButton*>(watched) &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        auto* button = static_cast<QWidget*>(watched);
+        QStatusTipEvent tip(event->type() == QEvent::FocusIn ? button->statusTip() : QString());
+        QCoreApplication::sendEvent(button, &tip);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The arrow keys go from the entry the picker's text names; a text that names
+// none (the prompt, something typed) is before the first entry and after the
+// last, so Down gives the first and Up the last.
+bool SheetView::stepThroughList(QComboBox& picker, const QKeyEvent& key) {
+    if (key.modifiers() != Qt::NoModifier || (key.key() != Qt::Key_Up && key.key() != Qt::Key_Down))
+        return false;
+    const int shown =
+        picker.findText(picker.currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int last = picker.count() - 1;
+    int next = 0;
+    if (shown < 0)
+        next = key.key() == Qt::Key_Down ? 0 : last;
+    else
+        next = std::clamp(shown + (key.key() == Qt::Key_Down ? 1 : -1), 0, last);
+    if (next != shown)
+        picker.setCurrentIndex(next);
+    return true;
 }
 
 void SheetView::focusFirstControl() {
@@ -216,20 +261,45 @@ void SheetView::describeControls() {
         auto* label = static_cast<QLabel*>(controls_[i]);
         QWidget* box = fieldControl(*row.field);
         label->setBuddy(box);
-        box->setAccessibleName(label->text());
         const QString words = qtText(info(*row.field).description);
+        // A caption of no words ("/") is no name to speak: the full words are.
+        const bool spoken = label->text().contains(QRegularExpression(QStringLiteral("\\w")));
+        box->setAccessibleName(spoken ? label->text() : words);
         if (words.compare(label->text(), Qt::CaseInsensitive) != 0)
             for (QWidget* described : {static_cast<QWidget*>(label), box}) {
                 described->setToolTip(words);
                 described->setAccessibleDescription(words);
             }
     }
+    describeSteps();
     for (const auto& entry : fieldInfos) {
         QWidget* box = fieldControl(entry.field);
         if (box->accessibleName().isEmpty()) {
             box->setAccessibleName(qtText(entry.description));
             box->setToolTip(qtText(entry.description));
         }
+    }
+}
+
+// A step button is described by the instruction beside it and by what it
+// does, with its shortcut; the description follows the action's tip.
+void SheetView::describeSteps() {
+    for (std::size_t i = 0; i < controlTable.size(); ++i) {
+        const ControlRow& row = controlTable[i];
+        if (row.kind != ControlKind::Label || row.step == Step::None)
+            continue;
+        // Read aloud, the arrow that points at the button is noise.
+        const QString instruction =
+            qtText(row.text).remove(QRegularExpression(QStringLiteral("[\\s-]*>$")));
+        QAction* action = stepAction(row.step);
+        QPushButton* button = buttons_[static_cast<std::size_t>(row.step)];
+        const auto describe = [button, action, instruction] {
+            button->setToolTip(action->toolTip());
+            button->setAccessibleDescription(
+                QStringLiteral("%1. %2").arg(instruction, action->toolTip()));
+        };
+        describe();
+        connect(action, &QAction::changed, button, describe);
     }
 }
 

@@ -12,7 +12,9 @@
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
+class QPushButton;
 
 namespace quillmere {
 
@@ -38,6 +40,15 @@ public:
     // The action that runs a step; the step's button triggers it.
     QAction* stepAction(Step step) const;
 
+signals:
+    // A step has run; the sentence says what it did and why.
+    void stepReported(const QString& sentence);
+    // The user changed a box's or picker's text.
+    void edited();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* createControl(std::size_t index);
     QWidget* createBox(Field field, bool centred);
@@ -47,6 +58,8 @@ private:
     QWidget* control(std::string_view name) const;
     QWidget* fieldControl(Field field) const;
     void describeControls();
+    void describeSteps();
+    static bool stepThroughList(QComboBox& picker, const QKeyEvent& key);
     void orderKeyboard();
     void showField(Field field);
 
@@ -57,6 +70,7 @@ private:
     std::array<QLineEdit*, fieldCount> editors_{};
     std::array<QComboBox*, fieldCount> pickers_{};
     std::array<QAction*, stepCount> actions_{};
+    std::array<QPushButton*, stepCount> buttons_{};
     Sheet::ListenerId listenerId_ = 0;
 };
 

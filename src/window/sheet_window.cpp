@@ -13,12 +13,14 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QWindow>
 #include <array>
 #include <utility>
@@ -65,6 +67,7 @@ SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& rando
     scroller_->setWidget(view_);
     setCentralWidget(scroller_);
     createMenus();
+    createStatusLine();
     fitToScreen();
     view_->focusFirstControl();
     listenerId_ = sheet_.addListener([this](Field) { noteChange(); });
@@ -116,6 +119,23 @@ void SheetWindow::createMenus() {
     help->addAction(QStringLiteral("&Keyboard Shortcuts"), this, &SheetWindow::showShortcuts);
     help->addAction(QStringLiteral("&About Quillmere"), this, &SheetWindow::showAbout);
     help->addAction(QStringLiteral("About &Qt"), qApp, &QApplication::aboutQt);
+}
+
+// The bottom line says what the last step did and why, until the next step or
+// edit; a screen reader hears each new sentence (a label's new text is
+// announced as its new name), and finds the line by its status bar role.
+void SheetWindow::createStatusLine() {
+    statusLine_ = new QLabel(statusBar());
+    statusLine_->setObjectName(QStringLiteral("statusLine"));
+    statusLine_->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(statusLine_, 1);
+    statusBar()->setSizeGripEnabled(false);
+    connect(view_, &SheetView::stepReported, statusLine_, &QLabel::setText);
+    connect(view_, &SheetView::edited, statusLine_, &QLabel::clear);
+}
+
+QString SheetWindow::statusText() const {
+    return statusLine_->text();
 }
 
 void SheetWindow::open() {
@@ -268,17 +288,25 @@ void SheetWindow::fitToScreen() {
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
+    // The sheet with the menu bar above it, at the height it takes at the
+    // sheet's width, and the status line below.
+    const QSize whole = view_->size() + QSize(0, menuBar()->heightForWidth(view_->width()) +
+                                                     statusBar()->sizeHint().height());
+    const auto fitsIn = [&whole](QSize room) {
+        return room.width() >= whole.width() && room.height() >= whole.height();
+    };
+    // A window of fixed size has nothing to maximise to. Said before the
+    // window exists, as a change of hints afterwards makes it anew.
+    setWindowFlag(Qt::WindowMaximizeButtonHint, !fitsIn(available.size()));
     // The frame counts too, where the platform knows it before the window is shown.
     winId();
     const QMargins frame = windowHandle()->frameMargins();
     const QSize room =
         available.size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    // The height the menu bar will take at the sheet's width, as the layout gives it.
-    const QSize whole = view_->size() + QSize(0, menuBar()->heightForWidth(view_->width()));
-
-    if (room.width() >= whole.width() && room.height() >= whole.height()) {
+    if (fitsIn(room)) {
         setFixedSize(whole);
     } else {
+        setWindowFlag(Qt::WindowMaximizeButtonHint);
         setMinimumSize(0, 0);
         setMaximumSize(whole);
         resize(whole.boundedTo(room));

@@ -10,13 +10,15 @@
 // table (window/control_table.h): each box and picker shows one field and
 // writes the user's edits straight into the sheet. Each step is a QAction; its
 // button on the sheet and its entry in this window's menu trigger the same
-// action. This window adds the menu bar and the file the sheet is tied to.
+// action. This window adds the menu bar, the file the sheet is tied to, and
+// a status line that says what each step did.
 
 #include "sheet/sheet.h"
 #include "window/control_table.h"
 
 #include <QMainWindow>
 
+class QLabel;
 class QMenu;
 class QScrollArea;
 
@@ -38,6 +40,8 @@ public:
     ~SheetWindow() override;
 
     QAction* stepAction(Step step) const;
+    // What the status line says: the last step's report, or nothing.
+    QString statusText() const;
     // The file the sheet is tied to; empty until one is opened or saved.
     QString filePath() const { return filePath_; }
 
@@ -51,6 +55,7 @@ protected:
 
 private:
     void createMenus();
+    void createStatusLine();
     void open();
     bool save();
     bool saveAs();
@@ -69,6 +74,7 @@ private:
     SheetView* view_ = nullptr;
     QScrollArea* scroller_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QLabel* statusLine_ = nullptr;
     QString filePath_;
     bool loading_ = false;
     Sheet::ListenerId listenerId_ = 0;

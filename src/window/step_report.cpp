@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/step_report.h"
+
+#include "rules/race_and_class_lists.h"
+#include "rules/strength_percentile.h"
+#include "sheet/sheet.h"
+#include "window/control_table.h"
+#include "window/qt_text.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace quillmere {
+namespace {
+
+constexpr char startOver[] = "Generate Statistics begins a new character.";
+
+QString wordsFor(Field field) {
+    return qtText(info(field).description);
+}
+
+// The caption of the label beside an ability's box: "STR", "INT".
+QString captionOf(Field ability) {
+    const auto label = std::ranges::find_if(controlTable, [ability](const ControlRow& row) {
+        return row.kind == ControlKind::Label && row.field == ability;
+    });
+    return qtText(label->text);
+}
+
+QString quoted(const std::string& text) {
+    return QStringLiteral("“%1”").arg(qtText(text));
+}
+
+// "needs Constitution 11 or more (has 9)", every minimum joined.
+QString needs(const std::vector<Shortfall>& unmet) {
+    QStringList parts;
+    for (const Shortfall& missed : unmet)
+        parts << QStringLiteral("%1 %2 or more (has %3)")
+                     .arg(wordsFor(missed.minimum.ability))
+                     .arg(missed.minimum.above + 1)
+                     .arg(missed.has.empty() ? QStringLiteral("none yet") : qtText(missed.has));
+    return QStringLiteral("needs ") + parts.join(QStringLiteral(", "));
+}
+
+// A text that differs from a list's entry only in case or blanks.
+template <typename List> QString nearestEntry(const std::string& text, const List& list) {
+    const QString typed = qtText(text).trimmed();
+    for (const std::string_view entry : list)
+        if (typed.compare(qtText(entry), Qt::CaseInsensitive) == 0)
+            return qtText(entry);
+    return {};
+}
+
+template <typename List>
+QString notOnList(const std::string& text, const List& list, const QString& what) {
+    const QString nearest = nearestEntry(text, list);
+    return nearest.isEmpty()
+               ? QStringLiteral("%1 is not one of the %2; nothing was applied.")
+                     .arg(quoted(text), what)
+               : QStringLiteral("%1 is not one of the %2 (they are spelt as in the list: %3); "
+                                "nothing was applied.")
+                     .arg(quoted(text), what, nearest);
+}
+
+// What the class step gave a fighting class or spell caster.
+QStringList classExtras(const ClassOutcome& outcome, const Sheet& sheet) {
+    QStringList extras;
+    if (outcome.percentile)
+        extras << QStringLiteral("Strength %1")
+                      .arg(qtText(exceptionalStrength(sheet.text(Field::STG), *outcome.percentile)
+                                      .value_or(*outcome.percentile)));
+    if (outcome.hitPointAdjustment)
+        extras
+            << QStringLiteral("hit point adjustment %1").arg(qtText(*outcome.hitPointAdjustment));
+    if (outcome.spellCasterRow)
+        extras << QStringLiteral("the spell-caster lines for Intelligence %1")
+                      .arg(qtText(sheet.text(Field::INL)));
+    return extras;
+}
+
+} // namespace
+
+QString reportOf(const RollOutcome& outcome) {
+    QStringList rolled;
+    for (std::size_t i = 0; i < rolledAbilities.size(); ++i)
+        if (rolledAbilities[i] != Field::COM) // hidden on the sheet
+            rolled << QStringLiteral("%1 %2")
+                          .arg(captionOf(rolledAbilities[i]))
+                          .arg(outcome.rolled[i]);
+    return QStringLiteral("Rolled a new character: %1.").arg(rolled.join(QStringLiteral(", ")));
+}
+
+QString reportOf(const RaceOutcome& outcome) {
+    using Result = RaceOutcome::Result;
+    const QString race = qtText(outcome.race);
+    switch (outcome.result) {
+    case Result::AlreadyChosen:
+        return QStringLiteral("The race is already chosen: %1. %2")
+            .arg(race, QLatin1String(startOver));
+    case Result::NoneChosen:
+        return QStringLiteral("Choose a race first.");
+    case Result::Unknown:
+        return notOnList(outcome.race, raceList, QStringLiteral("races"));
+    case Result::Refused:
+        return QStringLiteral("%1 not accepted: %2.").arg(race, needs(outcome.unmet));
+    case Result::Accepted:
+        break;
+    }
+    QStringList changes;
+    for (const AbilityChanged& change : outcome.changes)
+        changes << QStringLiteral("%1 %2%3")
+                       .arg(wordsFor(change.ability),
+                            change.by < 0 ? QStringLiteral("−") : QStringLiteral("+"))
+                       .arg(std::abs(change.by));
+    return changes.isEmpty()
+               ? QStringLiteral("%1 accepted: no ability changes.").arg(race)
+               : QStringLiteral("%1 accepted: %2.").arg(race, changes.join(QStringLiteral(", ")));
+}
+
+QString reportOf(const ClassOutcome& outcome, const Sheet& sheet) {
+    using Result = ClassOutcome::Result;
+    const QString chosen = qtText(outcome.chosen);
+    const QStringList extras = classExtras(outcome, sheet);
+    const QString applied = extras.join(QStringLiteral(", "));
+    switch (outcome.result) {
+    case Result::AlreadyChosen:
+        return QStringLiteral("The class is already chosen: %1. %2")
+            .arg(chosen, QLatin1String(startOver));
+    case Result::NoneChosen:
+        return QStringLiteral("Choose a class first.");
+    case Result::Unknown:
+        return notOnList(outcome.chosen, classList, QStringLiteral("classes"));
+    case Result::Refused:
+        return extras.isEmpty()
+                   ? QStringLiteral("%1 not accepted: %2.").arg(chosen, needs(outcome.unmet))
+                   : QStringLiteral("%1 not accepted (%2); the fighting-class adjustments were "
+                                    "applied: %3.")
+                         .arg(chosen, needs(outcome.unmet), applied);
+    case Result::Accepted:
+        return extras.isEmpty() ? QStringLiteral("%1 accepted.").arg(chosen)
+                                : QStringLiteral("%1 accepted: %2.").arg(chosen, applied);
+    case Result::NeverLocked:
+        break;
+    }
+    if (!extras.isEmpty())
+        return QStringLiteral("%1: %2.").arg(chosen, applied);
+    if (outcome.category == "2")
+        return QStringLiteral("%1: Intelligence %2 has no spell-caster lines (9 to 19 have).")
+            .arg(chosen, qtText(sheet.text(Field::INL)));
+    if (outcome.category == "1")
+        return QStringLiteral("%1: no fighting-class adjustment at this Strength and "
+                              "Constitution.")
+            .arg(chosen);
+    return QStringLiteral("%1: nothing to apply for this class.").arg(chosen);
+}
+
+} // namespace quillmere

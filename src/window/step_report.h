@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "steps/class_adjustment.h"
+#include "steps/racial_adjustment.h"
+#include "steps/statistics_roll.h"
+
+#include <QString>
+
+namespace quillmere {
+
+class Sheet;
+
+// One plain sentence on what a step did and why, from what the step reports
+// (and, for a Strength percentile, the Strength the sheet holds beside it).
+QString reportOf(const RollOutcome& outcome);
+QString reportOf(const RaceOutcome& outcome);
+QString reportOf(const ClassOutcome& outcome, const Sheet& sheet);
+
+} // namespace quillmere
