@@ -295,22 +295,27 @@ void SheetWindow::fitToScreen() {
     const auto fitsIn = [&whole](QSize room) {
         return room.width() >= whole.width() && room.height() >= whole.height();
     };
-    // A window of fixed size has nothing to maximise to. Said before the
-    // window exists, as a change of hints afterwards makes it anew.
-    setWindowFlag(Qt::WindowMaximizeButtonHint, !fitsIn(available.size()));
+    const auto scrollWithin = [this, &whole](QSize room) {
+        setWindowFlag(Qt::WindowMaximizeButtonHint); // a window the screen limits may grow
+        setMinimumSize(0, 0);
+        setMaximumSize(whole);
+        resize(whole.boundedTo(room));
+    };
+    // Settled before the window exists where possible: a window of fixed size
+    // (with nothing to maximise to) or one that scrolls.
+    if (fitsIn(available.size())) {
+        setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+        setFixedSize(whole);
+    } else {
+        scrollWithin(available.size());
+    }
     // The frame counts too, where the platform knows it before the window is shown.
     winId();
     const QMargins frame = windowHandle()->frameMargins();
     const QSize room =
         available.size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    if (fitsIn(room)) {
-        setFixedSize(whole);
-    } else {
-        setWindowFlag(Qt::WindowMaximizeButtonHint);
-        setMinimumSize(0, 0);
-        setMaximumSize(whole);
-        resize(whole.boundedTo(room));
-    }
+    if (!fitsIn(room))
+        scrollWithin(room);
     const QSize outer = size().grownBy(frame);
     move(std::clamp(wanted.x(), available.left(), available.right() + 1 - outer.width()),
          std::clamp(wanted.y(), available.top(), available.bottom() + 1 - outer.height()));
