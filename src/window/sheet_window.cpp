@@ -122,8 +122,8 @@ void SheetWindow::createMenus() {
 }
 
 // The bottom line says what the last step did and why, until the next step or
-// edit; a screen reader hears each new sentence (a label's new text is
-// announced as its new name), and finds the line by its status bar role.
+// edit. A screen reader finds it in the status bar and hears each new
+// sentence, which a label announces as its new name.
 void SheetWindow::createStatusLine() {
     statusLine_ = new QLabel(statusBar());
     statusLine_->setObjectName(QStringLiteral("statusLine"));

@@ -133,8 +133,8 @@ QString reportOf(const ClassOutcome& outcome, const Sheet& sheet) {
     case Result::Refused:
         return extras.isEmpty()
                    ? QStringLiteral("%1 not accepted: %2.").arg(chosen, needs(outcome.unmet))
-                   : QStringLiteral("%1 not accepted (%2); the fighting-class adjustments were "
-                                    "applied: %3.")
+                   : QStringLiteral("%1 not accepted: %2; the fighting-class adjustments "
+                                    "were applied: %3.")
                          .arg(chosen, needs(outcome.unmet), applied);
     case Result::Accepted:
         return extras.isEmpty() ? QStringLiteral("%1 accepted.").arg(chosen)

@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the window tells a player beyond the sheet: the status line says what
+// each step did and why, in words the sheet bears out; a screen reader finds
+// it and hears it change; a step button says what it will do when focused
+// or hovered, and Return clicks it; the pickers' arrow keys start from the
+// entry their text names; every control has a name worth speaking.
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+
+using namespace quillmere;
+
+namespace {
+
+// The accessibility events raised, by the object they concern.
+QList<QPair<QObject*, QAccessible::Event>> raised;
+
+void record(QAccessibleEvent* event) {
+    raised.append({event->object(), event->type()});
+}
+
+} // namespace
+
+class WindowGuidanceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void statusLineSaysWhatAStepDid_data();
+    void statusLineSaysWhatAStepDid();
+    void editClearsTheStatusLine();
+    void screenReaderFindsTheStatusLine();
+    void screenReaderHearsTheStatusLineChange();
+    void focusOrHoverSaysWhatAStepWillDo();
+    void returnAndEnterClickAFocusedButton_data();
+    void returnAndEnterClickAFocusedButton();
+    void arrowKeysStartFromTheNamedEntry_data();
+    void arrowKeysStartFromTheNamedEntry();
+    void stepButtonsAreDescribed();
+    void windowIsAWindowWithoutMaximise();
+};
+
+void WindowGuidanceTest::initTestCase() {
+    quietOffscreenLimits();
+}
+
+void WindowGuidanceTest::statusLineSaysWhatAStepDid_data() {
+    // Steps: "set FIELD TEXT" writes the sheet, "click N" clicks Command N.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("roll") << QStringList{"click 1"}
+                          << "Rolled a new character: STR 12, DEX 12, CON 12, INT 12, WIS 12, "
+                             "CHA 12.";
+    QTest::newRow("elf accepted") << QStringList{"set DEX 12", "set CON 14",     "set INL 10",
+                                                 "set CHA 9",  "set PCRace Elf", "click 2"}
+                                  << "Elf accepted: Dexterity +1, Constitution −1.";
+    QTest::newRow("dwarf refused, every minimum named")
+        << QStringList{"set STG 7", "set CON 9", "set PCRace Dwarf", "click 2"}
+        << "Dwarf not accepted: needs Strength 8 or more (has 7), Constitution 11 or more (has "
+           "9).";
+    QTest::newRow("dwarf on an empty sheet")
+        << QStringList{"set PCRace Dwarf", "click 2"}
+        << "Dwarf not accepted: needs Strength 8 or more (has none yet), Constitution 11 or more "
+           "(has none yet).";
+    QTest::newRow("human") << QStringList{"set PCRace Human", "click 2"}
+                           << "Human accepted: no ability changes.";
+    QTest::newRow("unknown race") << QStringList{"set PCRace Tiefling", "click 2"}
+                                  << "“Tiefling” is not one of the races; nothing was applied.";
+    QTest::newRow("race in lower case")
+        << QStringList{"set PCRace elf", "click 2"}
+        << "“elf” is not one of the races (they are spelt as in the list: Elf); nothing was "
+           "applied.";
+    QTest::newRow("no race chosen") << QStringList{"click 2"} << "Choose a race first.";
+    QTest::newRow("race already chosen")
+        << QStringList{"set PCRace Human", "click 2", "set PCRace Elf", "click 2"}
+        << "The race is already chosen: Human. Generate Statistics begins a new character.";
+    QTest::newRow("fighter with exceptional Strength")
+        << QStringList{"set STG 18", "set CON 18", "set PCClass Fighter", "click 3"}
+        << "Fighter accepted: Strength 18/57, hit point adjustment 4.";
+    QTest::newRow("paladin one short")
+        << QStringList{"set STG 18", "set CON 9",           "set WIS 13",
+                       "set CHA 16", "set PCClass Paladin", "click 3"}
+        << "Paladin not accepted: needs Charisma 17 or more (has 16); the fighting-class "
+           "adjustments were applied: Strength 18/57.";
+    QTest::newRow("fighter too weak") << QStringList{"set STG 8", "set PCClass Fighter", "click 3"}
+                                      << "Fighter not accepted: needs Strength 9 or more (has 8).";
+    QTest::newRow("cleric") << QStringList{"set PCClass Cleric", "click 3"}
+                            << "Cleric: nothing to apply for this class.";
+    QTest::newRow("mage") << QStringList{"set INL 12", "set PCClass Mage", "click 3"}
+                          << "Mage: the spell-caster lines for Intelligence 12.";
+    QTest::newRow("mage too dull") << QStringList{"set INL 8", "set PCClass Mage", "click 3"}
+                                   << "Mage: Intelligence 8 has no spell-caster lines (9 to 19 "
+                                      "have).";
+    QTest::newRow("fighter/thief, Constitution 17")
+        << QStringList{"set STG 12", "set CON 17", "set PCClass Fighter/Thief", "click 3"}
+        << "Fighter/Thief: hit point adjustment 3.";
+    QTest::newRow("no class chosen") << QStringList{"click 3"} << "Choose a class first.";
+    QTest::newRow("class already chosen")
+        << QStringList{"set STG 12", "set PCClass Fighter", "click 3", "click 3"}
+        << "The class is already chosen: Fighter. Generate Statistics begins a new character.";
+}
+
+void WindowGuidanceTest::statusLineSaysWhatAStepDid() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, sentence);
+    WindowFixture fixture;
+    fixture.random.script({0.56f}); // every die a 4; a percentile of 57
+    for (const QString& step : steps) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        if (words[0] == QLatin1String("set"))
+            fixture.sheet.write(*fieldNamed(words[1].toStdString()),
+                                words.mid(2).join(QLatin1Char(' ')).toStdString());
+        else
+            fixture.control<QPushButton>(QStringLiteral("Command") + words[1])->click();
+    }
+    QCOMPARE(fixture.window.statusText(), sentence);
+}
+
+void WindowGuidanceTest::editClearsTheStatusLine() {
+    WindowFixture fixture;
+    fixture.control<QPushButton>(QStringLiteral("Command1"))->click();
+    QVERIFY(!fixture.window.statusText().isEmpty());
+    fixture.typeInto(QStringLiteral("WIS"), QStringLiteral("9"));
+    QCOMPARE(fixture.window.statusText(), QString());
+}
+
+void WindowGuidanceTest::screenReaderFindsTheStatusLine() {
+    WindowFixture fixture;
+    auto* line = fixture.window.findChild<QLabel*>(QStringLiteral("statusLine"));
+    QVERIFY(line);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(line);
+    QCOMPARE(accessible->parent()->role(), QAccessible::StatusBar);
+    fixture.control<QPushButton>(QStringLiteral("Command2"))->click();
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Choose a race first."));
+}
+
+void WindowGuidanceTest::screenReaderHearsTheStatusLineChange() {
+    // Qt raises accessibility events only while a screen reader's bus is up,
+    // which CTest arranges for this test (tests/over-atspi).
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") ||
+        !QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
+        QSKIP("No accessibility bus: run through tests/over-atspi to hear the events");
+    WindowFixture fixture;
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    auto* line = fixture.window.findChild<QLabel*>(QStringLiteral("statusLine"));
+    raised.clear();
+    QAccessible::installUpdateHandler(record);
+    fixture.control<QPushButton>(QStringLiteral("Command2"))->click();
+    fixture.control<QPushButton>(QStringLiteral("Command2"))->click(); // the same sentence again
+    QAccessible::installUpdateHandler(nullptr);
+    const auto nameChanged = qMakePair(static_cast<QObject*>(line), QAccessible::NameChanged);
+    QCOMPARE(raised.count(nameChanged), 1);
+}
+
+void WindowGuidanceTest::focusOrHoverSaysWhatAStepWillDo() {
+    WindowFixture fixture;
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+    QStatusBar* bar = fixture.window.statusBar();
+    auto* roll = fixture.control<QPushButton>(QStringLiteral("Command1"));
+    auto* race = fixture.control<QPushButton>(QStringLiteral("Command2"));
+
+    roll->setFocus();
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Roll the seven abilities for a new character"));
+    fixture.control(QStringLiteral("STG"))->setFocus();
+    QCOMPARE(bar->currentMessage(), QString());
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(race, &enter);
+    QCOMPARE(bar->currentMessage(),
+             QStringLiteral("Apply the chosen race's ability changes if its minimums are met"));
+}
+
+void WindowGuidanceTest::returnAndEnterClickAFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void WindowGuidanceTest::returnAndEnterClickAFocusedButton() {
+    QFETCH(int, key);
+    WindowFixture fixture;
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+    auto* roll = fixture.control<QPushButton>(QStringLiteral("Command1"));
+    roll->setFocus();
+    QTest::keyClick(roll, static_cast<Qt::Key>(key));
+    QCOMPARE(fixture.random.draws, 21);
+}
+
+void WindowGuidanceTest::arrowKeysStartFromTheNamedEntry_data() {
+    QTest::addColumn<QString>("picker");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("Down from the prompt: the first")
+        << "PCRace"
+        << "Select Race" << int(Qt::Key_Down) << "Dwarf";
+    QTest::newRow("Up from the prompt: the last") << "PCRace"
+                                                  << "Select Race" << int(Qt::Key_Up) << "Human";
+    QTest::newRow("Down from a typed text") << "PCClass"
+                                            << "Wizard" << int(Qt::Key_Down) << "Fighter";
+    QTest::newRow("Down from an entry: the next") << "PCRace"
+                                                  << "Elf" << int(Qt::Key_Down) << "Gnome";
+    QTest::newRow("Up from an entry: the one before") << "PCClass"
+                                                      << "Mage" << int(Qt::Key_Up) << "Fighter";
+    QTest::newRow("Down from the last stays") << "PCRace"
+                                              << "Human" << int(Qt::Key_Down) << "Human";
+}
+
+void WindowGuidanceTest::arrowKeysStartFromTheNamedEntry() {
+    QFETCH(QString, picker);
+    QFETCH(QString, text);
+    QFETCH(int, key);
+    QFETCH(QString, taken);
+    WindowFixture fixture;
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+    // The entry last chosen from the list stays current in the list, as after
+    // a roll put the prompt back.
+    fixture.control<QComboBox>(picker)->setCurrentIndex(3);
+    fixture.sheet.write(*fieldNamed(picker.toStdString()), text.toStdString());
+    QWidget* box = fixture.control(picker);
+    box->setFocus();
+    QTest::keyClick(box, static_cast<Qt::Key>(key));
+    QCOMPARE(fixture.shown(picker), taken);
+    QCOMPARE(fixture.sheetText(picker), taken);
+}
+
+void WindowGuidanceTest::stepButtonsAreDescribed() {
+    WindowFixture fixture;
+    auto* race = fixture.control<QPushButton>(QStringLiteral("Command2"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(race);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Racial Adjustment"));
+    QCOMPARE(accessible->text(QAccessible::Description),
+             QStringLiteral("Step Two: Choose a race and Click. Apply the chosen race's ability "
+                            "changes if its minimums are met (Ctrl+2)"));
+}
+
+void WindowGuidanceTest::windowIsAWindowWithoutMaximise() {
+    WindowFixture fixture;
+    QCOMPARE(QAccessible::queryAccessibleInterface(&fixture.window)->role(), QAccessible::Window);
+    QVERIFY(!fixture.window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(fixture.window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+QTEST_MAIN(WindowGuidanceTest)
+#include "test_window_guidance.moc"
