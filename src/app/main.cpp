@@ -8,9 +8,40 @@
 #include "window/start_sheet.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("quillmere"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral(QUILLMERE_DESCRIPTION));
+    const auto help = options.addHelpOption();
+    const auto version = options.addVersionOption();
+
+    {
+        // --help and --version answer before QApplication, which needs a
+        // display. What is not understood yet may be one of Qt's own options.
+        const QCoreApplication noDisplayYet(argc, argv);
+        options.parse(QCoreApplication::arguments());
+        if (options.isSet(help)) {
+            options.showHelp();
+        }
+        if (options.isSet(version)) {
+            options.showVersion();
+        }
+    }
     QApplication application(argc, argv);
+    // QApplication has taken Qt's own options (-style, -platform, ...) out of
+    // the arguments: what is left unknown now is a mistake.
+    options.process(application);
+    if (const auto operands = options.positionalArguments(); !operands.isEmpty()) {
+        // Nothing is opened from the command line yet; a blank sheet would hide that.
+        std::fprintf(stderr, "quillmere: Unexpected argument '%s'.\n",
+                     qPrintable(operands.first()));
+        return EXIT_FAILURE;
+    }
 
     quillmere::Sheet sheet;
     quillmere::attachAbilityRules(sheet);
