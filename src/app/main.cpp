@@ -13,12 +13,16 @@
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillmere"));
     QCoreApplication::setApplicationName(QStringLiteral("quillmere"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
     QCommandLineParser options;
     options.setApplicationDescription(QStringLiteral(QUILLMERE_DESCRIPTION));
     const auto help = options.addHelpOption();
     const auto version = options.addVersionOption();
+    options.addPositionalArgument(QStringLiteral("file"),
+                                  QStringLiteral("A character sheet to open (*.quillmere)."),
+                                  QStringLiteral("[FILE]"));
 
     {
         // --help and --version answer before QApplication, which needs a
@@ -35,11 +39,12 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // QApplication has taken Qt's own options (-style, -platform, ...) out of
     // the arguments: what is left unknown now is a mistake.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quillmere"));
     options.process(application);
-    if (const auto operands = options.positionalArguments(); !operands.isEmpty()) {
-        // Nothing is opened from the command line yet; a blank sheet would hide that.
-        std::fprintf(stderr, "quillmere: Unexpected argument '%s'.\n",
-                     qPrintable(operands.first()));
+    const QStringList files = options.positionalArguments();
+    if (files.size() > 1) {
+        std::fprintf(stderr, "quillmere: One file at a time; '%s' is one too many.\n",
+                     qPrintable(files.at(1)));
         return EXIT_FAILURE;
     }
 
@@ -48,7 +53,7 @@ int main(int argc, char* argv[]) {
     quillmere::ClockRandomSource random;
     quillmere::DialogMessageBox messages;
     quillmere::ScreenFileDialogs dialogs;
-    const auto window = quillmere::startSheet(sheet, messages, random, dialogs);
+    const auto window = quillmere::startSheet(sheet, messages, random, dialogs, files.value(0));
 
     // Closing the window, the last one, ends the loop.
     return QApplication::exec();
