@@ -128,6 +128,7 @@ void SheetWindow::createStatusLine() {
     statusLine_ = new QLabel(statusBar());
     statusLine_->setObjectName(QStringLiteral("statusLine"));
     statusLine_->setTextFormat(Qt::PlainText);
+    statusLine_->setIndent(6); // in line with the sheet's own margin
     statusBar()->addWidget(statusLine_, 1);
     statusBar()->setSizeGripEnabled(false);
     connect(view_, &SheetView::stepReported, statusLine_, &QLabel::setText);
