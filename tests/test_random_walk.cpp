@@ -7,6 +7,7 @@
 #include "rules/constitution_table.h"
 #include "rules/dexterity_table.h"
 #include "rules/language_table.h"
+#include "rules/race_and_class_lists.h"
 #include "rules/spell_caster_table.h"
 #include "rules/strength_percentile_table.h"
 #include "rules/strength_table.h"
@@ -39,15 +40,6 @@ namespace {
 
 using enum Field;
 
-constexpr std::array<std::string_view, 6> raceNames{"Dwarf",    "Elf",      "Gnome",
-                                                    "Half-elf", "Halfling", "Human"};
-// clang-format off
-constexpr std::array<std::string_view, 21> classNames{
-    "Fighter", "Mage", "Thief", "Cleric", "Ranger", "Illusionist", "Druid", "Bard", "Paladin",
-    "Fighter/Thief", "Fighter/Cleric", "Fighter/Mage", "Mage/Thief", "Fighter/Mage/Thief",
-    "Fighter/Illusionist", "Cleric/Illusionist", "Cleric/Thief", "Illusionist/Thief",
-    "Cleric/Ranger", "Cleric/Mage", "Fighter/Mage/Cleric"};
-// clang-format on
 // Near misses of the names, which must be no race and no class.
 constexpr std::array<std::string_view, 6> nameLookalikes{"dwarf",   " Elf",     "Human ",
                                                          "FIGHTER", "Fighter/", "Select Race"};
@@ -215,7 +207,7 @@ std::string Walk::anyText() {
 std::string Walk::pickerText(Field picker) {
     if (below(5) == 0)
         return below(2) == 0 ? std::string(anyOf(nameLookalikes)) : anyText();
-    return std::string(picker == PCRace ? anyOf(raceNames) : anyOf(classNames));
+    return std::string(picker == PCRace ? anyOf(raceList) : anyOf(classList));
 }
 
 // A die's draw: mostly uniform, sometimes the edges of [0, 1) and, rarely, a
