@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet window against its control table: what is where, in which font,
 // with which caption, and whether every caption can be read whole.
+#include "rules/race_and_class_lists.h"
 #include "window/outline.h"
 #include "window/placement.h"
 #include "window_fixture.h"
@@ -203,30 +204,9 @@ void WindowTest::windowHoldsEveryControlWhole() {
 void WindowTest::pickersOfferTheirLists_data() {
     QTest::addColumn<QString>("picker");
     QTest::addColumn<QStringList>("entries");
-    QTest::newRow("races") << "PCRace"
-                           << QStringList{"Dwarf", "Elf", "Gnome", "Half-elf", "Halfling", "Human"};
-    QTest::newRow("classes") << "PCClass"
-                             << QStringList{"Fighter",
-                                            "Mage",
-                                            "Thief",
-                                            "Cleric",
-                                            "Ranger",
-                                            "Illusionist",
-                                            "Druid",
-                                            "Bard",
-                                            "Paladin",
-                                            "Fighter/Thief",
-                                            "Fighter/Cleric",
-                                            "Fighter/Mage",
-                                            "Mage/Thief",
-                                            "Fighter/Mage/Thief",
-                                            "Fighter/Illusionist",
-                                            "Cleric/Illusionist",
-                                            "Cleric/Thief",
-                                            "Illusionist/Thief",
-                                            "Cleric/Ranger",
-                                            "Cleric/Mage",
-                                            "Fighter/Mage/Cleric"};
+    // In the order of the rules' lists, not sorted.
+    QTest::newRow("races") << "PCRace" << qtTexts(raceList);
+    QTest::newRow("classes") << "PCClass" << qtTexts(classList);
 }
 
 void WindowTest::pickersOfferTheirLists() {

@@ -34,17 +34,6 @@ QString shownTitle(const QWidget& window) {
     return shown.windowHandle()->title();
 }
 
-QAction* menuAction(const QWidget& window, const QString& path) {
-    const QString menuName = path.section(QLatin1Char('/'), 0, 0);
-    const QString entry = path.section(QLatin1Char('/'), 1);
-    for (QAction* top : window.findChild<QMenuBar*>()->actions())
-        if (top->text().remove(QLatin1Char('&')) == menuName)
-            for (QAction* action : top->menu()->actions())
-                if (action->text().remove(QLatin1Char('&')) == entry)
-                    return action;
-    return nullptr;
-}
-
 std::string randomText(QRandomGenerator& random) {
     static const QStringList pieces{"",
                                     "0",

@@ -20,17 +20,6 @@ using namespace quillmere;
 
 namespace {
 
-QAction* menuAction(const QWidget& window, const QString& path) {
-    const QString menuName = path.section(QLatin1Char('/'), 0, 0);
-    const QString entry = path.section(QLatin1Char('/'), 1);
-    for (QAction* top : window.findChild<QMenuBar*>()->actions())
-        if (top->text().remove(QLatin1Char('&')) == menuName)
-            for (QAction* action : top->menu()->actions())
-                if (action->text().remove(QLatin1Char('&')) == entry)
-                    return action;
-    return nullptr;
-}
-
 // Closes the next modal box that comes up and says what it was titled.
 void closeNextBox(QString& title) {
     QTimer::singleShot(0, qApp, [&title] {

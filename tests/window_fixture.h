@@ -13,8 +13,11 @@
 #include "window/sheet_view.h"
 #include "window/sheet_window.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 // The offscreen platform cannot raise a window or grab the keyboard and says
@@ -76,6 +79,18 @@ struct WindowFixture {
             QTest::keyClicks(target, text);
     }
 };
+
+// A menu entry by its path, "File/Save As…", without the mnemonics' ampersands.
+inline QAction* menuAction(const QWidget& window, const QString& path) {
+    const QString menuName = path.section(QLatin1Char('/'), 0, 0);
+    const QString entry = path.section(QLatin1Char('/'), 1);
+    for (QAction* top : window.findChild<QMenuBar*>()->actions())
+        if (top->text().remove(QLatin1Char('&')) == menuName)
+            for (QAction* action : top->menu()->actions())
+                if (action->text().remove(QLatin1Char('&')) == entry)
+                    return action;
+    return nullptr;
+}
 
 // Whether every box and picker shows its field's text, and the first one that does not.
 inline bool screenShowsTheSheet(const WindowFixture& fixture, QString& mismatch) {

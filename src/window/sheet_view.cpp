@@ -29,14 +29,6 @@
 namespace quillmere {
 namespace {
 
-template <std::size_t N> QStringList qtTexts(const std::array<std::string_view, N>& texts) {
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(N));
-    for (const std::string_view text : texts)
-        list.append(qtText(text));
-    return list;
-}
-
 // A caption that needs more height than its label (two lines of 8.25 pt need
 // about 26 pixels, the abbreviations' labels are 25) sits on the bottom edge:
 // what does not fit is then blank space above its first line rather than the
