@@ -141,27 +141,39 @@ QString asOneLine(std::string_view text) {
     return line;
 }
 
-// Every label and value the page must show, as texts of the record.
-std::vector<std::string_view> everythingOn(const Record& record) {
-    std::vector<std::string_view> all{recordProgram,
-                                      recordTitle,
-                                      record.date,
-                                      record.race.label,
-                                      record.race.text,
-                                      record.characterClass.label,
-                                      record.characterClass.text,
-                                      record.hitPoints.label,
-                                      record.hitPoints.text,
-                                      record.gold.label,
-                                      record.gold.text};
+// Every label and value the page must show. A value is the record's own
+// text, found on the page by where it is held; a label is known by its words,
+// as the same constant may be held apart in each part of the program.
+struct OnPage {
+    std::string_view text;
+    bool value;
+
+    bool isShownBy(const PlacedText& placed) const {
+        return value ? placed.source.data() == text.data() && placed.source.size() == text.size()
+                     : placed.source == text;
+    }
+};
+
+std::vector<OnPage> everythingOn(const Record& record) {
+    std::vector<OnPage> all{{recordProgram, false},
+                            {recordTitle, false},
+                            {record.date, true},
+                            {record.race.label, false},
+                            {record.race.text, true},
+                            {record.characterClass.label, false},
+                            {record.characterClass.text, true},
+                            {record.hitPoints.label, false},
+                            {record.hitPoints.text, true},
+                            {record.gold.label, false},
+                            {record.gold.text, true}};
     if (record.race.accepted || record.characterClass.accepted)
-        all.push_back(acceptedMark);
+        all.push_back({acceptedMark, false});
     for (const RecordAbility& ability : record.abilities) {
-        all.push_back(ability.score.label);
-        all.push_back(ability.score.text);
+        all.push_back({ability.score.label, false});
+        all.push_back({ability.score.text, true});
         for (const RecordEntry& detail : ability.details) {
-            all.push_back(detail.label);
-            all.push_back(detail.text);
+            all.push_back({detail.label, false});
+            all.push_back({detail.text, true});
         }
     }
     return all;
@@ -285,12 +297,12 @@ void RecordPageTest::pdfShowsTheWholeRecordInsideTheMargins() {
 
     // The layout holds every label and value, whole or shortened with "…".
     const PageInPoints page = layoutInPoints(record, pageSize);
-    for (const std::string_view text : everythingOn(record)) {
-        const auto placed = std::ranges::find_if(page.layout.texts, [&](const PlacedText& p) {
-            return p.source.data() == text.data() && p.source.size() == text.size();
-        });
-        QVERIFY2(placed != page.layout.texts.end(), qPrintable(asOneLine(text.substr(0, 80))));
-        const QString whole = asOneLine(text);
+    for (const OnPage& expected : everythingOn(record)) {
+        const auto placed = std::ranges::find_if(
+            page.layout.texts, [&](const PlacedText& p) { return expected.isShownBy(p); });
+        QVERIFY2(placed != page.layout.texts.end(),
+                 qPrintable(asOneLine(expected.text.substr(0, 80))));
+        const QString whole = asOneLine(expected.text);
         QString kept = placed->shown;
         if (kept != whole) {
             QVERIFY2(kept.endsWith(QChar(0x2026)), qPrintable(kept));
