@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "page/record_page.h"
+
+#include "page/record_layout.h"
+
+#include <QBuffer>
+#include <QMarginsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace quillmere {
+
+void paintRecord(QPainter& painter, const QRectF& area, const Record& record) {
+    const RecordLayout layout = layOutRecord(record, area, *painter.device());
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    for (const PlacedBox& box : layout.boxes) {
+        painter.setPen(QPen(Qt::black, box.penWidth));
+        painter.drawRect(box.rect);
+    }
+    for (const PlacedLine& line : layout.lines) {
+        painter.setPen(QPen(Qt::black, line.penWidth, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(line.line);
+    }
+    painter.setPen(Qt::black);
+    for (const PlacedText& text : layout.texts) {
+        painter.setFont(recordFont(text.style, layout.scale));
+        painter.setLayoutDirection(text.direction);
+        // Not clipped: a fallback font taller than the place must not lose
+        // the tops of its letters; the width is kept by shortening.
+        painter.drawText(text.place,
+                         static_cast<int>(text.alignment) | Qt::AlignTop | Qt::TextSingleLine |
+                             Qt::TextDontClip,
+                         text.shown);
+    }
+    painter.restore();
+}
+
+bool printRecord(QPagedPaintDevice& device, const Record& record) {
+    const QMarginsF chosen = device.pageLayout().margins(QPageLayout::Millimeter);
+    const auto atLeast = [](qreal margin) { return std::max(margin, recordMarginMillimetres); };
+    device.setPageMargins(QMarginsF(atLeast(chosen.left()), atLeast(chosen.top()),
+                                    atLeast(chosen.right()), atLeast(chosen.bottom())),
+                          QPageLayout::Millimeter);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // The painter's origin is the corner of the page inside its margins.
+    paintRecord(painter, QRectF(0, 0, device.width(), device.height()), record);
+    return painter.end();
+}
+
+std::variant<std::monostate, QString> exportRecordPdf(const Record& record, const QString& path,
+                                                      const QPageSize& pageSize) {
+    // Made in memory first: the writer does not report a failed write, so the
+    // file is written here, where each write can be checked.
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(pageSize);
+        writer.setPageMargins(QMarginsF());
+        writer.setCreator(
+            QString::fromUtf8(recordProgram.data(), static_cast<qsizetype>(recordProgram.size())));
+        writer.setTitle(
+            QString::fromUtf8(recordTitle.data(), static_cast<qsizetype>(recordTitle.size())));
+        if (!printRecord(writer, record))
+            return QStringLiteral("the page could not be drawn");
+    }
+
+    QSaveFile file(path);
+    // Unbuffered, so a full disk is reported by the write that meets it.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    for (qint64 written = 0; written < pdf.size();) {
+        const qint64 more = file.write(pdf.constData() + written, pdf.size() - written);
+        if (more <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return reason;
+        }
+        written += more;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace quillmere

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "record/record.h"
+
+#include "sheet/numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+
+namespace quillmere {
+namespace {
+
+using enum Field;
+
+// Which derived values stand under which ability. The spell-caster values
+// only count for a class that has them, and only such a class has them
+// written, so they show when any of them holds a text.
+struct AbilityRows {
+    Field ability;
+    std::span<const Field> details;
+    std::span<const Field> detailsWhenAnyHeld;
+};
+
+constexpr Field strengthRow[] = {STHP, STDA, STWA, STMP, STOD, STBL};
+constexpr Field dexterityRow[] = {DXRA, DXMA, DXDA};
+constexpr Field constitutionRow[] = {CNHP, CNSS, CNRS, CNPS};
+constexpr Field languageRow[] = {INNL};
+constexpr Field spellCasterRow[] = {INML, INCL, INMS, INII};
+
+constexpr std::array<AbilityRows, 7> abilityRows{{
+    {STG, strengthRow, {}},
+    {DEX, dexterityRow, {}},
+    {CON, constitutionRow, {}},
+    {INL, languageRow, spellCasterRow},
+    {WIS, {}, {}},
+    {CHA, {}, {}},
+    {COM, {}, {}},
+}};
+
+constexpr std::string_view hitPointsLabel = "Hit Points";
+constexpr std::string_view goldLabel = "Gold Pieces";
+
+bool flagReadsSet(std::string_view flag) {
+    const auto value = strictReading(flag);
+    return value && *value != 0.0;
+}
+
+// The accepted text once the step accepted it, else the picker's text unless
+// it is still the prompt it starts with.
+RecordChoice choice(const Sheet::Texts& texts, Field flag, Field acceptedField, Field picker) {
+    const std::string_view label = info(picker).description;
+    if (flagReadsSet(texts[indexOf(flag)]))
+        return {label, texts[indexOf(acceptedField)], true};
+    const std::string& picked = texts[indexOf(picker)];
+    return {label, picked == info(picker).initialText ? std::string() : picked, false};
+}
+
+RecordEntry entry(const Sheet::Texts& texts, Field field) {
+    return {info(field).description, texts[indexOf(field)]};
+}
+
+} // namespace
+
+std::string strengthScore(std::string_view strength, std::string_view percentile) {
+    const auto score = strictReading(strength);
+    const auto extra = strictReading(percentile);
+    if (!score || *score != 18.0 || !extra || *extra < 1.0 || *extra > 100.0 ||
+        std::trunc(*extra) != *extra)
+        return std::string(strength);
+    const int hundredths = static_cast<int>(*extra) % 100;
+    std::string text = "18/";
+    text += static_cast<char>('0' + hundredths / 10);
+    text += static_cast<char>('0' + hundredths % 10);
+    return text;
+}
+
+std::string choiceLine(std::string_view text, bool accepted) {
+    std::string line(text);
+    if (accepted) {
+        line += line.empty() ? "(" : " (";
+        line += acceptedMark;
+        line += ')';
+    }
+    return line;
+}
+
+Record makeRecord(const Sheet::Texts& texts, std::string date) {
+    Record record;
+    record.date = std::move(date);
+    record.race = choice(texts, RAFLG, PCRaceT, PCRace);
+    record.characterClass = choice(texts, CLFLG, PCClassT, PCClass);
+    for (const AbilityRows& rows : abilityRows) {
+        RecordAbility ability{entry(texts, rows.ability), {}};
+        if (rows.ability == STG)
+            ability.score.text = strengthScore(texts[indexOf(STG)], texts[indexOf(STPD)]);
+        for (const Field detail : rows.details)
+            ability.details.push_back(entry(texts, detail));
+        const auto held = [&](Field field) { return !texts[indexOf(field)].empty(); };
+        if (std::ranges::any_of(rows.detailsWhenAnyHeld, held))
+            for (const Field detail : rows.detailsWhenAnyHeld)
+                ability.details.push_back(entry(texts, detail));
+        record.abilities.push_back(std::move(ability));
+    }
+    record.hitPoints = {hitPointsLabel, texts[indexOf(PCHP)]};
+    record.gold = {goldLabel, texts[indexOf(Text1)]};
+    return record;
+}
+
+} // namespace quillmere

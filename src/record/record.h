@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "sheet/sheet.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillmere {
+
+// The record of a character: what a player takes to the table. The page, the
+// plain text and the Markdown all show this and nothing else, in this order.
+// Texts are the sheet's as it holds them (Strength's percentile form is the
+// one exception); an empty text is a blank left for the pencil.
+
+inline constexpr std::string_view recordProgram = "Quillmere";
+inline constexpr std::string_view recordTitle = "Character record";
+inline constexpr std::string_view dateLabel = "Date";
+// Said of a race or class that its step accepted, so a game master sees
+// which choices the rules checked.
+inline constexpr std::string_view acceptedMark = "accepted";
+
+// A value and the words it goes by. Labels are static text.
+struct RecordEntry {
+    std::string_view label;
+    std::string text;
+};
+
+struct RecordChoice {
+    std::string_view label;
+    std::string text; // empty while nothing is chosen
+    bool accepted = false;
+};
+
+struct RecordAbility {
+    RecordEntry score;
+    std::vector<RecordEntry> details; // the values the ability's rules derive
+};
+
+struct Record {
+    std::string date; // written by the caller, in the user's own form
+    RecordChoice race;
+    RecordChoice characterClass;
+    std::vector<RecordAbility> abilities; // Strength first, Comeliness last
+    RecordEntry hitPoints;
+    RecordEntry gold;
+};
+
+Record makeRecord(const Sheet::Texts& texts, std::string date);
+
+// Strength as players write it: "18/57", "18/05" and "18/00" for a
+// percentile of 100, when Strength reads exactly 18 and the percentile is a
+// whole number from 1 to 100; otherwise the Strength text alone.
+std::string strengthScore(std::string_view strength, std::string_view percentile);
+
+// A choice as one line of text: "Elf (accepted)".
+std::string choiceLine(std::string_view text, bool accepted);
+
+} // namespace quillmere

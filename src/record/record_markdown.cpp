@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "record/record_markdown.h"
+
+namespace quillmere {
+namespace {
+
+// Emphasis, code, links and images, raw HTML and entities, strikethrough,
+// headings and quotes, the cell separator and the escape itself, which are
+// escaped; then the line breaks, which are written out.
+constexpr std::string_view needsCare = "\\`*_[]<>#|~&!\r\n";
+
+struct Cell {
+    std::string_view text;
+    bool bold = false; // only for our own labels: "****" would show as it is
+};
+
+void appendRow(std::string& out, Cell first, Cell second) {
+    for (const Cell& cell : {first, second}) {
+        out += cell.bold ? "| **" : "| ";
+        appendMarkdownCell(out, cell.text);
+        out += cell.bold ? "** " : " ";
+    }
+    out += "|\n";
+}
+
+void appendTable(std::string& out, std::string_view first, std::string_view second) {
+    out += '\n';
+    appendRow(out, {first}, {second});
+    out += "| --- | --- |\n";
+}
+
+} // namespace
+
+void appendMarkdownCell(std::string& out, std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t special = text.find_first_of(needsCare);
+        out += text.substr(0, special);
+        if (special == std::string_view::npos)
+            return;
+        const char c = text[special];
+        if (c == '\n')
+            out += "<br>";
+        else if (c == '\r')
+            out += "&#13;";
+        else {
+            out += '\\';
+            out += c;
+        }
+        text.remove_prefix(special + 1);
+    }
+}
+
+std::string markdownCell(std::string_view text) {
+    std::string cell;
+    appendMarkdownCell(cell, text);
+    return cell;
+}
+
+std::string recordMarkdown(const Record& record) {
+    std::string out;
+    // A text of a megabyte a field is copied once, not again as it grows.
+    std::size_t length = record.date.size() + record.race.text.size() +
+                         record.characterClass.text.size() + record.hitPoints.text.size() +
+                         record.gold.text.size();
+    for (const RecordAbility& ability : record.abilities) {
+        length += ability.score.text.size() + 64;
+        for (const RecordEntry& detail : ability.details)
+            length += detail.text.size() + 64;
+    }
+    out.reserve(length + length / 8 + 512);
+
+    out += "## ";
+    out += recordProgram;
+    out += " \u2014 ";
+    out += recordTitle;
+    // After a label, so that no date can start a list or any other block.
+    out += "\n\n";
+    out += dateLabel;
+    out += ": ";
+    appendMarkdownCell(out, record.date);
+    out += '\n';
+
+    appendTable(out, record.race.label, record.characterClass.label);
+    appendRow(out, {choiceLine(record.race.text, record.race.accepted)},
+              {choiceLine(record.characterClass.text, record.characterClass.accepted)});
+
+    appendTable(out, "Ability", "Score");
+    for (const RecordAbility& ability : record.abilities) {
+        appendRow(out, {ability.score.label, true}, {ability.score.text});
+        for (const RecordEntry& detail : ability.details)
+            appendRow(out, {detail.label}, {detail.text});
+    }
+
+    appendTable(out, record.hitPoints.label, record.gold.label);
+    appendRow(out, {record.hitPoints.text}, {record.gold.text});
+    return out;
+}
+
+} // namespace quillmere

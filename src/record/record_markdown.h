@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "record/record.h"
+
+#include <string>
+#include <string_view>
+
+namespace quillmere {
+
+// The record as Markdown for forums and code hosts: a heading, the date, then
+// pipe tables (race and class; the abilities, each followed by its derived
+// values; hit points and gold). A blank is an empty cell.
+std::string recordMarkdown(const Record& record);
+
+// A text as the inside of one table cell that shows it as it is: every
+// character Markdown would read as markup is escaped with a backslash, and
+// line breaks, which would end the row, become <br> (and a carriage return
+// its character reference), so no text can change the table around it.
+std::string markdownCell(std::string_view text);
+// The same cell added to the end of out.
+void appendMarkdownCell(std::string& out, std::string_view text);
+
+} // namespace quillmere

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "record/record.h"
+
+#include <string>
+
+namespace quillmere {
+
+// The record as plain UTF-8 text for a monospace chat: one value a line, the
+// values in one column after their labels, a derived value indented under
+// its ability. A blank shows as a line of underscores; a text that runs over
+// several lines keeps its later lines in the value column.
+std::string recordText(const Record& record);
+
+// What stands for an empty value in the plain text.
+inline constexpr std::string_view textBlank = "__________";
+
+} // namespace quillmere

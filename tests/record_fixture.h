@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The sheets the record is tried on, made the way a player makes them: dice
+// (scripted), then the race and class steps.
+#include "record/record.h"
+#include "rules/ability_rules.h"
+#include "scripted_message_box.h"
+#include "scripted_random.h"
+#include "steps/class_adjustment.h"
+#include "steps/racial_adjustment.h"
+#include "steps/statistics_roll.h"
+
+#include <QMetaType>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+Q_DECLARE_METATYPE(quillmere::Sheet::Texts)
+
+namespace record_fixture {
+
+using quillmere::Field;
+using quillmere::Sheet;
+
+// The draw that gives a die this face.
+inline float drawFor(int face) {
+    return (static_cast<float>(face) - 0.5f) / 6.0f;
+}
+
+// Rolls three dice per ability (Strength to Comeliness), then the draw for
+// the Strength percentile, then takes the race and the class through their
+// steps and writes the player's own hit points and gold.
+inline Sheet::Texts madeSheet(std::initializer_list<int> faces, float percentileDraw,
+                              const char* race, const char* characterClass) {
+    Sheet sheet;
+    quillmere::attachAbilityRules(sheet);
+    std::vector<float> draws;
+    for (const int face : faces)
+        draws.push_back(drawFor(face));
+    draws.push_back(percentileDraw);
+    ScriptedRandom random(draws);
+    ScriptedMessageBox messages;
+    quillmere::rollStatistics(sheet, random);
+    sheet.write(Field::PCRace, race);
+    quillmere::adjustForRace(sheet, messages);
+    sheet.write(Field::PCClass, characterClass);
+    quillmere::adjustForClass(sheet, messages, random);
+    sheet.write(Field::PCHP, "9");
+    sheet.write(Field::Text1, "120");
+    return sheet.texts();
+}
+
+// 18 Strength (then 18/57), 12, 17 (18 as a dwarf), 12, 9, 11 (10 as a
+// dwarf), 13: a dwarf fighter, both accepted.
+inline Sheet::Texts rolledFighter() {
+    return madeSheet({6, 6, 6, 4, 4, 4, 6, 6, 5, 5, 4, 3, 3, 3, 3, 4, 4, 3, 5, 4, 4}, 0.565f,
+                     "Dwarf", "Fighter");
+}
+
+// An elven mage of Intelligence 17: the spell-caster lines are written.
+inline Sheet::Texts rolledMage() {
+    return madeSheet({3, 4, 4, 5, 5, 4, 4, 5, 3, 6, 6, 5, 4, 4, 3, 5, 5, 4, 6, 5, 5}, 0.5f, "Elf",
+                     "Mage");
+}
+
+inline Sheet::Texts initialSheet() {
+    return Sheet().texts();
+}
+
+inline Sheet::Texts filledWith(const std::string& text) {
+    Sheet::Texts texts;
+    texts.fill(text);
+    return texts;
+}
+
+// Words (so a PDF's text comes out in words) to the given length in bytes.
+inline std::string longText(std::size_t bytes) {
+    std::string text;
+    text.reserve(bytes + 16);
+    for (int word = 0; text.size() < bytes; ++word)
+        text += "word" + std::to_string(word) + ' ';
+    text.resize(bytes);
+    return text;
+}
+
+// Right-to-left names, emoji and combining marks, some too long for their
+// places, on a rolled fighter.
+inline Sheet::Texts worldlySheet() {
+    Sheet::Texts texts = rolledFighter();
+    using quillmere::indexOf;
+    texts[indexOf(Field::PCRaceT)] = "قزم الجبال";
+    texts[indexOf(Field::PCClassT)] = "🧙‍♀️ לוחם 🐉";
+    texts[indexOf(Field::STHP)] = "+1 ✨";
+    texts[indexOf(Field::DXRA)] =
+        "رد فعل سريع جدا في كل المعارك التي يخوضها المحارب في الجبال البعيدة";
+    texts[indexOf(Field::CNSS)] = "e\u0301l\u0308f\u20dd";
+    texts[indexOf(Field::Text1)] = "١٢٠ قطعة ذهبية";
+    texts[indexOf(Field::PCHP)] = "שמונה 🎲";
+    return texts;
+}
+
+} // namespace record_fixture

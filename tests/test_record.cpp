@@ -1,0 +1,564 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The record of a character and its two text forms: what it takes from the
+// sheet (Strength's percentile form, the race and class and whether their
+// steps accepted them, the spell-caster lines), the plain text with its
+// values in one column, and Markdown tables that no field text can break.
+#include "record/display_width.h"
+#include "record/record.h"
+#include "record/record_markdown.h"
+#include "record/record_text.h"
+#include "record_fixture.h"
+
+#include <QStringList>
+#include <QTest>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace quillmere;
+using namespace record_fixture;
+
+namespace {
+
+Sheet::Texts with(Sheet::Texts texts,
+                  std::initializer_list<std::pair<Field, const char*>> changes) {
+    for (const auto& [field, text] : changes)
+        texts[indexOf(field)] = text;
+    return texts;
+}
+
+// A label and the value the forms must show for it, in the record's order.
+struct Shown {
+    std::string label;
+    std::string value;
+    bool detail = false;
+};
+
+std::vector<Shown> shownOf(const Record& record) {
+    std::vector<Shown> shown{
+        {std::string(dateLabel), record.date},
+        {std::string(record.race.label), choiceLine(record.race.text, record.race.accepted)},
+        {std::string(record.characterClass.label),
+         choiceLine(record.characterClass.text, record.characterClass.accepted)}};
+    for (const RecordAbility& ability : record.abilities) {
+        shown.push_back({std::string(ability.score.label), ability.score.text});
+        for (const RecordEntry& detail : ability.details)
+            shown.push_back({std::string(detail.label), detail.text, true});
+    }
+    shown.push_back({std::string(record.hitPoints.label), record.hitPoints.text});
+    shown.push_back({std::string(record.gold.label), record.gold.text});
+    return shown;
+}
+
+QStringList linesOf(const std::string& text) {
+    return QString::fromStdString(text).split(u'\n');
+}
+
+// Every line break as \n, as the plain text writes them.
+std::string withNewlines(std::string text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            out += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// The cells of a Markdown table row, split at the pipes that are not
+// escaped; empty when the line is not a row.
+QStringList cellsOf(const QString& row) {
+    if (!row.startsWith(u'|'))
+        return {};
+    QStringList cells;
+    QString cell;
+    for (qsizetype i = 1; i < row.size(); ++i) {
+        if (row[i] == u'\\' && i + 1 < row.size()) {
+            cell += row[i];
+            cell += row[++i];
+        } else if (row[i] == u'|') {
+            cells.append(cell);
+            cell.clear();
+        } else {
+            cell += row[i];
+        }
+    }
+    if (!cell.isEmpty())
+        cells.append(cell); // text after the last pipe: not a well-formed row
+    return cells;
+}
+
+// What a reader sees in a cell written by markdownCell.
+QString unescaped(const QString& cell) {
+    QString text;
+    for (qsizetype i = 0; i < cell.size(); ++i) {
+        if (cell[i] == u'\\' && i + 1 < cell.size())
+            text += cell[++i];
+        else if (cell.mid(i, 4) == QLatin1String("<br>")) {
+            text += u'\n';
+            i += 3;
+        } else if (cell.mid(i, 5) == QLatin1String("&#13;")) {
+            text += u'\r';
+            i += 4;
+        } else
+            text += cell[i];
+    }
+    return text;
+}
+
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A text as a test row's name, its line breaks shown.
+QByteArray rowName(const char* text) {
+    return QByteArray(text).replace('\n', "\\n").replace('\r', "\\r");
+}
+
+const char* const hostileTexts[] = {
+    "a|b",       "*bold*",  "_x_",         "`code`", "<script>alert(1)</script>",
+    "[link](x)", "\\",      "a\\|b",       "x\\",    "one\ntwo\r\nthree\rfour",
+    "# title",   "> quote", "![image](x)", "~~no~~", "&amp; &#124;",
+    "a <br> b",  "| --- |", "**",          "\n",     "|",
+};
+
+} // namespace
+
+class RecordTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void strengthShowsItsPercentile_data();
+    void strengthShowsItsPercentile();
+    void raceAndClassShowWhatWasChosen_data();
+    void raceAndClassShowWhatWasChosen();
+    void spellCasterLinesOnlyForSpellCasters_data();
+    void spellCasterLinesOnlyForSpellCasters();
+    void derivedValuesGoByTheirFullNames();
+    void textOfARolledFighter();
+    void markdownOfARolledFighter();
+    void textShowsEveryValueInOneColumn_data();
+    void textShowsEveryValueInOneColumn();
+    void markdownShowsEveryValueInItsOwnCell_data();
+    void markdownShowsEveryValueInItsOwnCell();
+    void markdownCellGivesTheTextBack_data();
+    void markdownCellGivesTheTextBack();
+    void displayWidthCountsWhatAMonospaceFontShows_data();
+    void displayWidthCountsWhatAMonospaceFontShows();
+};
+
+void RecordTest::strengthShowsItsPercentile_data() {
+    QTest::addColumn<QString>("strength");
+    QTest::addColumn<QString>("percentile");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("18 and 57") << "18"
+                               << "57"
+                               << "18/57";
+    QTest::newRow("18 and 5, in two digits") << "18"
+                                             << "5"
+                                             << "18/05";
+    QTest::newRow("18 and 100 is 18/00") << "18"
+                                         << "100"
+                                         << "18/00";
+    QTest::newRow("18 and 1") << "18"
+                              << "1"
+                              << "18/01";
+    QTest::newRow("17 has no percentile") << "17"
+                                          << "57"
+                                          << "17";
+    QTest::newRow("18 and 0: none rolled") << "18"
+                                           << "0"
+                                           << "18";
+    QTest::newRow("18 and a fraction") << "18"
+                                       << "57.5"
+                                       << "18";
+    QTest::newRow("18 and over 100") << "18"
+                                     << "101"
+                                     << "18";
+    QTest::newRow("18 and an empty percentile") << "18"
+                                                << ""
+                                                << "18";
+    QTest::newRow("18 and words") << "18"
+                                  << "high"
+                                  << "18";
+    QTest::newRow("18 written another way") << " 18.0"
+                                            << "57"
+                                            << "18/57";
+    QTest::newRow("percentile written another way") << "18"
+                                                    << "+057."
+                                                    << "18/57";
+    QTest::newRow("an empty Strength") << ""
+                                       << "57"
+                                       << "";
+    QTest::newRow("Strength in words") << "strong"
+                                       << "57"
+                                       << "strong";
+}
+
+void RecordTest::strengthShowsItsPercentile() {
+    QFETCH(QString, strength);
+    QFETCH(QString, percentile);
+    QFETCH(QString, shown);
+    const Record record = makeRecord(with(initialSheet(), {{Field::STG, qPrintable(strength)},
+                                                           {Field::STPD, qPrintable(percentile)}}),
+                                     "");
+    QCOMPARE(qt(record.abilities.front().score.text), shown);
+    QCOMPARE(record.abilities.front().score.label, info(Field::STG).description);
+}
+
+void RecordTest::raceAndClassShowWhatWasChosen_data() {
+    QTest::addColumn<Sheet::Texts>("texts");
+    QTest::addColumn<QString>("race");
+    QTest::addColumn<bool>("raceAccepted");
+    QTest::addColumn<QString>("characterClass");
+    QTest::addColumn<bool>("classAccepted");
+
+    QTest::newRow("the prompts: nothing chosen") << initialSheet() << "" << false << "" << false;
+    QTest::newRow("made by the steps") << rolledFighter() << "Dwarf" << true << "Fighter" << true;
+    QTest::newRow("a mage is chosen, never accepted")
+        << rolledMage() << "Elf" << true << "Mage" << false;
+    QTest::newRow("accepted texts win over the pickers")
+        << with(initialSheet(), {{Field::RAFLG, "1"},
+                                 {Field::PCRaceT, "Elf"},
+                                 {Field::PCRace, "Dwarf"},
+                                 {Field::CLFLG, "1"},
+                                 {Field::PCClassT, "Ranger"},
+                                 {Field::PCClass, "Mage"}})
+        << "Elf" << true << "Ranger" << true;
+    QTest::newRow("chosen in the pickers only")
+        << with(initialSheet(), {{Field::PCRace, "Gnome"}, {Field::PCClass, "Thief"}}) << "Gnome"
+        << false << "Thief" << false;
+    QTest::newRow("flags that read as numbers other than 0")
+        << with(initialSheet(), {{Field::RAFLG, " 2 "},
+                                 {Field::PCRaceT, "Halfling"},
+                                 {Field::CLFLG, "-1"},
+                                 {Field::PCClassT, "Paladin"}})
+        << "Halfling" << true << "Paladin" << true;
+    QTest::newRow("flags that do not read as numbers, or read 0")
+        << with(initialSheet(), {{Field::RAFLG, "yes"},
+                                 {Field::PCRaceT, "Halfling"},
+                                 {Field::PCRace, "Human"},
+                                 {Field::CLFLG, "0.0"},
+                                 {Field::PCClassT, "Paladin"}})
+        << "Human" << false << "" << false;
+    QTest::newRow("empty pickers")
+        << with(initialSheet(), {{Field::PCRace, ""}, {Field::PCClass, ""}}) << "" << false << ""
+        << false;
+    QTest::newRow("a prompt in the other picker is a choice")
+        << with(initialSheet(), {{Field::PCRace, "Select Class"}}) << "Select Class" << false << ""
+        << false;
+}
+
+void RecordTest::raceAndClassShowWhatWasChosen() {
+    QFETCH(Sheet::Texts, texts);
+    QFETCH(QString, race);
+    QFETCH(bool, raceAccepted);
+    QFETCH(QString, characterClass);
+    QFETCH(bool, classAccepted);
+    const Record record = makeRecord(texts, "");
+    QCOMPARE(qt(record.race.text), race);
+    QCOMPARE(record.race.accepted, raceAccepted);
+    QCOMPARE(qt(record.characterClass.text), characterClass);
+    QCOMPARE(record.characterClass.accepted, classAccepted);
+    QCOMPARE(record.race.label, std::string_view("Race"));
+    QCOMPARE(record.characterClass.label, std::string_view("Class"));
+}
+
+void RecordTest::spellCasterLinesOnlyForSpellCasters_data() {
+    QTest::addColumn<Sheet::Texts>("texts");
+    QTest::addColumn<QStringList>("intelligence"); // its details' texts
+    QTest::newRow("a fighter") << rolledFighter() << QStringList{"3"};
+    QTest::newRow("a mage") << rolledMage() << QStringList{"6", "8th", "75", "14", "Zero-Level"};
+    QTest::newRow("the initial sheet") << initialSheet() << QStringList{""};
+    QTest::newRow("one spell-caster line holds a text")
+        << with(initialSheet(), {{Field::INII, "Zero-Level"}})
+        << QStringList{"", "", "", "", "Zero-Level"};
+}
+
+void RecordTest::spellCasterLinesOnlyForSpellCasters() {
+    QFETCH(Sheet::Texts, texts);
+    QFETCH(QStringList, intelligence);
+    const Record record = makeRecord(texts, "");
+    const RecordAbility& ability = record.abilities[3];
+    QCOMPARE(ability.score.label, std::string_view("Intelligence"));
+    QStringList shown;
+    for (const RecordEntry& detail : ability.details)
+        shown.append(qt(detail.text));
+    QCOMPARE(shown, intelligence);
+}
+
+void RecordTest::derivedValuesGoByTheirFullNames() {
+    // The record's rows are the sheet's own: each ability with the fields its
+    // rules write, by the words the sheet has for them; Comeliness included.
+    const Record record = makeRecord(rolledMage(), "");
+    const Sheet::Texts texts = rolledMage();
+    const std::vector<std::pair<Field, std::vector<Field>>> rows{
+        {Field::STG,
+         {Field::STHP, Field::STDA, Field::STWA, Field::STMP, Field::STOD, Field::STBL}},
+        {Field::DEX, {Field::DXRA, Field::DXMA, Field::DXDA}},
+        {Field::CON, {Field::CNHP, Field::CNSS, Field::CNRS, Field::CNPS}},
+        {Field::INL, {Field::INNL, Field::INML, Field::INCL, Field::INMS, Field::INII}},
+        {Field::WIS, {}},
+        {Field::CHA, {}},
+        {Field::COM, {}},
+    };
+    QCOMPARE(record.abilities.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const RecordAbility& ability = record.abilities[i];
+        QCOMPARE(ability.score.label, info(rows[i].first).description);
+        if (rows[i].first != Field::STG)
+            QCOMPARE(ability.score.text, texts[indexOf(rows[i].first)]);
+        QCOMPARE(ability.details.size(), rows[i].second.size());
+        for (std::size_t j = 0; j < rows[i].second.size(); ++j) {
+            QCOMPARE(ability.details[j].label, info(rows[i].second[j]).description);
+            QCOMPARE(ability.details[j].text, texts[indexOf(rows[i].second[j])]);
+        }
+    }
+    QCOMPARE(record.hitPoints.text, std::string("9"));
+    QCOMPARE(record.gold.text, std::string("120"));
+}
+
+void RecordTest::textOfARolledFighter() {
+    const std::string expected = "Quillmere — Character record\n"
+                                 "Date                               13 December 2026\n"
+                                 "\n"
+                                 "Race                               Dwarf (accepted)\n"
+                                 "Class                              Fighter (accepted)\n"
+                                 "\n"
+                                 "Strength                           18/57\n"
+                                 "  Hit probability adjustment       2\n"
+                                 "  Damage adjustment                3\n"
+                                 "  Weight allowance                 160\n"
+                                 "  Maximum press                    305\n"
+                                 "  Open doors, chances in 6         13\n"
+                                 "  Bend bars / lift gates, percent  25\n"
+                                 "Dexterity                          12\n"
+                                 "  Reaction adjustment              0\n"
+                                 "  Missile attack adjustment        0\n"
+                                 "  Defensive adjustment             0\n"
+                                 "Constitution                       18\n"
+                                 "  Hit point adjustment             4\n"
+                                 "  System shock survival, percent   99\n"
+                                 "  Resurrection survival, percent   100\n"
+                                 "  Poison saving throw adjustment   1\n"
+                                 "Intelligence                       12\n"
+                                 "  Number of languages              3\n"
+                                 "Wisdom                             9\n"
+                                 "Charisma                           10\n"
+                                 "Comeliness                         13\n"
+                                 "\n"
+                                 "Hit Points                         9\n"
+                                 "Gold Pieces                        120\n";
+    QCOMPARE(qt(recordText(makeRecord(rolledFighter(), "13 December 2026"))), qt(expected));
+}
+
+void RecordTest::markdownOfARolledFighter() {
+    const std::string expected = "## Quillmere — Character record\n"
+                                 "\n"
+                                 "Date: 13 December 2026\n"
+                                 "\n"
+                                 "| Race | Class |\n"
+                                 "| --- | --- |\n"
+                                 "| Dwarf (accepted) | Fighter (accepted) |\n"
+                                 "\n"
+                                 "| Ability | Score |\n"
+                                 "| --- | --- |\n"
+                                 "| **Strength** | 18/57 |\n"
+                                 "| Hit probability adjustment | 2 |\n"
+                                 "| Damage adjustment | 3 |\n"
+                                 "| Weight allowance | 160 |\n"
+                                 "| Maximum press | 305 |\n"
+                                 "| Open doors, chances in 6 | 13 |\n"
+                                 "| Bend bars / lift gates, percent | 25 |\n"
+                                 "| **Dexterity** | 12 |\n"
+                                 "| Reaction adjustment | 0 |\n"
+                                 "| Missile attack adjustment | 0 |\n"
+                                 "| Defensive adjustment | 0 |\n"
+                                 "| **Constitution** | 18 |\n"
+                                 "| Hit point adjustment | 4 |\n"
+                                 "| System shock survival, percent | 99 |\n"
+                                 "| Resurrection survival, percent | 100 |\n"
+                                 "| Poison saving throw adjustment | 1 |\n"
+                                 "| **Intelligence** | 12 |\n"
+                                 "| Number of languages | 3 |\n"
+                                 "| **Wisdom** | 9 |\n"
+                                 "| **Charisma** | 10 |\n"
+                                 "| **Comeliness** | 13 |\n"
+                                 "\n"
+                                 "| Hit Points | Gold Pieces |\n"
+                                 "| --- | --- |\n"
+                                 "| 9 | 120 |\n";
+    QCOMPARE(qt(recordMarkdown(makeRecord(rolledFighter(), "13 December 2026"))), qt(expected));
+}
+
+namespace {
+
+void addSheetRows() {
+    QTest::addColumn<Sheet::Texts>("texts");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("rolled fighter") << rolledFighter() << "13 December 2026";
+    QTest::newRow("rolled mage, spell-caster lines") << rolledMage() << "2026-12-13";
+    QTest::newRow("initial sheet, blanks") << initialSheet() << "";
+    QTest::newRow("100 kB in every field") << filledWith(longText(100'000)) << "13/12/2026";
+    QTest::newRow("right to left, emoji, combining marks")
+        << worldlySheet() << "١٣‏/١٢‏/٢٠٢٦";
+    QTest::newRow("lines in every field")
+        << filledWith("first line\nsecond\r\nthird\rfourth\n") << "13\n12";
+    for (const char* hostile : hostileTexts)
+        QTest::addRow("every field holds %s", rowName(hostile).constData())
+            << filledWith(hostile) << QString::fromUtf8(hostile);
+}
+
+} // namespace
+
+void RecordTest::textShowsEveryValueInOneColumn_data() {
+    addSheetRows();
+}
+
+void RecordTest::textShowsEveryValueInOneColumn() {
+    QFETCH(Sheet::Texts, texts);
+    QFETCH(QString, date);
+    const Record record = makeRecord(texts, date.toStdString());
+    const QStringList lines = linesOf(recordText(record));
+    QCOMPARE(lines.front(), QStringLiteral("Quillmere — Character record"));
+    QVERIFY(lines.back().isEmpty()); // ends in a line break
+
+    // Every label, in order, with its value starting in the same column on
+    // every row and the value's later lines indented to that column.
+    const std::vector<Shown> shown = shownOf(record);
+    qsizetype column = static_cast<qsizetype>(dateLabel.size());
+    while (column < lines[1].size() && lines[1][column] == u' ')
+        ++column;
+    qsizetype widestLabel = 0;
+    for (const Shown& expected : shown)
+        widestLabel = std::max(widestLabel, static_cast<qsizetype>(expected.label.size()) +
+                                                (expected.detail ? 2 : 0));
+    QCOMPARE(column, widestLabel + 2);
+    qsizetype at = 1;
+    for (const Shown& expected : shown) {
+        while (at < lines.size() && lines[at].isEmpty())
+            ++at;
+        QVERIFY2(at < lines.size(), expected.label.c_str());
+        const QString prefix =
+            (expected.detail ? QStringLiteral("  ") : QString()) + qt(expected.label);
+        const QString& line = lines[at++];
+        QVERIFY2(line.startsWith(prefix), qPrintable(line.left(80)));
+        QCOMPARE(line.mid(prefix.size(), column - prefix.size()).trimmed(), QString());
+        QString value = line.mid(column);
+        QVERIFY2(!value.startsWith(u' ') || expected.value.starts_with(' '),
+                 qPrintable(line.left(80)));
+        const QString continuation(column, u' ');
+        const qsizetype valueLines = qt(withNewlines(expected.value)).count(u'\n');
+        for (qsizetype extra = 0; extra < valueLines; ++extra) {
+            QVERIFY2(lines[at].startsWith(continuation) || lines[at] == continuation.trimmed(),
+                     qPrintable(lines[at].left(80)));
+            value += u'\n' + lines[at++].mid(column);
+        }
+        const std::string whole =
+            expected.value.empty() ? std::string(textBlank) : withNewlines(expected.value);
+        QCOMPARE(value, qt(whole));
+    }
+    for (; at < lines.size(); ++at)
+        QCOMPARE(lines[at], QString());
+}
+
+void RecordTest::markdownShowsEveryValueInItsOwnCell_data() {
+    addSheetRows();
+}
+
+void RecordTest::markdownShowsEveryValueInItsOwnCell() {
+    QFETCH(Sheet::Texts, texts);
+    QFETCH(QString, date);
+    const Record record = makeRecord(texts, date.toStdString());
+    const QStringList lines = linesOf(recordMarkdown(record));
+    QCOMPARE(lines[0], QStringLiteral("## Quillmere — Character record"));
+    QCOMPARE(lines[2], QStringLiteral("Date: ") + qt(markdownCell(record.date)));
+
+    // Every row has exactly two cells; the header and body rows, read back,
+    // give each label and its value, in order.
+    QStringList read;
+    for (const QString& line : lines) {
+        if (line.isEmpty() || line.startsWith(QLatin1String("##")) ||
+            line.startsWith(QLatin1String("Date: ")))
+            continue;
+        const QStringList cells = cellsOf(line);
+        QVERIFY2(cells.size() == 2, qPrintable(line.left(80)));
+        if (line == QLatin1String("| --- | --- |"))
+            continue;
+        for (const QString& cell : cells) {
+            QVERIFY2(cell.startsWith(u' ') && cell.endsWith(u' '), qPrintable(line.left(80)));
+            read.append(unescaped(cell.mid(1, cell.size() - 2)));
+        }
+    }
+    QStringList expected{qt(std::string(record.race.label)),
+                         qt(std::string(record.characterClass.label)),
+                         qt(choiceLine(record.race.text, record.race.accepted)),
+                         qt(choiceLine(record.characterClass.text, record.characterClass.accepted)),
+                         QStringLiteral("Ability"),
+                         QStringLiteral("Score")};
+    for (const RecordAbility& ability : record.abilities) {
+        expected << QStringLiteral("**%1**").arg(qt(std::string(ability.score.label)))
+                 << qt(ability.score.text);
+        for (const RecordEntry& detail : ability.details)
+            expected << qt(std::string(detail.label)) << qt(detail.text);
+    }
+    expected << qt(std::string(record.hitPoints.label)) << qt(std::string(record.gold.label))
+             << qt(record.hitPoints.text) << qt(record.gold.text);
+    QCOMPARE(read.size(), expected.size());
+    for (qsizetype i = 0; i < read.size(); ++i)
+        QCOMPARE(read[i], expected[i]);
+}
+
+void RecordTest::markdownCellGivesTheTextBack_data() {
+    QTest::addColumn<QString>("text");
+    for (const char* hostile : hostileTexts)
+        QTest::newRow(rowName(hostile).constData()) << QString::fromUtf8(hostile);
+    QTest::newRow("empty") << QString();
+    QTest::newRow("plain words") << "Fighter";
+    QTest::newRow("right to left and emoji") << "قزم 🐉 שדון";
+}
+
+void RecordTest::markdownCellGivesTheTextBack() {
+    QFETCH(QString, text);
+    const QString cell = qt(markdownCell(text.toStdString()));
+    QCOMPARE(unescaped(cell), text);
+    // Nothing left that Markdown reads as markup or a line's end: every such
+    // character follows a backslash, and the only tags are the line breaks.
+    QVERIFY(!cell.contains(u'\n') && !cell.contains(u'\r'));
+    for (qsizetype i = 0; i < cell.size(); ++i) {
+        if (cell[i] == u'\\') {
+            ++i;
+            continue;
+        }
+        if (cell.mid(i, 4) == QLatin1String("<br>") || cell.mid(i, 5) == QLatin1String("&#13;")) {
+            i += cell[i] == u'<' ? 3 : 4;
+            continue;
+        }
+        QVERIFY2(!QStringLiteral("\\`*_[]<>#|~&!").contains(cell[i]), qPrintable(cell));
+    }
+}
+
+void RecordTest::displayWidthCountsWhatAMonospaceFontShows_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::newRow("ASCII") << "Strength" << 8;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("accented letters of two bytes") << "Éléonore" << 8;
+    QTest::newRow("combining marks take no column") << "e\u0301l\u0308f" << 3;
+    QTest::newRow("right to left") << "قزم" << 3;
+    QTest::newRow("astral emoji with a joiner and a selector") << "🧙\u200d♀\ufe0f" << 2;
+    QTest::newRow("the em dash") << "a — b" << 5;
+}
+
+void RecordTest::displayWidthCountsWhatAMonospaceFontShows() {
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QCOMPARE(displayWidth(text.toStdString()), static_cast<std::size_t>(width));
+}
+
+QTEST_GUILESS_MAIN(RecordTest)
+#include "test_record.moc"

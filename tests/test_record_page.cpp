@@ -1,0 +1,497 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The record on one page: the PDF is read back with Poppler's tools (one page
+// of the right size, fonts embedded, every label and value on it, each inside
+// its place and all inside the margins); the layout stays inside any area; a
+// PDF that cannot be written is reported and leaves the old file whole.
+#include "page/page_size.h"
+#include "page/record_layout.h"
+#include "page/record_page.h"
+#include "record_fixture.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <unistd.h>
+#include <vector>
+
+using namespace quillmere;
+using namespace record_fixture;
+
+namespace {
+
+constexpr double pointsPerMillimetre = 72.0 / 25.4;
+constexpr double smallestMargin = 12.0 * pointsPerMillimetre;
+
+struct Word {
+    QRectF box; // in points, from the page's top left
+    QString text;
+};
+
+QByteArray run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60'000) || process.exitCode() != 0)
+        return "failed: " + process.readAllStandardError();
+    return process.readAllStandardOutput();
+}
+
+std::vector<Word> wordsOf(const QString& pdf) {
+    const QString html = QString::fromUtf8(
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">(.*)</word>"));
+    std::vector<Word> words;
+    for (const auto& match : word.globalMatch(html)) {
+        QString text = match.captured(5);
+        text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&apos;"), QLatin1String("'"))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        words.push_back(
+            {QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                    QPointF(match.captured(3).toDouble(), match.captured(4).toDouble())),
+             text});
+    }
+    return words;
+}
+
+QSizeF pageSizeInPointsOf(const QString& pdf) {
+    static const QRegularExpression size(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+    const auto match = size.match(QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf})));
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble())
+                            : QSizeF();
+}
+
+int pagesOf(const QString& pdf) {
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    const auto match = pages.match(QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf})));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+struct PdfFont {
+    QString name;
+    bool embedded;
+};
+
+std::vector<PdfFont> fontsOf(const QString& pdf) {
+    const QStringList lines =
+        QString::fromUtf8(run(QStringLiteral("pdffonts"), {pdf})).split(u'\n', Qt::SkipEmptyParts);
+    std::vector<PdfFont> fonts;
+    for (const QString& line : lines.mid(2)) {
+        // name, type (of one or two words), encoding, emb, sub, uni, object, generation
+        const QStringList columns = line.simplified().split(u' ');
+        fonts.push_back({columns.front(), columns.size() >= 7 &&
+                                              columns[columns.size() - 5] == QLatin1String("yes")});
+    }
+    return fonts;
+}
+
+// The layout that exportRecordPdf paints, worked out on a writer like its own,
+// with each place in points from the page's top left as Poppler gives them.
+struct PageInPoints {
+    RecordLayout layout;
+    std::vector<QRectF> places;
+};
+
+PageInPoints layoutInPoints(const Record& record, const QPageSize& pageSize) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(pageSize);
+    writer.setPageMargins(QMarginsF(recordMarginMillimetres, recordMarginMillimetres,
+                                    recordMarginMillimetres, recordMarginMillimetres),
+                          QPageLayout::Millimeter);
+    PageInPoints page{layOutRecord(record, QRectF(0, 0, writer.width(), writer.height()), writer),
+                      {}};
+    const double scale = 72.0 / writer.resolution();
+    // Where the writer puts the painter's origin: its margins rounded to whole
+    // points, then to its dots.
+    const QPointF origin =
+        QPointF(writer.pageLayout().paintRectPixels(writer.resolution()).topLeft()) * scale;
+    for (const PlacedText& text : page.layout.texts)
+        page.places.push_back(
+            QRectF(text.place.topLeft() * scale + origin, text.place.size() * scale));
+    return page;
+}
+
+bool isLatin(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() > 0xff && c != QChar(0x2026))
+            return false;
+    return true;
+}
+
+// What a place shows of a text: its line breaks and tabs as spaces.
+QString asOneLine(std::string_view text) {
+    QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    for (QChar& c : line)
+        if (c == u'\n' || c == u'\r' || c == u'\t')
+            c = u' ';
+    return line;
+}
+
+// Every label and value the page must show. A value is the record's own
+// text, found on the page by where it is held; a label is known by its words,
+// as the same constant may be held apart in each part of the program.
+struct OnPage {
+    std::string_view text;
+    bool value;
+
+    bool isShownBy(const PlacedText& placed) const {
+        return value ? placed.source.data() == text.data() && placed.source.size() == text.size()
+                     : placed.source == text;
+    }
+};
+
+std::vector<OnPage> everythingOn(const Record& record) {
+    std::vector<OnPage> all{{recordProgram, false},
+                            {recordTitle, false},
+                            {record.date, true},
+                            {record.race.label, false},
+                            {record.race.text, true},
+                            {record.characterClass.label, false},
+                            {record.characterClass.text, true},
+                            {record.hitPoints.label, false},
+                            {record.hitPoints.text, true},
+                            {record.gold.label, false},
+                            {record.gold.text, true}};
+    if (record.race.accepted || record.characterClass.accepted)
+        all.push_back({acceptedMark, false});
+    for (const RecordAbility& ability : record.abilities) {
+        all.push_back({ability.score.label, false});
+        all.push_back({ability.score.text, true});
+        for (const RecordEntry& detail : ability.details) {
+            all.push_back({detail.label, false});
+            all.push_back({detail.text, true});
+        }
+    }
+    return all;
+}
+
+bool mountTmpfs(const QString& at, const QString& options) {
+    return getuid() == 0 &&
+           QProcess::execute(QStringLiteral("mount"),
+                             {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                              options, QStringLiteral("tmpfs"), at}) == 0;
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+class RecordPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pageSizeFollowsTheLocale_data();
+    void pageSizeFollowsTheLocale();
+    void pdfShowsTheWholeRecordInsideTheMargins_data();
+    void pdfShowsTheWholeRecordInsideTheMargins();
+    void printingKeepsAtLeastTheMargins_data();
+    void printingKeepsAtLeastTheMargins();
+    void layoutStaysInsideItsArea_data();
+    void layoutStaysInsideItsArea();
+    void exportRefusesWhatItCannotWrite();
+    void fullDiskKeepsTheOldFile();
+
+private:
+    bool havePoppler_ = false;
+};
+
+void RecordPageTest::initTestCase() {
+    havePoppler_ = !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
+                   !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+                   !QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty();
+}
+
+#define REQUIRE_POPPLER()                                                                          \
+    if (!havePoppler_)                                                                             \
+    QSKIP("pdfinfo, pdftotext or pdffonts is missing: install poppler-utils "                      \
+          "(scripts/install-deps) to read the PDFs back")
+
+void RecordPageTest::pageSizeFollowsTheLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("size"); // QPageSize::PageSizeId
+    const int letter = QPageSize::Letter;
+    const int a4 = QPageSize::A4;
+    QTest::newRow("United States") << "en_US" << letter;
+    QTest::newRow("United States, in Spanish") << "es_US" << letter;
+    QTest::newRow("Canada, metric but on Letter") << "en_CA" << letter;
+    QTest::newRow("Canada, in French") << "fr_CA" << letter;
+    QTest::newRow("Mexico") << "es_MX" << letter;
+    QTest::newRow("Philippines") << "en_PH" << letter;
+    QTest::newRow("Chile") << "es_CL" << letter;
+    QTest::newRow("Germany") << "de_DE" << a4;
+    QTest::newRow("United Kingdom, imperial but on A4") << "en_GB" << a4;
+    QTest::newRow("Japan") << "ja_JP" << a4;
+    QTest::newRow("Brazil") << "pt_BR" << a4;
+    QTest::newRow("Australia") << "en_AU" << a4;
+    QTest::newRow("the C locale") << "C" << a4;
+}
+
+void RecordPageTest::pageSizeFollowsTheLocale() {
+    QFETCH(QString, locale);
+    QFETCH(int, size);
+    QCOMPARE(pageSizeFor(QLocale(locale)).id(), static_cast<QPageSize::PageSizeId>(size));
+}
+
+void RecordPageTest::pdfShowsTheWholeRecordInsideTheMargins_data() {
+    QTest::addColumn<Sheet::Texts>("texts");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<int>("size"); // QPageSize::PageSizeId
+    const std::pair<const char*, Sheet::Texts> sheets[] = {
+        {"rolled fighter", rolledFighter()},
+        {"initial sheet", initialSheet()},
+        {"100 kB in every field", filledWith(longText(100'000))},
+        {"right to left, emoji, combining marks", worldlySheet()},
+        {"rolled mage, spell-caster lines", rolledMage()},
+    };
+    for (const auto& [name, texts] : sheets) {
+        QTest::addRow("%s, A4", name) << texts << "13 December 2026" << int{QPageSize::A4};
+        QTest::addRow("%s, Letter", name) << texts << "12/13/2026" << int{QPageSize::Letter};
+    }
+}
+
+void RecordPageTest::pdfShowsTheWholeRecordInsideTheMargins() {
+    REQUIRE_POPPLER();
+    QFETCH(Sheet::Texts, texts);
+    QFETCH(QString, date);
+    QFETCH(int, size);
+    const QPageSize pageSize(static_cast<QPageSize::PageSizeId>(size));
+    const Record record = makeRecord(texts, date.toStdString());
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("record.pdf"));
+    const auto written = exportRecordPdf(record, pdf, pageSize);
+    QVERIFY2(std::holds_alternative<std::monostate>(written),
+             qPrintable(std::get_if<QString>(&written) ? *std::get_if<QString>(&written) : ""));
+
+    QCOMPARE(pagesOf(pdf), 1);
+    const QSizeF points = pageSizeInPointsOf(pdf);
+    QCOMPARE(points.toSize(), pageSize.sizePoints());
+    // The form in Liberation Sans, its values in Liberation Serif, all in the file.
+    const std::vector<PdfFont> fonts = fontsOf(pdf);
+    for (const QString& family :
+         {QStringLiteral("LiberationSans-Bold"), QStringLiteral("LiberationSans"),
+          QStringLiteral("LiberationSerif")})
+        QVERIFY2(
+            std::ranges::any_of(
+                fonts, [&](const PdfFont& font) { return font.name.section(u'+', -1) == family; }),
+            qPrintable(family));
+    for (const PdfFont& font : fonts)
+        QVERIFY2(font.embedded, qPrintable(font.name));
+
+    // The layout holds every label and value, whole or shortened with "…".
+    const PageInPoints page = layoutInPoints(record, pageSize);
+    for (const OnPage& expected : everythingOn(record)) {
+        const auto placed = std::ranges::find_if(
+            page.layout.texts, [&](const PlacedText& p) { return expected.isShownBy(p); });
+        QVERIFY2(placed != page.layout.texts.end(),
+                 qPrintable(asOneLine(expected.text.substr(0, 80))));
+        const QString whole = asOneLine(expected.text);
+        QString kept = placed->shown;
+        if (kept != whole) {
+            QVERIFY2(kept.endsWith(QChar(0x2026)), qPrintable(kept));
+            kept.chop(1);
+            // A letter that joins the next keeps its joining form before the "…".
+            if (kept.endsWith(QChar(0x200d)))
+                kept.chop(1);
+            QVERIFY2(whole.startsWith(kept), qPrintable(kept));
+        }
+    }
+
+    // The page shows each laid-out text in its place, and nothing else.
+    const std::vector<Word> words = wordsOf(pdf);
+    QVERIFY(!words.empty());
+    const QRectF inside(QPointF(smallestMargin, smallestMargin),
+                        QPointF(points.width() - smallestMargin, points.height() - smallestMargin));
+    std::vector<QStringList> wordsIn(page.places.size());
+    for (const Word& word : words) {
+        // Corners, as a combining mark's box has no width.
+        QVERIFY2(inside.contains(word.box.topLeft()) && inside.contains(word.box.bottomRight()),
+                 qPrintable(word.text));
+        std::size_t in = 0;
+        while (in < page.places.size() &&
+               !page.places[in].adjusted(-0.5, -1, 0.5, 1).contains(word.box.center()))
+            ++in;
+        QVERIFY2(in < page.places.size(), qPrintable(word.text));
+        // Shortening keeps a text in its width, right to left as much as left to right.
+        QVERIFY2(word.box.left() >= page.places[in].left() - 0.5 &&
+                     word.box.right() <= page.places[in].right() + 0.5,
+                 qPrintable(QStringLiteral("%1 from %2 to %3, its place from %4 to %5")
+                                .arg(word.text)
+                                .arg(word.box.left())
+                                .arg(word.box.right())
+                                .arg(page.places[in].left())
+                                .arg(page.places[in].right())));
+        wordsIn[in].append(word.text);
+    }
+    for (std::size_t i = 0; i < page.places.size(); ++i) {
+        const QString shown = page.layout.texts[i].shown.simplified();
+        if (shown.isEmpty())
+            QCOMPARE(wordsIn[i], QStringList());
+        else if (isLatin(shown)) // Poppler gives these back word by word
+            QCOMPARE(wordsIn[i].join(u' '), shown);
+        else // other scripts come back glyph by glyph, in the order they are seen
+            QVERIFY2(!wordsIn[i].isEmpty(), qPrintable(shown));
+    }
+}
+
+void RecordPageTest::printingKeepsAtLeastTheMargins_data() {
+    QTest::addColumn<double>("chosen"); // millimetres
+    QTest::addColumn<double>("kept");
+    QTest::newRow("narrower margins are widened") << 3.0 << recordMarginMillimetres;
+    QTest::newRow("wider margins stay") << 30.0 << 30.0;
+}
+
+void RecordPageTest::printingKeepsAtLeastTheMargins() {
+    REQUIRE_POPPLER();
+    QFETCH(double, chosen);
+    QFETCH(double, kept);
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
+    {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(chosen, chosen, chosen, chosen), QPageLayout::Millimeter);
+        QVERIFY(printRecord(writer, makeRecord(rolledMage(), "13 December 2026")));
+    }
+    const std::vector<Word> words = wordsOf(pdf);
+    QVERIFY(!words.empty());
+    const double margin = kept * pointsPerMillimetre;
+    // Less a whole device dot at the writer's resolution, to which margins are rounded.
+    const double dot = 72.0 / 1200;
+    const QRectF inside(QPointF(margin - dot, margin - dot),
+                        QPointF(595 - margin + dot, 842 - margin + dot));
+    double leftmost = 595;
+    for (const Word& word : words) {
+        QVERIFY2(inside.contains(word.box.topLeft()) && inside.contains(word.box.bottomRight()),
+                 qPrintable(word.text));
+        leftmost = std::min(leftmost, word.box.left());
+    }
+    QVERIFY(leftmost < margin + 3); // the page starts at the margin, not further in
+}
+
+void RecordPageTest::layoutStaysInsideItsArea_data() {
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<int>("dotsPerInch");
+    QTest::addColumn<Sheet::Texts>("texts");
+    QTest::newRow("A4 on the screen, rolled mage") << QSize(794, 1123) << 96 << rolledMage();
+    QTest::newRow("Letter at 300 dpi, right to left") << QSize(2550, 3300) << 300 << worldlySheet();
+    QTest::newRow("a small preview, long texts")
+        << QSize(300, 420) << 72 << filledWith(longText(100'000));
+    QTest::newRow("a short wide page, rolled fighter") << QSize(842, 595) << 72 << rolledFighter();
+}
+
+void RecordPageTest::layoutStaysInsideItsArea() {
+    QFETCH(QSize, image);
+    QFETCH(int, dotsPerInch);
+    QFETCH(Sheet::Texts, texts);
+    QImage paper(image, QImage::Format_RGB32);
+    const int dotsPerMetre = qRound(dotsPerInch / 0.0254);
+    paper.setDotsPerMeterX(dotsPerMetre);
+    paper.setDotsPerMeterY(dotsPerMetre);
+    paper.fill(Qt::white);
+    const int margin = image.width() / 10;
+    const QRectF area = QRectF(paper.rect()).adjusted(margin, margin, -margin, -margin);
+    const Record record = makeRecord(texts, "13 December 2026");
+
+    const RecordLayout layout = layOutRecord(record, area, paper);
+    QVERIFY(layout.scale > 0 && layout.scale <= 1);
+    const QRectF withPens = area.adjusted(-2, -2, 2, 2);
+    for (const PlacedBox& box : layout.boxes)
+        QVERIFY(withPens.contains(box.rect));
+    for (const PlacedLine& line : layout.lines)
+        QVERIFY(withPens.contains(line.line.p1()) && withPens.contains(line.line.p2()));
+    for (std::size_t i = 0; i < layout.texts.size(); ++i) {
+        const PlacedText& text = layout.texts[i];
+        QVERIFY2(area.contains(text.place), qPrintable(text.shown));
+        for (std::size_t j = i + 1; j < layout.texts.size(); ++j) {
+            const QRectF overlap = text.place.intersected(layout.texts[j].place);
+            QVERIFY2(overlap.width() < 0.01 || overlap.height() < 0.01,
+                     qPrintable(text.shown + QStringLiteral(" / ") + layout.texts[j].shown));
+        }
+    }
+
+    // Painting leaves all outside the area white, and puts ink inside it.
+    QPainter painter(&paper);
+    paintRecord(painter, area, record);
+    painter.end();
+    int inked = 0;
+    for (int y = 0; y < paper.height(); ++y)
+        for (int x = 0; x < paper.width(); ++x) {
+            if (paper.pixel(x, y) == qRgb(255, 255, 255))
+                continue;
+            QVERIFY2(withPens.contains(QPointF(x + 0.5, y + 0.5)),
+                     qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+            ++inked;
+        }
+    QVERIFY(inked > 0);
+}
+
+void RecordPageTest::exportRefusesWhatItCannotWrite() {
+    const QTemporaryDir folder;
+    const Record record = makeRecord(rolledFighter(), "");
+    const auto intoAFolder = exportRecordPdf(record, folder.path(), QPageSize(QPageSize::A4));
+    QVERIFY(std::holds_alternative<QString>(intoAFolder));
+    QVERIFY(!std::get<QString>(intoAFolder).isEmpty());
+
+    const QString nowhere = folder.filePath(QStringLiteral("gone/record.pdf"));
+    const auto intoNowhere = exportRecordPdf(record, nowhere, QPageSize(QPageSize::A4));
+    QVERIFY(std::holds_alternative<QString>(intoNowhere));
+    QVERIFY(!std::get<QString>(intoNowhere).isEmpty());
+    QVERIFY(!QFile::exists(nowhere));
+
+    // One that can be written replaces what was there.
+    const QString path = folder.filePath(QStringLiteral("record.pdf"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("an older record");
+    old.close();
+    QVERIFY(std::holds_alternative<std::monostate>(
+        exportRecordPdf(record, path, QPageSize(QPageSize::A4))));
+    QVERIFY(contentsOf(path).startsWith("%PDF-"));
+}
+
+void RecordPageTest::fullDiskKeepsTheOldFile() {
+    const QTemporaryDir folder;
+    const QString disk = folder.filePath(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(disk));
+    // Far smaller than a PDF with its fonts.
+    if (!mountTmpfs(disk, QStringLiteral("size=24k")))
+        QSKIP("needs root to mount a small file system");
+    const QString path = disk + QStringLiteral("/record.pdf");
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older record");
+    }
+    const auto written =
+        exportRecordPdf(makeRecord(rolledFighter(), ""), path, QPageSize(QPageSize::A4));
+    const QByteArray after = contentsOf(path);
+    const QStringList left = QDir(disk).entryList(QDir::Files);
+    QProcess::execute(QStringLiteral("umount"), {disk});
+    QVERIFY(std::holds_alternative<QString>(written));
+    QVERIFY(!std::get<QString>(written).isEmpty());
+    QCOMPARE(after, QByteArray("an older record"));
+    QCOMPARE(left, QStringList{QStringLiteral("record.pdf")});
+}
+
+QTEST_MAIN(RecordPageTest)
+#include "test_record_page.moc"
