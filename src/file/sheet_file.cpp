@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file/sheet_file.h"
 
+#include "file/save_whole.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace quillmere {
@@ -93,24 +94,8 @@ SheetReading readSheetJson(const QByteArray& json) {
 
 std::variant<std::monostate, FileProblem> saveSheetFile(const Sheet::Texts& texts,
                                                         const QString& path) {
-    QSaveFile file(path);
-    // Unbuffered, so a full disk is reported by the write that meets it, with
-    // its reason, rather than by the final flush as an unknown error.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return problem(file.errorString());
-    const QByteArray json = sheetJson(texts);
-    // A write may stop short (a disk filling up); the next one then says why.
-    for (qint64 written = 0; written < json.size();) {
-        const qint64 more = file.write(json.constData() + written, json.size() - written);
-        if (more <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return problem(reason);
-        }
-        written += more;
-    }
-    if (!file.commit())
-        return problem(file.errorString());
+    if (auto reason = saveWhole(path, sheetJson(texts)))
+        return problem(*reason);
     return {};
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page/record_page.h"
 
+#include "file/save_whole.h"
 #include "page/record_layout.h"
 
 #include <QBuffer>
@@ -8,7 +9,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace quillmere {
 
@@ -71,21 +71,8 @@ std::variant<std::monostate, QString> exportRecordPdf(const Record& record, cons
             return QStringLiteral("the page could not be drawn");
     }
 
-    QSaveFile file(path);
-    // Unbuffered, so a full disk is reported by the write that meets it.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    for (qint64 written = 0; written < pdf.size();) {
-        const qint64 more = file.write(pdf.constData() + written, pdf.size() - written);
-        if (more <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return reason;
-        }
-        written += more;
-    }
-    if (!file.commit())
-        return file.errorString();
+    if (auto reason = saveWhole(path, pdf))
+        return *reason;
     return {};
 }
 

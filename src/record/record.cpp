@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/record.h"
 
+#include "rules/strength_percentile.h"
 #include "sheet/numbers.h"
 
 #include <algorithm>
@@ -63,16 +64,7 @@ RecordEntry entry(const Sheet::Texts& texts, Field field) {
 } // namespace
 
 std::string strengthScore(std::string_view strength, std::string_view percentile) {
-    const auto score = strictReading(strength);
-    const auto extra = strictReading(percentile);
-    if (!score || *score != 18.0 || !extra || *extra < 1.0 || *extra > 100.0 ||
-        std::trunc(*extra) != *extra)
-        return std::string(strength);
-    const int hundredths = static_cast<int>(*extra) % 100;
-    std::string text = "18/";
-    text += static_cast<char>('0' + hundredths / 10);
-    text += static_cast<char>('0' + hundredths % 10);
-    return text;
+    return exceptionalStrength(strength, percentile).value_or(std::string(strength));
 }
 
 std::string choiceLine(std::string_view text, bool accepted) {

@@ -13,7 +13,7 @@ std::optional<std::string> exceptionalStrength(std::string_view strength,
         *roll != static_cast<int>(*roll))
         return std::nullopt;
     const int hundredths = static_cast<int>(*roll) % 100;
-    return std::string(strength) + (hundredths < 10 ? "/0" : "/") + std::to_string(hundredths);
+    return (hundredths < 10 ? "18/0" : "18/") + std::to_string(hundredths);
 }
 
 } // namespace quillmere

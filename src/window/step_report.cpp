@@ -67,8 +67,9 @@ QStringList classExtras(const ClassOutcome& outcome, const Sheet& sheet) {
     QStringList extras;
     if (outcome.percentile)
         extras << QStringLiteral("Strength %1")
-                      .arg(qtText(exceptionalStrength(sheet.text(Field::STG), *outcome.percentile)
-                                      .value_or(*outcome.percentile)));
+                      .arg(qtText(
+                          exceptionalStrength(sheet.text(Field::STG), *outcome.percentile)
+                              .value_or(sheet.text(Field::STG) + "/" + *outcome.percentile)));
     if (outcome.hitPointAdjustment)
         extras
             << QStringLiteral("hit point adjustment %1").arg(qtText(*outcome.hitPointAdjustment));

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace quillmere {
+
+// Writes the bytes as the file at the path, atomically: the file on disk is
+// either the old one, whole, or the new one. When it cannot be done, says why
+// in plain words (the system's own reason, such as a full disk's).
+std::optional<QString> saveWhole(const QString& path, const QByteArray& bytes);
+
+} // namespace quillmere
