@@ -140,10 +140,10 @@ void WindowGuidanceTest::screenReaderFindsTheStatusLine() {
 
 void WindowGuidanceTest::screenReaderHearsTheStatusLineChange() {
     // Qt raises accessibility events only while a screen reader's bus is up,
-    // which CTest arranges for this test (tests/over-atspi).
+    // which CTest arranges for this test (tests/on-desktop).
     if (QGuiApplication::platformName() == QLatin1String("offscreen") ||
         !QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
-        QSKIP("No accessibility bus: run through tests/over-atspi to hear the events");
+        QSKIP("No accessibility bus: run through tests/on-desktop to hear the events");
     WindowFixture fixture;
     fixture.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -66,6 +67,12 @@ void WindowMenusTest::entriesAndShortcutsDoWhatTheyName_data() {
     QTest::newRow("Save As") << "File/Save As…" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)
                              << "asked to save";
     QTest::newRow("Quit") << "File/Quit" << QKeySequence(Qt::CTRL | Qt::Key_Q) << "closed";
+    QTest::newRow("Export as PDF")
+        << "File/Export as PDF…" << QKeySequence(Qt::CTRL | Qt::Key_E) << "asked for a PDF";
+    QTest::newRow("Print") << "File/Print…" << QKeySequence(Qt::CTRL | Qt::Key_P)
+                           << "asked to print";
+    QTest::newRow("Copy as text") << "Edit/Copy Character as Text"
+                                  << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C) << "copied";
     QTest::newRow("Generate Statistics")
         << "Character/Generate Statistics" << QKeySequence(Qt::CTRL | Qt::Key_1) << "rolled";
     QTest::newRow("Racial Adjustment")
@@ -81,10 +88,14 @@ void WindowMenusTest::entriesAndShortcutsDoWhatTheyName() {
     for (const bool byKeys : {false, true}) {
         WindowFixture fixture;
         fixture.window.show();
+        fixture.window.activateWindow(); // a display without a window manager activates nothing
         QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
         fixture.sheet.write(Field::PCRace, "Human");
         fixture.sheet.write(Field::PCClass, "Fighter");
         fixture.sheet.write(Field::STG, "12");
+        QApplication::clipboard()->clear();
+        // With the focus in a box, as it mostly is: the box must not keep the keys.
+        fixture.control(QStringLiteral("WIS"))->setFocus();
         QAction* action = menuAction(fixture.window, entry);
         QVERIFY(action);
         QCOMPARE(action->shortcut(), keys);
@@ -100,6 +111,12 @@ void WindowMenusTest::entriesAndShortcutsDoWhatTheyName() {
             happened = QStringLiteral("asked to open");
         else if (fixture.dialogs.asked.value(0).startsWith(QLatin1String("save ")))
             happened = QStringLiteral("asked to save");
+        else if (fixture.dialogs.asked.value(0).startsWith(QLatin1String("pdf ")))
+            happened = QStringLiteral("asked for a PDF");
+        else if (fixture.dialogs.asked.value(0) == QLatin1String("print"))
+            happened = QStringLiteral("asked to print");
+        else if (QApplication::clipboard()->text().startsWith(QLatin1String("Quillmere")))
+            happened = QStringLiteral("copied");
         else if (fixture.random.draws == 21)
             happened = QStringLiteral("rolled");
         else if (fixture.sheetText("RAFLG") == QLatin1String("1"))
@@ -154,7 +171,7 @@ void WindowMenusTest::everyEntryHasItsOwnMnemonicAndAName() {
     // What a screen reader reads for each entry of the bar.
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
     QCOMPARE(accessible->role(), QAccessible::MenuBar);
-    QCOMPARE(accessible->childCount(), 3);
+    QCOMPARE(accessible->childCount(), 4);
     for (int i = 0; i < accessible->childCount(); ++i)
         QVERIFY(!accessible->child(i)->text(QAccessible::Name).isEmpty());
 }

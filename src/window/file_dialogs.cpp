@@ -5,27 +5,31 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QStringList>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace quillmere {
 namespace {
 
-QStringList nameFilters() {
-    return {QStringLiteral("Quillmere characters (*.%1)").arg(QLatin1String(sheetFileSuffix)),
-            QStringLiteral("All files (*)")};
-}
+struct FileKind {
+    const char* name;   // "Quillmere characters"
+    const char* suffix; // "quillmere"
+};
 
-QString askForPath(QWidget* parent, const QString& start, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent,
-                       mode == QFileDialog::AcceptOpen ? QStringLiteral("Open Character")
-                                                       : QStringLiteral("Save Character"),
-                       start);
+constexpr FileKind characters{"Quillmere characters", sheetFileSuffix};
+constexpr FileKind pdfs{"PDF documents", "pdf"};
+
+QString askForPath(QWidget* parent, const QString& title, const QString& start,
+                   QFileDialog::AcceptMode mode, FileKind kind) {
+    QFileDialog dialog(parent, title, start);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
-    dialog.setNameFilters(nameFilters());
-    // A name typed without its extension still makes a file the program knows.
-    dialog.setDefaultSuffix(QLatin1String(sheetFileSuffix));
+    dialog.setNameFilters(
+        {QStringLiteral("%1 (*.%2)").arg(QLatin1String(kind.name), QLatin1String(kind.suffix)),
+         QStringLiteral("All files (*)")});
+    // A name typed without its extension still makes a file of its kind.
+    dialog.setDefaultSuffix(QLatin1String(kind.suffix));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -34,11 +38,23 @@ QString askForPath(QWidget* parent, const QString& start, QFileDialog::AcceptMod
 } // namespace
 
 QString ScreenFileDialogs::openPath(QWidget* parent, const QString& folder) {
-    return askForPath(parent, folder, QFileDialog::AcceptOpen);
+    return askForPath(parent, QStringLiteral("Open Character"), folder, QFileDialog::AcceptOpen,
+                      characters);
 }
 
 QString ScreenFileDialogs::savePath(QWidget* parent, const QString& suggestion) {
-    return askForPath(parent, suggestion, QFileDialog::AcceptSave);
+    return askForPath(parent, QStringLiteral("Save Character"), suggestion, QFileDialog::AcceptSave,
+                      characters);
+}
+
+QString ScreenFileDialogs::pdfPath(QWidget* parent, const QString& suggestion) {
+    return askForPath(parent, QStringLiteral("Export as PDF"), suggestion, QFileDialog::AcceptSave,
+                      pdfs);
+}
+
+bool ScreenFileDialogs::preparePrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 FileDialogs::Unsaved ScreenFileDialogs::askToSave(QWidget* parent, const QString& fileName) {

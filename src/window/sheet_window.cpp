@@ -2,6 +2,11 @@
 #include "window/sheet_window.h"
 
 #include "file/sheet_file.h"
+#include "page/page_size.h"
+#include "page/record_page.h"
+#include "record/record.h"
+#include "record/record_markdown.h"
+#include "record/record_text.h"
 #include "window/file_dialogs.h"
 #include "window/placement.h"
 #include "window/qt_text.h"
@@ -10,13 +15,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
@@ -68,6 +80,8 @@ SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& rando
     setCentralWidget(scroller_);
     createMenus();
     createStatusLine();
+    for (QLineEdit* box : view_->findChildren<QLineEdit*>())
+        box->installEventFilter(this); // so the menus' shortcuts win over a box's keys
     fitToScreen();
     view_->focusFirstControl();
     listenerId_ = sheet_.addListener([this](Field) { noteChange(); });
@@ -100,10 +114,30 @@ void SheetWindow::createMenus() {
                        QStringLiteral("Save the character to a file of your choice")),
             &QAction::triggered, this, &SheetWindow::saveAs);
     file->addSeparator();
+    connect(addCommand(file, QStringLiteral("&Export as PDF…"), {Qt::CTRL | Qt::Key_E},
+                       QStringLiteral("Write the character's record as a one-page PDF")),
+            &QAction::triggered, this, &SheetWindow::exportPdf);
+    connect(addCommand(file, QStringLiteral("Print Pre&view…"), {},
+                       QStringLiteral("See the character's record as it will be printed")),
+            &QAction::triggered, this, &SheetWindow::printPreview);
+    connect(addCommand(file, QStringLiteral("&Print…"),
+                       keysFor(QKeySequence::Print, Qt::CTRL | Qt::Key_P),
+                       QStringLiteral("Print the character's record on one page")),
+            &QAction::triggered, this, &SheetWindow::print);
+    file->addSeparator();
     connect(addCommand(file, QStringLiteral("&Quit"),
                        keysFor(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q),
                        QStringLiteral("Close the character and end Quillmere")),
             &QAction::triggered, this, &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    connect(addCommand(edit, QStringLiteral("Copy Character as &Text"),
+                       {Qt::CTRL | Qt::SHIFT | Qt::Key_C},
+                       QStringLiteral("Copy the character's record as text in aligned columns")),
+            &QAction::triggered, this, &SheetWindow::copyAsText);
+    connect(addCommand(edit, QStringLiteral("Copy Character as &Markdown"), {},
+                       QStringLiteral("Copy the character's record as Markdown tables")),
+            &QAction::triggered, this, &SheetWindow::copyAsMarkdown);
 
     QMenu* character = menuBar()->addMenu(QStringLiteral("&Character"));
     for (const auto& [step, keys] : stepShortcuts) {
@@ -189,6 +223,56 @@ bool SheetWindow::saveTo(const QString& path) {
     return true;
 }
 
+// The record of the character as the sheet holds it now, dated today.
+Record SheetWindow::record() const {
+    return makeRecord(sheet_.texts(),
+                      QLocale().toString(QDate::currentDate(), QLocale::LongFormat).toStdString());
+}
+
+void SheetWindow::exportPdf() {
+    const QFileInfo sheetFile(filePath_);
+    const QString suggestion =
+        filePath_.isEmpty()
+            ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                  .filePath(QStringLiteral("Character.pdf"))
+            : sheetFile.dir().filePath(sheetFile.completeBaseName() + QStringLiteral(".pdf"));
+    const QString path = dialogs_.pdfPath(this, suggestion);
+    if (path.isEmpty())
+        return;
+    const auto exported = exportRecordPdf(record(), path, defaultPageSize());
+    if (const auto* reason = std::get_if<QString>(&exported))
+        dialogs_.tell(
+            this,
+            QStringLiteral("Quillmere could not export “%1”: %2.").arg(fileNameOf(path), *reason));
+}
+
+void SheetWindow::print() {
+    QPrinter printer(QPrinter::HighResolution); // laid out as finely as the PDF
+    printer.setPageSize(defaultPageSize());
+    if (!dialogs_.preparePrinter(this, printer))
+        return;
+    if (!printRecord(printer, record()))
+        dialogs_.tell(this, QStringLiteral("Quillmere could not print the character."));
+}
+
+void SheetWindow::printPreview() {
+    QPrinter printer(QPrinter::HighResolution); // laid out as finely as the PDF
+    printer.setPageSize(defaultPageSize());
+    QPrintPreviewDialog preview(&printer, this);
+    const Record shown = record();
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&shown](QPrinter* target) { printRecord(*target, shown); });
+    preview.exec();
+}
+
+void SheetWindow::copyAsText() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(recordText(record())));
+}
+
+void SheetWindow::copyAsMarkdown() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(recordMarkdown(record())));
+}
+
 // A sheet tied to no file goes without a question, as it always has; one
 // with a file asks before its unsaved changes are lost.
 bool SheetWindow::mayReplaceSheet() {
@@ -218,6 +302,22 @@ void SheetWindow::tieTo(const QString& path) {
 void SheetWindow::noteChange() {
     if (!loading_ && !filePath_.isEmpty())
         setWindowModified(true);
+}
+
+// A desktop may give a text box a menu's key, such as Ctrl+E (to the end of
+// the line): in a box on the sheet the menu's command wins, as the menu
+// promises it.
+bool SheetWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* action : findChildren<QAction*>())
+            if (action->shortcuts().contains(pressed)) {
+                event->ignore();
+                return true;
+            }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void SheetWindow::closeEvent(QCloseEvent* event) {

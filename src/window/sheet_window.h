@@ -13,6 +13,7 @@
 // action. This window adds the menu bar, the file the sheet is tied to, and
 // a status line that says what each step did.
 
+#include "record/record.h"
 #include "sheet/sheet.h"
 #include "window/control_table.h"
 
@@ -52,6 +53,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createMenus();
@@ -61,6 +63,12 @@ private:
     bool saveAs();
     bool saveTo(const QString& path);
     bool mayReplaceSheet();
+    Record record() const;
+    void exportPdf();
+    void print();
+    void printPreview();
+    void copyAsText();
+    void copyAsMarkdown();
     void tieTo(const QString& path);
     void noteChange();
     void fillRecentMenu();

@@ -4,11 +4,13 @@
 #include "window/file_dialogs.h"
 
 #include <QList>
+#include <QPrinter>
 #include <QStringList>
 #include <functional>
 
-// Answers the window's questions about files from a script, and records what
-// was asked ("open FOLDER", "save SUGGESTION", "unsaved NAME") and told.
+// Answers the window's questions about files and printing from a script, and
+// records what was asked ("open FOLDER", "save SUGGESTION", "pdf SUGGESTION",
+// "print", "unsaved NAME") and told.
 class ScriptedFileDialogs final : public quillmere::FileDialogs {
 public:
     QStringList paths;      // the answers to open and save questions, in turn; none: cancel
@@ -24,6 +26,19 @@ public:
     QString savePath(QWidget*, const QString& suggestion) override {
         asked.append(QStringLiteral("save ") + suggestion);
         return paths.isEmpty() ? QString() : paths.takeFirst();
+    }
+    QString pdfPath(QWidget*, const QString& suggestion) override {
+        asked.append(QStringLiteral("pdf ") + suggestion);
+        return paths.isEmpty() ? QString() : paths.takeFirst();
+    }
+    // Prints to the next scripted path, as a PDF printer does; none: cancel.
+    bool preparePrinter(QWidget*, QPrinter& printer) override {
+        asked.append(QStringLiteral("print"));
+        if (paths.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(paths.takeFirst());
+        return true;
     }
     Unsaved askToSave(QWidget*, const QString& fileName) override {
         asked.append(QStringLiteral("unsaved ") + fileName);
