@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/record_markdown.h"
 
+#include <algorithm>
+#include <array>
+
 namespace quillmere {
 namespace {
 
@@ -8,6 +11,14 @@ namespace {
 // headings and quotes, the cell separator and the escape itself, which are
 // escaped; then the line breaks, which are written out.
 constexpr std::string_view needsCare = "\\`*_[]<>#|~&!\r\n";
+
+// The same as a table by byte, looked up once per byte of a long text.
+constexpr auto needsCareTable = [] {
+    std::array<bool, 256> table{};
+    for (const char c : needsCare)
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
 
 struct Cell {
     std::string_view text;
@@ -33,9 +44,11 @@ void appendTable(std::string& out, std::string_view first, std::string_view seco
 
 void appendMarkdownCell(std::string& out, std::string_view text) {
     while (!text.empty()) {
-        const std::size_t special = text.find_first_of(needsCare);
+        const auto found = std::ranges::find_if(
+            text, [](char c) { return needsCareTable[static_cast<unsigned char>(c)]; });
+        const auto special = static_cast<std::size_t>(found - text.begin());
         out += text.substr(0, special);
-        if (special == std::string_view::npos)
+        if (found == text.end())
             return;
         const char c = text[special];
         if (c == '\n')

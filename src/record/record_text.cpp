@@ -49,9 +49,12 @@ std::vector<Row> rowsOf(const Record& record, std::array<std::string, 2>& choice
 // to the value column.
 void appendValue(std::string& out, std::string_view value, std::size_t column) {
     while (!value.empty()) {
-        const std::size_t lineEnd = value.find_first_of("\r\n");
+        // Not find_first_of, which looks each byte up in the set one by one:
+        // a megabyte a field is read here.
+        const auto end = std::ranges::find_if(value, [](char c) { return c == '\r' || c == '\n'; });
+        const auto lineEnd = static_cast<std::size_t>(end - value.begin());
         out += value.substr(0, lineEnd);
-        if (lineEnd == std::string_view::npos)
+        if (end == value.end())
             return;
         const bool crlf = value[lineEnd] == '\r' && value.substr(lineEnd + 1, 1) == "\n";
         value.remove_prefix(lineEnd + (crlf ? 2 : 1));
