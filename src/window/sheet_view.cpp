@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStatusTipEvent>
 #include <QStringList>
@@ -255,7 +254,8 @@ void SheetView::describeControls() {
         label->setBuddy(box);
         const QString words = qtText(info(*row.field).description);
         // A caption of no words ("/") is no name to speak: the full words are.
-        const bool spoken = label->text().contains(QRegularExpression(QStringLiteral("\\w")));
+        const QString caption = label->text();
+        const bool spoken = std::ranges::any_of(caption, [](QChar c) { return c.isLetter(); });
         box->setAccessibleName(spoken ? label->text() : words);
         if (words.compare(label->text(), Qt::CaseInsensitive) != 0)
             for (QWidget* described : {static_cast<QWidget*>(label), box}) {
@@ -281,8 +281,10 @@ void SheetView::describeSteps() {
         if (row.kind != ControlKind::Label || row.step == Step::None)
             continue;
         // Read aloud, the arrow that points at the button is noise.
-        const QString instruction =
-            qtText(row.text).remove(QRegularExpression(QStringLiteral("[\\s-]*>$")));
+        QString instruction = qtText(row.text);
+        while (instruction.endsWith(QLatin1Char('>')) || instruction.endsWith(QLatin1Char('-')) ||
+               instruction.endsWith(QLatin1Char(' ')))
+            instruction.chop(1);
         QAction* action = stepAction(row.step);
         QPushButton* button = buttons_[static_cast<std::size_t>(row.step)];
         const auto describe = [button, action, instruction] {
