@@ -2,11 +2,10 @@
 #include "window/file_dialogs.h"
 
 #include "file/sheet_file.h"
+#include "window/print_plugin.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace quillmere {
 namespace {
@@ -53,8 +52,7 @@ QString ScreenFileDialogs::pdfPath(QWidget* parent, const QString& suggestion) {
 }
 
 bool ScreenFileDialogs::preparePrinter(QWidget* parent, QPrinter& printer) {
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return PrintPlugin::instance().askForPrinter(parent, printer);
 }
 
 FileDialogs::Unsaved ScreenFileDialogs::askToSave(QWidget* parent, const QString& fileName) {

@@ -2,13 +2,12 @@
 #include "window/sheet_window.h"
 
 #include "file/sheet_file.h"
-#include "page/page_size.h"
-#include "page/record_page.h"
 #include "record/record.h"
 #include "record/record_markdown.h"
 #include "record/record_text.h"
 #include "window/file_dialogs.h"
 #include "window/placement.h"
+#include "window/print_plugin.h"
 #include "window/qt_text.h"
 #include "window/recent_files.h"
 #include "window/sheet_view.h"
@@ -27,8 +26,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
@@ -239,30 +236,30 @@ void SheetWindow::exportPdf() {
     const QString path = dialogs_.pdfPath(this, suggestion);
     if (path.isEmpty())
         return;
-    const auto exported = exportRecordPdf(record(), path, defaultPageSize());
-    if (const auto* reason = std::get_if<QString>(&exported))
-        dialogs_.tell(
-            this,
-            QStringLiteral("Quillmere could not export “%1”: %2.").arg(fileNameOf(path), *reason));
+    PrintPlugin& pages = PrintPlugin::instance();
+    if (!pages.exportPdf(record(), path))
+        dialogs_.tell(this, QStringLiteral("Quillmere could not export “%1”: %2.")
+                                .arg(fileNameOf(path), pages.problem()));
 }
 
 void SheetWindow::print() {
-    QPrinter printer(QPrinter::HighResolution); // laid out as finely as the PDF
-    printer.setPageSize(defaultPageSize());
-    if (!dialogs_.preparePrinter(this, printer))
-        return;
-    if (!printRecord(printer, record()))
-        dialogs_.tell(this, QStringLiteral("Quillmere could not print the character."));
+    PrintPlugin& printing = PrintPlugin::instance();
+    const PrintResult result =
+        printing.print(this, record(), [this](QWidget* parent, QPrinter& printer) {
+            return dialogs_.preparePrinter(parent, printer);
+        });
+    if (result == PrintResult::Failed)
+        dialogs_.tell(this, QStringLiteral("Quillmere could not print the character: %1.")
+                                .arg(printing.problem().isEmpty()
+                                         ? QStringLiteral("the printer could not be drawn on")
+                                         : printing.problem()));
 }
 
 void SheetWindow::printPreview() {
-    QPrinter printer(QPrinter::HighResolution); // laid out as finely as the PDF
-    printer.setPageSize(defaultPageSize());
-    QPrintPreviewDialog preview(&printer, this);
-    const Record shown = record();
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&shown](QPrinter* target) { printRecord(*target, shown); });
-    preview.exec();
+    PrintPlugin& printing = PrintPlugin::instance();
+    if (!printing.preview(this, record()))
+        dialogs_.tell(this, QStringLiteral("Quillmere could not show the print preview: %1.")
+                                .arg(printing.problem()));
 }
 
 void SheetWindow::copyAsText() {
