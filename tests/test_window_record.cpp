@@ -3,7 +3,6 @@
 // one page, Print prints the very same page, Print Preview shows it, and the
 // two copies put the record's text and Markdown on the clipboard; none of it
 // changes a field or the unsaved-changes mark.
-#include "page/page_size.h"
 #include "record/record.h"
 #include "record/record_markdown.h"
 #include "record/record_text.h"

@@ -108,8 +108,8 @@ inline constexpr std::array fieldInfos{
     FieldInfo{Field::CLCAT, "CLCAT", FieldKind::StepState, "0", "Class category"},
     FieldInfo{Field::PCRace, "PCRace", FieldKind::Picker, "Select Race", "Race"},
     FieldInfo{Field::PCClass, "PCClass", FieldKind::Picker, "Select Class", "Class"},
-    FieldInfo{Field::PCHP, "PCHP", FieldKind::FreeEntry, "0", "Hit points, yours to keep"},
-    FieldInfo{Field::Text1, "Text1", FieldKind::FreeEntry, "0", "Gold pieces, yours to keep"},
+    FieldInfo{Field::PCHP, "PCHP", FieldKind::FreeEntry, "0", "Hit points, yours to fill in"},
+    FieldInfo{Field::Text1, "Text1", FieldKind::FreeEntry, "0", "Gold pieces, yours to fill in"},
 };
 
 inline constexpr std::size_t fieldCount = fieldInfos.size();
