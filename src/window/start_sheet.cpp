@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QTimer>
 #include <functional>
 #include <utility>
@@ -46,6 +47,9 @@ std::unique_ptr<SheetWindow> startSheet(Sheet& sheet, MessageBox& messages, Rand
     std::unique_ptr<SheetWindow> window;
     const auto build = [&] {
         window = std::make_unique<SheetWindow>(sheet, messages, random, dialogs);
+        // Styled and laid out now, so showing it has only the drawing left.
+        window->ensurePolished();
+        window->layout()->activate();
     };
     {
         const AfterFirstPaint buildBehindTheWelcome(build);
