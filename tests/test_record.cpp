@@ -41,12 +41,12 @@ std::vector<Shown> shownOf(const Record& record) {
         {std::string(record.characterClass.label),
          choiceLine(record.characterClass.text, record.characterClass.accepted)}};
     for (const RecordAbility& ability : record.abilities) {
-        shown.push_back({std::string(ability.score.label), ability.score.text});
+        shown.push_back({std::string(ability.score.label), std::string(ability.score.text)});
         for (const RecordEntry& detail : ability.details)
-            shown.push_back({std::string(detail.label), detail.text, true});
+            shown.push_back({std::string(detail.label), std::string(detail.text), true});
     }
-    shown.push_back({std::string(record.hitPoints.label), record.hitPoints.text});
-    shown.push_back({std::string(record.gold.label), record.gold.text});
+    shown.push_back({std::string(record.hitPoints.label), std::string(record.hitPoints.text)});
+    shown.push_back({std::string(record.gold.label), std::string(record.gold.text)});
     return shown;
 }
 
@@ -110,8 +110,8 @@ QString unescaped(const QString& cell) {
     return text;
 }
 
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
+QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A text as a test row's name, its line breaks shown.
@@ -203,9 +203,9 @@ void RecordTest::strengthShowsItsPercentile() {
     QFETCH(QString, strength);
     QFETCH(QString, percentile);
     QFETCH(QString, shown);
-    const Record record = makeRecord(with(initialSheet(), {{Field::STG, qPrintable(strength)},
-                                                           {Field::STPD, qPrintable(percentile)}}),
-                                     "");
+    const Sheet::Texts texts = with(initialSheet(), {{Field::STG, qPrintable(strength)},
+                                                     {Field::STPD, qPrintable(percentile)}});
+    const Record record = makeRecord(texts, "");
     QCOMPARE(qt(record.abilities.front().score.text), shown);
     QCOMPARE(record.abilities.front().score.label, info(Field::STG).description);
 }
@@ -294,8 +294,8 @@ void RecordTest::spellCasterLinesOnlyForSpellCasters() {
 void RecordTest::derivedValuesGoByTheirFullNames() {
     // The record's rows are the sheet's own: each ability with the fields its
     // rules write, by the words the sheet has for them; Comeliness included.
-    const Record record = makeRecord(rolledMage(), "");
     const Sheet::Texts texts = rolledMage();
+    const Record record = makeRecord(texts, "");
     const std::vector<std::pair<Field, std::vector<Field>>> rows{
         {Field::STG,
          {Field::STHP, Field::STDA, Field::STWA, Field::STMP, Field::STOD, Field::STBL}},
@@ -353,7 +353,8 @@ void RecordTest::textOfARolledFighter() {
                                  "\n"
                                  "Hit Points                         9\n"
                                  "Gold Pieces                        120\n";
-    QCOMPARE(qt(recordText(makeRecord(rolledFighter(), "13 December 2026"))), qt(expected));
+    const Sheet::Texts fighter = rolledFighter();
+    QCOMPARE(qt(recordText(makeRecord(fighter, "13 December 2026"))), qt(expected));
 }
 
 void RecordTest::markdownOfARolledFighter() {
@@ -392,7 +393,8 @@ void RecordTest::markdownOfARolledFighter() {
                                  "| Hit Points | Gold Pieces |\n"
                                  "| --- | --- |\n"
                                  "| 9 | 120 |\n";
-    QCOMPARE(qt(recordMarkdown(makeRecord(rolledFighter(), "13 December 2026"))), qt(expected));
+    const Sheet::Texts fighter = rolledFighter();
+    QCOMPARE(qt(recordMarkdown(makeRecord(fighter, "13 December 2026"))), qt(expected));
 }
 
 namespace {

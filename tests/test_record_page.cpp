@@ -370,7 +370,8 @@ void RecordPageTest::printingKeepsAtLeastTheMargins() {
         QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(chosen, chosen, chosen, chosen), QPageLayout::Millimeter);
-        QVERIFY(printRecord(writer, makeRecord(rolledMage(), "13 December 2026")));
+        const Sheet::Texts mage = rolledMage();
+        QVERIFY(printRecord(writer, makeRecord(mage, "13 December 2026")));
     }
     const std::vector<Word> words = wordsOf(pdf);
     QVERIFY(!words.empty());
@@ -447,7 +448,8 @@ void RecordPageTest::layoutStaysInsideItsArea() {
 
 void RecordPageTest::exportRefusesWhatItCannotWrite() {
     const QTemporaryDir folder;
-    const Record record = makeRecord(rolledFighter(), "");
+    const Sheet::Texts fighter = rolledFighter();
+    const Record record = makeRecord(fighter, "");
     const auto intoAFolder = exportRecordPdf(record, folder.path(), QPageSize(QPageSize::A4));
     QVERIFY(std::holds_alternative<QString>(intoAFolder));
     QVERIFY(!std::get<QString>(intoAFolder).isEmpty());
@@ -482,8 +484,8 @@ void RecordPageTest::fullDiskKeepsTheOldFile() {
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("an older record");
     }
-    const auto written =
-        exportRecordPdf(makeRecord(rolledFighter(), ""), path, QPageSize(QPageSize::A4));
+    const Sheet::Texts fighter = rolledFighter();
+    const auto written = exportRecordPdf(makeRecord(fighter, ""), path, QPageSize(QPageSize::A4));
     const QByteArray after = contentsOf(path);
     const QStringList left = QDir(disk).entryList(QDir::Files);
     QProcess::execute(QStringLiteral("umount"), {disk});

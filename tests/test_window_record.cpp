@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QDate>
 #include <QLocale>
+#include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -163,6 +164,11 @@ void WindowRecordTest::copiesPutTheRecordOnTheClipboard() {
         before, QLocale().toString(QDate::currentDate(), QLocale::LongFormat).toStdString());
     const std::string expected = markdown ? recordMarkdown(record) : recordText(record);
     QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(expected));
+    // A program that pastes UTF-8 gets the very bytes.
+    const QMimeData* pasted = QApplication::clipboard()->mimeData();
+    QVERIFY(pasted->hasText());
+    QCOMPARE(pasted->data(QStringLiteral("text/plain;charset=utf-8")),
+             QByteArray::fromStdString(expected));
     QVERIFY(fixture.sheet.texts() == before);
     QVERIFY(!fixture.window.isWindowModified());
 }

@@ -53,8 +53,8 @@ RecordChoice choice(const Sheet::Texts& texts, Field flag, Field acceptedField, 
     const std::string_view label = info(picker).description;
     if (flagReadsSet(texts[indexOf(flag)]))
         return {label, texts[indexOf(acceptedField)], true};
-    const std::string& picked = texts[indexOf(picker)];
-    return {label, picked == info(picker).initialText ? std::string() : picked, false};
+    const std::string_view picked = texts[indexOf(picker)];
+    return {label, picked == info(picker).initialText ? std::string_view() : picked, false};
 }
 
 RecordEntry entry(const Sheet::Texts& texts, Field field) {
@@ -63,8 +63,8 @@ RecordEntry entry(const Sheet::Texts& texts, Field field) {
 
 } // namespace
 
-std::string strengthScore(std::string_view strength, std::string_view percentile) {
-    return exceptionalStrength(strength, percentile).value_or(std::string(strength));
+std::string_view strengthScore(std::string_view strength, std::string_view percentile) {
+    return exceptionalStrength(strength, percentile).value_or(strength);
 }
 
 std::string choiceLine(std::string_view text, bool accepted) {

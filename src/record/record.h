@@ -21,15 +21,17 @@ inline constexpr std::string_view dateLabel = "Date";
 // which choices the rules checked.
 inline constexpr std::string_view acceptedMark = "accepted";
 
-// A value and the words it goes by. Labels are static text.
+// A value and the words it goes by. Labels are static text; values are the
+// sheet's own texts, not copies (a sheet may hold a megabyte in each field),
+// so a record is good only while the texts it was made from stay as they are.
 struct RecordEntry {
     std::string_view label;
-    std::string text;
+    std::string_view text;
 };
 
 struct RecordChoice {
     std::string_view label;
-    std::string text; // empty while nothing is chosen
+    std::string_view text; // empty while nothing is chosen
     bool accepted = false;
 };
 
@@ -48,11 +50,13 @@ struct Record {
 };
 
 Record makeRecord(const Sheet::Texts& texts, std::string date);
+// The record would outlive the texts it shows.
+Record makeRecord(Sheet::Texts&& texts, std::string date) = delete;
 
 // Strength as players write it: "18/57", "18/05" and "18/00" for a
 // percentile of 100, when Strength reads exactly 18 and the percentile is a
 // whole number from 1 to 100; otherwise the Strength text alone.
-std::string strengthScore(std::string_view strength, std::string_view percentile);
+std::string_view strengthScore(std::string_view strength, std::string_view percentile);
 
 // A choice as one line of text: "Elf (accepted)".
 std::string choiceLine(std::string_view text, bool accepted);

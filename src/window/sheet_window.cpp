@@ -11,6 +11,7 @@
 #include "window/qt_text.h"
 #include "window/recent_files.h"
 #include "window/sheet_view.h"
+#include "window/text_mime_data.h"
 
 #include <QAction>
 #include <QApplication>
@@ -263,11 +264,11 @@ void SheetWindow::printPreview() {
 }
 
 void SheetWindow::copyAsText() {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(recordText(record())));
+    QGuiApplication::clipboard()->setMimeData(new TextMimeData(recordText(record())));
 }
 
 void SheetWindow::copyAsMarkdown() {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(recordMarkdown(record())));
+    QGuiApplication::clipboard()->setMimeData(new TextMimeData(recordMarkdown(record())));
 }
 
 // A sheet tied to no file goes without a question, as it always has; one

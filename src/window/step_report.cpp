@@ -65,11 +65,13 @@ QString notOnList(const std::string& text, const List& list, const QString& what
 // What the class step gave a fighting class or spell caster.
 QStringList classExtras(const ClassOutcome& outcome, const Sheet& sheet) {
     QStringList extras;
-    if (outcome.percentile)
-        extras << QStringLiteral("Strength %1")
-                      .arg(qtText(
-                          exceptionalStrength(sheet.text(Field::STG), *outcome.percentile)
-                              .value_or(sheet.text(Field::STG) + "/" + *outcome.percentile)));
+    if (outcome.percentile) {
+        // The step rolls a percentile for a Strength of 18 only.
+        const auto strength = exceptionalStrength(sheet.text(Field::STG), *outcome.percentile);
+        extras << (strength
+                       ? QStringLiteral("Strength %1").arg(qtText(*strength))
+                       : QStringLiteral("Strength percentile %1").arg(qtText(*outcome.percentile)));
+    }
     if (outcome.hitPointAdjustment)
         extras
             << QStringLiteral("hit point adjustment %1").arg(qtText(*outcome.hitPointAdjustment));
