@@ -256,8 +256,8 @@ void SheetView::describeControls() {
         // A caption of no words ("/") is no name to speak: the full words are.
         const QString caption = label->text();
         const bool spoken = std::ranges::any_of(caption, [](QChar c) { return c.isLetter(); });
-        box->setAccessibleName(spoken ? label->text() : words);
-        if (words.compare(label->text(), Qt::CaseInsensitive) != 0)
+        box->setAccessibleName(spoken ? caption : words);
+        if (words.compare(caption, Qt::CaseInsensitive) != 0)
             for (QWidget* described : {static_cast<QWidget*>(label), box}) {
                 described->setToolTip(words);
                 described->setAccessibleDescription(words);
