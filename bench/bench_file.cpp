@@ -35,7 +35,7 @@ void save(benchmark::State& state, const Sheet::Texts& texts) {
     const QString path = folder.filePath(QStringLiteral("hero.quillmere"));
     const long before = bench::heapInUse();
     for (auto _ : state)
-        if (!std::holds_alternative<std::monostate>(saveSheetFile(texts, path)))
+        if (saveSheetFile(texts, path))
             state.SkipWithError("the save failed");
     state.counters["heap_growth_bytes"] = static_cast<double>(bench::heapInUse() - before);
 }
@@ -43,7 +43,7 @@ void save(benchmark::State& state, const Sheet::Texts& texts) {
 void open(benchmark::State& state, const Sheet::Texts& texts) {
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("hero.quillmere"));
-    if (!std::holds_alternative<std::monostate>(saveSheetFile(texts, path)))
+    if (saveSheetFile(texts, path))
         state.SkipWithError("the save failed");
     Sheet sheet;
     attachAbilityRules(sheet);

@@ -18,7 +18,6 @@
 #include "steps/class_adjustment.h"
 #include "steps/racial_adjustment.h"
 #include "steps/statistics_roll.h"
-#include "window/qt_text.h"
 
 #include <QTest>
 #include <algorithm>
@@ -316,8 +315,9 @@ void Walk::click(Actor step) {
     const Field picker = isRace ? PCRace : PCClass;
     const Field accepted = isRace ? PCRaceT : PCClassT;
     const std::string_view message = isRace ? raceAlreadyChosenMessage : classAlreadyChosenMessage;
-    if (locked && (messages_.shown.size() != 1 || messages_.shown.front() != qtText(message) ||
-                   sheet_.text(picker) != sheet_.text(accepted)))
+    if (locked &&
+        (messages_.shown.size() != 1 || messages_.shown.front() != QString::fromUtf8(message) ||
+         sheet_.text(picker) != sheet_.text(accepted)))
         report("a click on a locked step did not just say so and restore " +
                std::string(fieldName(picker)));
     if (!locked && !messages_.shown.empty())

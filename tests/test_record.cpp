@@ -110,10 +110,6 @@ QString unescaped(const QString& cell) {
     return text;
 }
 
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A text as a test row's name, its line breaks shown.
 QByteArray rowName(const char* text) {
     return QByteArray(text).replace('\n', "\\n").replace('\r', "\\r");
@@ -206,7 +202,7 @@ void RecordTest::strengthShowsItsPercentile() {
     const Sheet::Texts texts = with(initialSheet(), {{Field::STG, qPrintable(strength)},
                                                      {Field::STPD, qPrintable(percentile)}});
     const Record record = makeRecord(texts, "");
-    QCOMPARE(qt(record.abilities.front().score.text), shown);
+    QCOMPARE(QString::fromUtf8(record.abilities.front().score.text), shown);
     QCOMPARE(record.abilities.front().score.label, info(Field::STG).description);
 }
 
@@ -260,9 +256,9 @@ void RecordTest::raceAndClassShowWhatWasChosen() {
     QFETCH(QString, characterClass);
     QFETCH(bool, classAccepted);
     const Record record = makeRecord(texts, "");
-    QCOMPARE(qt(record.race.text), race);
+    QCOMPARE(QString::fromUtf8(record.race.text), race);
     QCOMPARE(record.race.accepted, raceAccepted);
-    QCOMPARE(qt(record.characterClass.text), characterClass);
+    QCOMPARE(QString::fromUtf8(record.characterClass.text), characterClass);
     QCOMPARE(record.characterClass.accepted, classAccepted);
     QCOMPARE(record.race.label, std::string_view("Race"));
     QCOMPARE(record.characterClass.label, std::string_view("Class"));
@@ -287,7 +283,7 @@ void RecordTest::spellCasterLinesOnlyForSpellCasters() {
     QCOMPARE(ability.score.label, std::string_view("Intelligence"));
     QStringList shown;
     for (const RecordEntry& detail : ability.details)
-        shown.append(qt(detail.text));
+        shown.append(QString::fromUtf8(detail.text));
     QCOMPARE(shown, intelligence);
 }
 
@@ -354,7 +350,8 @@ void RecordTest::textOfARolledFighter() {
                                  "Hit Points                         9\n"
                                  "Gold Pieces                        120\n";
     const Sheet::Texts fighter = rolledFighter();
-    QCOMPARE(qt(recordText(makeRecord(fighter, "13 December 2026"))), qt(expected));
+    QCOMPARE(QString::fromUtf8(recordText(makeRecord(fighter, "13 December 2026"))),
+             QString::fromUtf8(expected));
 }
 
 void RecordTest::markdownOfARolledFighter() {
@@ -394,7 +391,8 @@ void RecordTest::markdownOfARolledFighter() {
                                  "| --- | --- |\n"
                                  "| 9 | 120 |\n";
     const Sheet::Texts fighter = rolledFighter();
-    QCOMPARE(qt(recordMarkdown(makeRecord(fighter, "13 December 2026"))), qt(expected));
+    QCOMPARE(QString::fromUtf8(recordMarkdown(makeRecord(fighter, "13 December 2026"))),
+             QString::fromUtf8(expected));
 }
 
 namespace {
@@ -445,8 +443,8 @@ void RecordTest::textShowsEveryValueInOneColumn() {
         while (at < lines.size() && lines[at].isEmpty())
             ++at;
         QVERIFY2(at < lines.size(), expected.label.c_str());
-        const QString prefix =
-            (expected.detail ? QStringLiteral("  ") : QString()) + qt(expected.label);
+        const QString prefix = (expected.detail ? QStringLiteral("  ") : QString()) +
+                               QString::fromUtf8(expected.label);
         const QString& line = lines[at++];
         QVERIFY2(line.startsWith(prefix), qPrintable(line.left(80)));
         QCOMPARE(line.mid(prefix.size(), column - prefix.size()).trimmed(), QString());
@@ -454,7 +452,7 @@ void RecordTest::textShowsEveryValueInOneColumn() {
         QVERIFY2(!value.startsWith(u' ') || expected.value.starts_with(' '),
                  qPrintable(line.left(80)));
         const QString continuation(column, u' ');
-        const qsizetype valueLines = qt(withNewlines(expected.value)).count(u'\n');
+        const qsizetype valueLines = QString::fromUtf8(withNewlines(expected.value)).count(u'\n');
         for (qsizetype extra = 0; extra < valueLines; ++extra) {
             QVERIFY2(lines[at].startsWith(continuation) || lines[at] == continuation.trimmed(),
                      qPrintable(lines[at].left(80)));
@@ -462,7 +460,7 @@ void RecordTest::textShowsEveryValueInOneColumn() {
         }
         const std::string whole =
             expected.value.empty() ? std::string(textBlank) : withNewlines(expected.value);
-        QCOMPARE(value, qt(whole));
+        QCOMPARE(value, QString::fromUtf8(whole));
     }
     for (; at < lines.size(); ++at)
         QCOMPARE(lines[at], QString());
@@ -478,7 +476,7 @@ void RecordTest::markdownShowsEveryValueInItsOwnCell() {
     const Record record = makeRecord(texts, date.toStdString());
     const QStringList lines = linesOf(recordMarkdown(record));
     QCOMPARE(lines[0], QStringLiteral("## Quillmere — Character record"));
-    QCOMPARE(lines[2], QStringLiteral("Date: ") + qt(markdownCell(record.date)));
+    QCOMPARE(lines[2], QStringLiteral("Date: ") + QString::fromUtf8(markdownCell(record.date)));
 
     // Every row has exactly two cells; the header and body rows, read back,
     // give each label and its value, in order.
@@ -496,20 +494,21 @@ void RecordTest::markdownShowsEveryValueInItsOwnCell() {
             read.append(unescaped(cell.mid(1, cell.size() - 2)));
         }
     }
-    QStringList expected{qt(std::string(record.race.label)),
-                         qt(std::string(record.characterClass.label)),
-                         qt(choiceLine(record.race.text, record.race.accepted)),
-                         qt(choiceLine(record.characterClass.text, record.characterClass.accepted)),
-                         QStringLiteral("Ability"),
-                         QStringLiteral("Score")};
+    QStringList expected{
+        QString::fromUtf8(record.race.label),
+        QString::fromUtf8(record.characterClass.label),
+        QString::fromUtf8(choiceLine(record.race.text, record.race.accepted)),
+        QString::fromUtf8(choiceLine(record.characterClass.text, record.characterClass.accepted)),
+        QStringLiteral("Ability"),
+        QStringLiteral("Score")};
     for (const RecordAbility& ability : record.abilities) {
-        expected << QStringLiteral("**%1**").arg(qt(std::string(ability.score.label)))
-                 << qt(ability.score.text);
+        expected << QStringLiteral("**%1**").arg(QString::fromUtf8(ability.score.label))
+                 << QString::fromUtf8(ability.score.text);
         for (const RecordEntry& detail : ability.details)
-            expected << qt(std::string(detail.label)) << qt(detail.text);
+            expected << QString::fromUtf8(detail.label) << QString::fromUtf8(detail.text);
     }
-    expected << qt(std::string(record.hitPoints.label)) << qt(std::string(record.gold.label))
-             << qt(record.hitPoints.text) << qt(record.gold.text);
+    expected << QString::fromUtf8(record.hitPoints.label) << QString::fromUtf8(record.gold.label)
+             << QString::fromUtf8(record.hitPoints.text) << QString::fromUtf8(record.gold.text);
     QCOMPARE(read.size(), expected.size());
     for (qsizetype i = 0; i < read.size(); ++i)
         QCOMPARE(read[i], expected[i]);
@@ -526,7 +525,7 @@ void RecordTest::markdownCellGivesTheTextBack_data() {
 
 void RecordTest::markdownCellGivesTheTextBack() {
     QFETCH(QString, text);
-    const QString cell = qt(markdownCell(text.toStdString()));
+    const QString cell = QString::fromUtf8(markdownCell(text.toStdString()));
     QCOMPARE(unescaped(cell), text);
     // Nothing left that Markdown reads as markup or a line's end: every such
     // character follows a backslash, and the only tags are the line breaks.

@@ -134,7 +134,7 @@ bool isLatin(const QString& text) {
 
 // What a place shows of a text: its line breaks and tabs as spaces.
 QString asOneLine(std::string_view text) {
-    QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString line = QString::fromUtf8(text);
     for (QChar& c : line)
         if (c == u'\n' || c == u'\r' || c == u'\t')
             c = u' ';
@@ -277,8 +277,7 @@ void RecordPageTest::pdfShowsTheWholeRecordInsideTheMargins() {
     const QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("record.pdf"));
     const auto written = exportRecordPdf(record, pdf, pageSize);
-    QVERIFY2(std::holds_alternative<std::monostate>(written),
-             qPrintable(std::get_if<QString>(&written) ? *std::get_if<QString>(&written) : ""));
+    QVERIFY2(!written, qPrintable(written ? written->reason : QString()));
 
     QCOMPARE(pagesOf(pdf), 1);
     const QSizeF points = pageSizeInPointsOf(pdf);
@@ -371,7 +370,7 @@ void RecordPageTest::printingKeepsAtLeastTheMargins() {
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(chosen, chosen, chosen, chosen), QPageLayout::Millimeter);
         const Sheet::Texts mage = rolledMage();
-        QVERIFY(printRecord(writer, makeRecord(mage, "13 December 2026")));
+        QVERIFY(!printRecord(writer, makeRecord(mage, "13 December 2026")));
     }
     const std::vector<Word> words = wordsOf(pdf);
     QVERIFY(!words.empty());
@@ -451,13 +450,13 @@ void RecordPageTest::exportRefusesWhatItCannotWrite() {
     const Sheet::Texts fighter = rolledFighter();
     const Record record = makeRecord(fighter, "");
     const auto intoAFolder = exportRecordPdf(record, folder.path(), QPageSize(QPageSize::A4));
-    QVERIFY(std::holds_alternative<QString>(intoAFolder));
-    QVERIFY(!std::get<QString>(intoAFolder).isEmpty());
+    QVERIFY(intoAFolder);
+    QVERIFY(!intoAFolder->reason.isEmpty());
 
     const QString nowhere = folder.filePath(QStringLiteral("gone/record.pdf"));
     const auto intoNowhere = exportRecordPdf(record, nowhere, QPageSize(QPageSize::A4));
-    QVERIFY(std::holds_alternative<QString>(intoNowhere));
-    QVERIFY(!std::get<QString>(intoNowhere).isEmpty());
+    QVERIFY(intoNowhere);
+    QVERIFY(!intoNowhere->reason.isEmpty());
     QVERIFY(!QFile::exists(nowhere));
 
     // One that can be written replaces what was there.
@@ -466,8 +465,7 @@ void RecordPageTest::exportRefusesWhatItCannotWrite() {
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("an older record");
     old.close();
-    QVERIFY(std::holds_alternative<std::monostate>(
-        exportRecordPdf(record, path, QPageSize(QPageSize::A4))));
+    QVERIFY(!exportRecordPdf(record, path, QPageSize(QPageSize::A4)));
     QVERIFY(contentsOf(path).startsWith("%PDF-"));
 }
 
@@ -489,8 +487,8 @@ void RecordPageTest::fullDiskKeepsTheOldFile() {
     const QByteArray after = contentsOf(path);
     const QStringList left = QDir(disk).entryList(QDir::Files);
     QProcess::execute(QStringLiteral("umount"), {disk});
-    QVERIFY(std::holds_alternative<QString>(written));
-    QVERIFY(!std::get<QString>(written).isEmpty());
+    QVERIFY(written);
+    QVERIFY(!written->reason.isEmpty());
     QCOMPARE(after, QByteArray("an older record"));
     QCOMPARE(left, QStringList{QStringLiteral("record.pdf")});
 }

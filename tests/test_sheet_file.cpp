@@ -166,7 +166,7 @@ void SheetFileTest::saveThenOpenGivesTheSameTexts() {
     QFETCH(Sheet::Texts, texts);
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("hero.quillmere"));
-    QVERIFY(std::holds_alternative<std::monostate>(saveSheetFile(texts, path)));
+    QVERIFY(!saveSheetFile(texts, path));
     const SheetReading reading = openSheetFile(path);
     QVERIFY(std::holds_alternative<Sheet::Texts>(reading));
     QVERIFY(std::get<Sheet::Texts>(reading) == texts);
@@ -227,8 +227,8 @@ void SheetFileTest::refusesWhatItCannotRead() {
     const QString path = folder.filePath(QStringLiteral("bad.quillmere"));
     writeFile(path, contents);
     const SheetReading reading = openSheetFile(path);
-    QVERIFY(std::holds_alternative<FileProblem>(reading));
-    const QString given = std::get<FileProblem>(reading).reason;
+    QVERIFY(std::holds_alternative<Problem>(reading));
+    const QString given = std::get<Problem>(reading).reason;
     QVERIFY2(given.contains(reason), qPrintable(given));
 }
 
@@ -240,19 +240,19 @@ void SheetFileTest::refusesFilesTooLargeBeforeReadingThem() {
     QVERIFY(file.resize(largestSheetFile + 1)); // sparse: nothing is written
     file.close();
     const SheetReading reading = openSheetFile(path);
-    QVERIFY(std::holds_alternative<FileProblem>(reading));
-    QVERIFY(std::get<FileProblem>(reading).reason.contains(QLatin1String("larger than")));
+    QVERIFY(std::holds_alternative<Problem>(reading));
+    QVERIFY(std::get<Problem>(reading).reason.contains(QLatin1String("larger than")));
 }
 
 void SheetFileTest::refusesFoldersAndMissingFiles() {
     const QTemporaryDir folder;
     const SheetReading ofFolder = openSheetFile(folder.path());
-    QVERIFY(std::holds_alternative<FileProblem>(ofFolder));
-    QCOMPARE(std::get<FileProblem>(ofFolder).reason, QStringLiteral("it is a folder"));
+    QVERIFY(std::holds_alternative<Problem>(ofFolder));
+    QCOMPARE(std::get<Problem>(ofFolder).reason, QStringLiteral("it is a folder"));
 
     const SheetReading ofNothing = openSheetFile(folder.filePath(QStringLiteral("gone.quillmere")));
-    QVERIFY(std::holds_alternative<FileProblem>(ofNothing));
-    QVERIFY(!std::get<FileProblem>(ofNothing).reason.isEmpty());
+    QVERIFY(std::holds_alternative<Problem>(ofNothing));
+    QVERIFY(!std::get<Problem>(ofNothing).reason.isEmpty());
 }
 
 void SheetFileTest::failedSaveKeepsTheOldFile_data() {
@@ -267,12 +267,12 @@ void SheetFileTest::failedSaveKeepsTheOldFile() {
     const QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
     const QString old = folder.filePath(QStringLiteral("old.quillmere"));
-    QVERIFY(std::holds_alternative<std::monostate>(saveSheetFile(initialTexts(), old)));
+    QVERIFY(!saveSheetFile(initialTexts(), old));
     const QByteArray before = contentsOf(old);
 
     const auto saved = saveSheetFile(filledWith("new"), folder.filePath(target));
-    QVERIFY(std::holds_alternative<FileProblem>(saved));
-    QVERIFY(!std::get<FileProblem>(saved).reason.isEmpty());
+    QVERIFY(saved);
+    QVERIFY(!saved->reason.isEmpty());
     QCOMPARE(contentsOf(old), before);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
              QStringList{QStringLiteral("old.quillmere")});
@@ -291,10 +291,9 @@ void SheetFileTest::fullDiskKeepsTheOldFile() {
     const QStringList left = QDir(folder.path()).entryList(QDir::Files);
     unmount(folder.path());
 
-    QVERIFY(std::holds_alternative<std::monostate>(first));
-    QVERIFY(std::holds_alternative<FileProblem>(tooBig));
-    QVERIFY2(std::get<FileProblem>(tooBig).reason.contains(QLatin1String("space")),
-             qPrintable(std::get<FileProblem>(tooBig).reason));
+    QVERIFY(!first);
+    QVERIFY(tooBig);
+    QVERIFY2(tooBig->reason.contains(QLatin1String("space")), qPrintable(tooBig->reason));
     QCOMPARE(after, before);
     QCOMPARE(left, QStringList{QStringLiteral("hero.quillmere")}); // no half-written file left
 }
@@ -306,7 +305,7 @@ void SheetFileTest::readOnlyFolderKeepsTheOldFile() {
     // Root may write anywhere; a read-only mount stops even root.
     if (asRoot && !mountTmpfs(folder.path(), QStringLiteral("size=1m")))
         QSKIP("Could not mount a tmpfs to make read-only");
-    QVERIFY(std::holds_alternative<std::monostate>(saveSheetFile(initialTexts(), path)));
+    QVERIFY(!saveSheetFile(initialTexts(), path));
     const QByteArray before = contentsOf(path);
     if (asRoot)
         QProcess::execute(QStringLiteral("mount"),
@@ -322,8 +321,8 @@ void SheetFileTest::readOnlyFolderKeepsTheOldFile() {
         QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                  QFileDevice::ExeOwner);
 
-    QVERIFY(std::holds_alternative<FileProblem>(saved));
-    QVERIFY(!std::get<FileProblem>(saved).reason.isEmpty());
+    QVERIFY(saved);
+    QVERIFY(!saved->reason.isEmpty());
     QCOMPARE(after, before);
 }
 

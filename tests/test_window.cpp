@@ -25,7 +25,7 @@ using namespace quillmere;
 namespace {
 
 QString nameOf(const ControlRow& row) {
-    return qtText(row.name);
+    return QString::fromUtf8(row.name);
 }
 
 bool isKind(const QWidget* widget, ControlKind kind) {
@@ -134,7 +134,7 @@ void WindowTest::controlsFollowTheTable() {
 
     QVERIFY(isKind(widget, row.kind));
     QCOMPARE(widget->geometry(), pixelPlace(row));
-    QCOMPARE(textOf(widget), qtText(row.text));
+    QCOMPARE(textOf(widget), QString::fromUtf8(row.text));
     QCOMPARE(widget->isHidden(), (row.look.flags & Hidden) != 0);
 
     const QFont font = widget->font();

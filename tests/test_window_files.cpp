@@ -137,7 +137,7 @@ void WindowFilesTest::openingRunsNoRuleButTypingDoes() {
     const Sheet::Texts texts =
         sheetWith({{Field::STG, "18"}, {Field::STHP, "my own"}, {Field::CNHP, "4"}});
     const QString path = files_.filePath(QStringLiteral("typed-over.quillmere"));
-    QVERIFY(std::holds_alternative<std::monostate>(saveSheetFile(texts, path)));
+    QVERIFY(!saveSheetFile(texts, path));
 
     WindowFixture fixture;
     QVERIFY(fixture.window.openFile(path));
@@ -248,7 +248,7 @@ void WindowFilesTest::unsavedChangesAreAskedAbout() {
     const QString mine = files_.filePath(QStringLiteral("mine.quillmere"));
     const QString other = files_.filePath(QStringLiteral("other.quillmere"));
     const Sheet::Texts otherTexts = sheetWith({{Field::WIS, "7"}});
-    QVERIFY(std::holds_alternative<std::monostate>(saveSheetFile(otherTexts, other)));
+    QVERIFY(!saveSheetFile(otherTexts, other));
 
     WindowFixture fixture;
     fixture.window.show();
@@ -312,7 +312,7 @@ void WindowFilesTest::recentFilesAreOffered() {
 void WindowFilesTest::goneRecentFileIsTakenOff() {
     const QString gone = files_.filePath(QStringLiteral("gone.quillmere"));
     const QString kept = files_.filePath(QStringLiteral("kept.quillmere"));
-    QVERIFY(std::holds_alternative<std::monostate>(saveSheetFile(Sheet().texts(), kept)));
+    QVERIFY(!saveSheetFile(Sheet().texts(), kept));
     rememberRecentFile(kept);
     rememberRecentFile(gone);
     WindowFixture fixture;
@@ -331,7 +331,7 @@ void WindowFilesTest::goneRecentFileIsTakenOff() {
 void WindowFilesTest::fileNamedAtStartIsOpenedAfterTheWelcome() {
     const Sheet::Texts texts = sheetWith({{Field::CHA, "16"}});
     const QString path = files_.filePath(QStringLiteral("start.quillmere"));
-    QVERIFY(std::holds_alternative<std::monostate>(saveSheetFile(texts, path)));
+    QVERIFY(!saveSheetFile(texts, path));
 
     Sheet sheet;
     attachAbilityRules(sheet);

@@ -69,7 +69,7 @@ void WindowInputTest::keyboardFollowsTheSheetOrder() {
     QStringList expected;
     for (const std::string_view name : keyboardOrder)
         if (name != "COM") // hidden
-            expected.append(qtText(name));
+            expected.append(QString::fromUtf8(name));
     expected.append(QStringLiteral("STG")); // and round again
 
     QStringList visited{focusedControl()};

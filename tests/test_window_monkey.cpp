@@ -138,7 +138,7 @@ public:
         : fixture_(fixture), window_(&fixture.window), rng_(seed), pasted_(pastedTexts()),
           watchdog_(fixture.window) {
         for (const ControlRow& row : controlTable) {
-            QWidget* control = fixture.control(qtText(row.name));
+            QWidget* control = fixture.control(QString::fromUtf8(row.name));
             if (showsField(row.kind))
                 fields_.push_back({*fieldNamed(row.name), control->objectName(),
                                    lineEditOf(control), qobject_cast<QComboBox*>(control)});
@@ -205,7 +205,7 @@ public:
         if (!watchdog_.seen.isEmpty())
             return watchdog_.seen;
         for (const ShownField& shown : fields_) {
-            const QString sheetText = qtText(fixture_.sheet.text(shown.field));
+            const QString sheetText = QString::fromUtf8(fixture_.sheet.text(shown.field));
             const QString boxText = shown.picker ? shown.picker->currentText() : shown.box->text();
             if (boxText != sheetText)
                 return QStringLiteral("%1 shows %2, the sheet holds %3")
@@ -646,9 +646,10 @@ void WindowMonkeyTest::randomUseKeepsWindowAndSheetAlike() {
     rollStatistics(fresh, dice);
     for (const FieldInfo& field : fieldInfos)
         if (rolled[indexOf(field.field)])
-            QCOMPARE(qtText(field.name) + QLatin1Char('=') +
-                         qtText(fixture.sheet.text(field.field)),
-                     qtText(field.name) + QLatin1Char('=') + qtText(fresh.text(field.field)));
+            QCOMPARE(QString::fromUtf8(field.name) + QLatin1Char('=') +
+                         QString::fromUtf8(fixture.sheet.text(field.field)),
+                     QString::fromUtf8(field.name) + QLatin1Char('=') +
+                         QString::fromUtf8(fresh.text(field.field)));
     const QString problem = monkey.problem();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }

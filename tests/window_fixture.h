@@ -95,7 +95,7 @@ inline QAction* menuAction(const QWidget& window, const QString& path) {
 // Whether every box and picker shows its field's text, and the first one that does not.
 inline bool screenShowsTheSheet(const WindowFixture& fixture, QString& mismatch) {
     for (const quillmere::ControlRow& row : quillmere::controlTable) {
-        const QString name = quillmere::qtText(row.name);
+        const QString name = QString::fromUtf8(row.name);
         if (quillmere::showsField(row.kind) && fixture.shown(name) != fixture.sheetText(name)) {
             mismatch = QStringLiteral("%1 shows \"%2\", the sheet holds \"%3\"")
                            .arg(name, fixture.shown(name), fixture.sheetText(name));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file/sheet_file.h"
 
-#include "file/save_whole.h"
+#include "io/save_whole.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,10 +14,6 @@
 namespace quillmere {
 namespace {
 
-QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Where a parse error lies, as an editor shows it: line and column, from 1.
 QString placeOf(const QByteArray& json, qsizetype offset) {
     const QByteArray before = json.left(offset);
@@ -26,16 +22,13 @@ QString placeOf(const QByteArray& json, qsizetype offset) {
     return QStringLiteral("line %1, column %2").arg(before.count('\n') + 1).arg(column);
 }
 
-FileProblem problem(const QString& reason) {
-    return FileProblem{reason};
-}
-
 } // namespace
 
 QByteArray sheetJson(const Sheet::Texts& texts) {
     QJsonObject fields;
     for (const auto& entry : fieldInfos)
-        fields.insert(qtText(entry.name), qtText(texts[indexOf(entry.field)]));
+        fields.insert(QString::fromUtf8(entry.name),
+                      QString::fromUtf8(texts[indexOf(entry.field)]));
     const QJsonObject sheet{{QStringLiteral("format"), QLatin1String(sheetFileFormat)},
                             {QStringLiteral("version"), sheetFileVersion},
                             {QStringLiteral("fields"), fields}};
@@ -46,75 +39,72 @@ SheetReading readSheetJson(const QByteArray& json) {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        return problem(QStringLiteral("it is not valid JSON (%1 at %2)")
-                           .arg(error.errorString(), placeOf(json, error.offset)));
+        return Problem{QStringLiteral("it is not valid JSON (%1 at %2)")
+                           .arg(error.errorString(), placeOf(json, error.offset))};
     if (!document.isObject())
-        return problem(QStringLiteral("it is not a Quillmere character sheet"));
+        return Problem{QStringLiteral("it is not a Quillmere character sheet")};
     const QJsonObject sheet = document.object();
     if (sheet.value(QLatin1String("format")) != QLatin1String(sheetFileFormat))
-        return problem(QStringLiteral("it is not a Quillmere character sheet"));
+        return Problem{QStringLiteral("it is not a Quillmere character sheet")};
 
     const QJsonValue version = sheet.value(QLatin1String("version"));
     if (!version.isDouble() || version.toDouble() != sheetFileVersion) {
         if (version.isDouble() && version.toDouble() > sheetFileVersion)
-            return problem(QStringLiteral("it was written by a newer Quillmere (file format "
+            return Problem{QStringLiteral("it was written by a newer Quillmere (file format "
                                           "version %1; this one reads version %2)")
                                .arg(version.toDouble())
-                               .arg(sheetFileVersion));
-        return problem(QStringLiteral("its file format version is not one Quillmere knows"));
+                               .arg(sheetFileVersion)};
+        return Problem{QStringLiteral("its file format version is not one Quillmere knows")};
     }
 
     const QJsonValue fieldsValue = sheet.value(QLatin1String("fields"));
     if (!fieldsValue.isObject())
-        return problem(QStringLiteral("it holds no fields"));
+        return Problem{QStringLiteral("it holds no fields")};
     const QJsonObject fields = fieldsValue.toObject();
     for (auto it = fields.begin(); it != fields.end(); ++it)
         if (!fieldNamed(it.key().toStdString()))
-            return problem(
-                QStringLiteral("it has a field “%1” that the sheet does not have").arg(it.key()));
+            return Problem{
+                QStringLiteral("it has a field “%1” that the sheet does not have").arg(it.key())};
 
     Sheet::Texts texts;
     QStringList missing;
     for (const auto& entry : fieldInfos) {
-        const QString name = qtText(entry.name);
+        const QString name = QString::fromUtf8(entry.name);
         const QJsonValue text = fields.value(name);
         if (text.isUndefined())
             missing.append(name);
         else if (!text.isString())
-            return problem(QStringLiteral("its field %1 does not hold a text").arg(name));
+            return Problem{QStringLiteral("its field %1 does not hold a text").arg(name)};
         else
             texts[indexOf(entry.field)] = text.toString().toStdString();
     }
     if (!missing.isEmpty())
-        return problem(QStringLiteral("it lacks the field%1 %2")
+        return Problem{QStringLiteral("it lacks the field%1 %2")
                            .arg(missing.size() > 1 ? QStringLiteral("s") : QString(),
-                                missing.join(QStringLiteral(", "))));
+                                missing.join(QStringLiteral(", ")))};
     return texts;
 }
 
-std::variant<std::monostate, FileProblem> saveSheetFile(const Sheet::Texts& texts,
-                                                        const QString& path) {
-    if (auto reason = saveWhole(path, sheetJson(texts)))
-        return problem(*reason);
-    return {};
+Failure saveSheetFile(const Sheet::Texts& texts, const QString& path) {
+    return saveWhole(path, sheetJson(texts));
 }
 
 SheetReading openSheetFile(const QString& path) {
     const QFileInfo info(path);
     if (info.isDir())
-        return problem(QStringLiteral("it is a folder"));
+        return Problem{QStringLiteral("it is a folder")};
     if (info.size() > largestSheetFile)
-        return problem(QStringLiteral("it is larger than a character sheet can be (%1 MB)")
-                           .arg(info.size() >> 20));
+        return Problem{QStringLiteral("it is larger than a character sheet can be (%1 MB)")
+                           .arg(info.size() >> 20)};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return problem(file.errorString());
+        return Problem{file.errorString()};
     // Bounded even where the size was not known in advance (a pipe).
     const QByteArray json = file.read(largestSheetFile + 1);
     if (json.size() > largestSheetFile)
-        return problem(QStringLiteral("it is larger than a character sheet can be"));
+        return Problem{QStringLiteral("it is larger than a character sheet can be")};
     if (file.error() != QFileDevice::NoError)
-        return problem(file.errorString());
+        return Problem{file.errorString()};
     return readSheetJson(json);
 }
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "io/problem.h"
 #include "sheet/sheet.h"
 
 #include <QByteArray>
 #include <QString>
-#include <variant>
 
 namespace quillmere {
 
@@ -23,19 +23,13 @@ inline constexpr char sheetFileMimeType[] = "application/x-quillmere-sheet";
 // every field is a fraction of this.
 inline constexpr qint64 largestSheetFile = qint64{256} << 20;
 
-// Why a file could not be read or written, in plain words.
-struct FileProblem {
-    QString reason;
-};
-
-using SheetReading = std::variant<Sheet::Texts, FileProblem>;
+using SheetReading = Reading<Sheet::Texts>;
 
 QByteArray sheetJson(const Sheet::Texts& texts);
 SheetReading readSheetJson(const QByteArray& json);
 
 // Atomic: the file on disk is either the old one, whole, or the new one.
-std::variant<std::monostate, FileProblem> saveSheetFile(const Sheet::Texts& texts,
-                                                        const QString& path);
+Failure saveSheetFile(const Sheet::Texts& texts, const QString& path);
 SheetReading openSheetFile(const QString& path);
 
 } // namespace quillmere

@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <span>
@@ -118,9 +119,7 @@ public:
     double ascent(TextStyle style) const { return metrics(style).ascent() / unit_; }
     double descent(TextStyle style) const { return metrics(style).descent() / unit_; }
     double advance(TextStyle style, std::string_view text) const {
-        return metrics(style).horizontalAdvance(
-                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) /
-               unit_;
+        return metrics(style).horizontalAdvance(QString::fromUtf8(text)) / unit_;
     }
 
     // A text on a baseline between left and right (in points).
@@ -218,7 +217,14 @@ void abilityBox(Builder& b, const Rhythm& rhythm, double left, double top, doubl
 
 QFont recordFont(TextStyle style, double scale) {
     const StyleFont& look = styleFontOf(style);
-    QFont font(look.serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"));
+    // DejaVu after Liberation: the letters Liberation lacks (Arabic, Hebrew)
+    // come from DejaVu Sans, which has them, rather than from whatever the
+    // system happens to hold, or from nothing.
+    QFont font;
+    font.setFamilies(
+        look.serif ? QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
+                                 QStringLiteral("DejaVu Sans")}
+                   : QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(look.serif ? QFont::Serif : QFont::SansSerif);
     font.setPointSizeF(look.points * scale);
     font.setBold(look.bold);
@@ -234,13 +240,13 @@ QString fittedText(std::string_view text, const QFont& font, const QPaintDevice&
     while (length > 0 && length < text.size() &&
            (static_cast<unsigned char>(text[length]) & 0xc0) == 0x80)
         --length; // not inside a character
-    QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(length));
+    QString line = QString::fromUtf8(text.substr(0, length));
     for (QChar& c : line)
         if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator ||
             c == QChar::ParagraphSeparator)
             c = u' ';
     if (length < text.size())
-        line += QString::fromUtf8(ellipsis.data(), static_cast<qsizetype>(ellipsis.size()));
+        line += QString::fromUtf8(ellipsis);
     return QFontMetricsF(font, &device).elidedText(line, Qt::ElideRight, width);
 }
 

@@ -31,7 +31,8 @@ enum class TextStyle {
 };
 
 // A font of the record at the given share of its full size: Liberation Sans
-// for the words of the form, Liberation Serif for the character's values.
+// for the words of the form, Liberation Serif for the character's values,
+// and DejaVu for the letters they lack.
 QFont recordFont(TextStyle style, double scale);
 
 struct PlacedText {

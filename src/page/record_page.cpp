@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page/record_page.h"
 
-#include "file/save_whole.h"
+#include "io/save_whole.h"
 #include "page/record_layout.h"
 
 #include <QBuffer>
@@ -38,22 +38,24 @@ void paintRecord(QPainter& painter, const QRectF& area, const Record& record) {
     painter.restore();
 }
 
-bool printRecord(QPagedPaintDevice& device, const Record& record) {
+Failure printRecord(QPagedPaintDevice& device, const Record& record) {
     const QMarginsF chosen = device.pageLayout().margins(QPageLayout::Millimeter);
     const auto atLeast = [](qreal margin) { return std::max(margin, recordMarginMillimetres); };
     device.setPageMargins(QMarginsF(atLeast(chosen.left()), atLeast(chosen.top()),
                                     atLeast(chosen.right()), atLeast(chosen.bottom())),
                           QPageLayout::Millimeter);
+    const Problem undrawable{QStringLiteral("the page could not be drawn")};
     QPainter painter;
     if (!painter.begin(&device))
-        return false;
+        return undrawable;
     // The painter's origin is the corner of the page inside its margins.
     paintRecord(painter, QRectF(0, 0, device.width(), device.height()), record);
-    return painter.end();
+    if (!painter.end())
+        return undrawable;
+    return std::nullopt;
 }
 
-std::variant<std::monostate, QString> exportRecordPdf(const Record& record, const QString& path,
-                                                      const QPageSize& pageSize) {
+Failure exportRecordPdf(const Record& record, const QString& path, const QPageSize& pageSize) {
     // Made in memory first: the writer does not report a failed write, so the
     // file is written here, where each write can be checked.
     QByteArray pdf;
@@ -63,17 +65,12 @@ std::variant<std::monostate, QString> exportRecordPdf(const Record& record, cons
         QPdfWriter writer(&buffer);
         writer.setPageSize(pageSize);
         writer.setPageMargins(QMarginsF());
-        writer.setCreator(
-            QString::fromUtf8(recordProgram.data(), static_cast<qsizetype>(recordProgram.size())));
-        writer.setTitle(
-            QString::fromUtf8(recordTitle.data(), static_cast<qsizetype>(recordTitle.size())));
-        if (!printRecord(writer, record))
-            return QStringLiteral("the page could not be drawn");
+        writer.setCreator(QString::fromUtf8(recordProgram));
+        writer.setTitle(QString::fromUtf8(recordTitle));
+        if (auto failure = printRecord(writer, record))
+            return failure;
     }
-
-    if (auto reason = saveWhole(path, pdf))
-        return *reason;
-    return {};
+    return saveWhole(path, pdf);
 }
 
 } // namespace quillmere

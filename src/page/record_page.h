@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "io/problem.h"
 #include "record/record.h"
 
 #include <QPageSize>
 #include <QRectF>
 #include <QString>
-#include <variant>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -24,13 +24,11 @@ inline constexpr double recordMarginMillimetres = 15.0;
 void paintRecord(QPainter& painter, const QRectF& area, const Record& record);
 
 // Paints the record on the device's current page, with at least the margins
-// above. For a QPrinter (Print, Print Preview) or a QPdfWriter. False when
-// the device could not be painted on.
-bool printRecord(QPagedPaintDevice& device, const Record& record);
+// above. For a QPrinter (Print, Print Preview) or a QPdfWriter.
+Failure printRecord(QPagedPaintDevice& device, const Record& record);
 
 // Writes the record as a one-page PDF. The file is replaced whole or not at
-// all; when it cannot be written, says why in plain words.
-std::variant<std::monostate, QString> exportRecordPdf(const Record& record, const QString& path,
-                                                      const QPageSize& pageSize);
+// all.
+Failure exportRecordPdf(const Record& record, const QString& path, const QPageSize& pageSize);
 
 } // namespace quillmere

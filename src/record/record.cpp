@@ -39,19 +39,11 @@ constexpr std::array<AbilityRows, 7> abilityRows{{
     {COM, {}, {}},
 }};
 
-constexpr std::string_view hitPointsLabel = "Hit Points";
-constexpr std::string_view goldLabel = "Gold Pieces";
-
-bool flagReadsSet(std::string_view flag) {
-    const auto value = strictReading(flag);
-    return value && *value != 0.0;
-}
-
 // The accepted text once the step accepted it, else the picker's text unless
 // it is still the prompt it starts with.
 RecordChoice choice(const Sheet::Texts& texts, Field flag, Field acceptedField, Field picker) {
     const std::string_view label = info(picker).description;
-    if (flagReadsSet(texts[indexOf(flag)]))
+    if (flagIsSet(texts[indexOf(flag)]))
         return {label, texts[indexOf(acceptedField)], true};
     const std::string_view picked = texts[indexOf(picker)];
     return {label, picked == info(picker).initialText ? std::string_view() : picked, false};
@@ -94,8 +86,9 @@ Record makeRecord(const Sheet::Texts& texts, std::string date) {
                 ability.details.push_back(entry(texts, detail));
         record.abilities.push_back(std::move(ability));
     }
-    record.hitPoints = {hitPointsLabel, texts[indexOf(PCHP)]};
-    record.gold = {goldLabel, texts[indexOf(Text1)]};
+    // The sheet's own captions: these are boxes to write in, not descriptions.
+    record.hitPoints = {info(PCHP).caption, texts[indexOf(PCHP)]};
+    record.gold = {info(Text1).caption, texts[indexOf(Text1)]};
     return record;
 }
 

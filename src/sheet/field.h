@@ -71,46 +71,50 @@ struct FieldInfo {
     std::string_view name;
     FieldKind kind;
     std::string_view initialText;
+    std::string_view caption;     // of the label beside its box on the sheet; empty: none
     std::string_view description; // what the field holds, in full words
 };
 
-inline constexpr std::array fieldInfos{
-    FieldInfo{Field::STG, "STG", FieldKind::Ability, "", "Strength"},
-    FieldInfo{Field::DEX, "DEX", FieldKind::Ability, "", "Dexterity"},
-    FieldInfo{Field::CON, "CON", FieldKind::Ability, "", "Constitution"},
-    FieldInfo{Field::INL, "INL", FieldKind::Ability, "", "Intelligence"},
-    FieldInfo{Field::WIS, "WIS", FieldKind::Ability, "", "Wisdom"},
-    FieldInfo{Field::CHA, "CHA", FieldKind::Ability, "", "Charisma"},
-    FieldInfo{Field::COM, "COM", FieldKind::Ability, "", "Comeliness"},
-    FieldInfo{Field::STPD, "STPD", FieldKind::StrengthPercentile, "", "Strength percentile"},
-    FieldInfo{Field::STHP, "STHP", FieldKind::Derived, "", "Hit probability adjustment"},
-    FieldInfo{Field::STDA, "STDA", FieldKind::Derived, "", "Damage adjustment"},
-    FieldInfo{Field::STWA, "STWA", FieldKind::Derived, "", "Weight allowance"},
-    FieldInfo{Field::STMP, "STMP", FieldKind::Derived, "", "Maximum press"},
-    FieldInfo{Field::STOD, "STOD", FieldKind::Derived, "", "Open doors, chances in 6"},
-    FieldInfo{Field::STBL, "STBL", FieldKind::Derived, "", "Bend bars / lift gates, percent"},
-    FieldInfo{Field::DXRA, "DXRA", FieldKind::Derived, "", "Reaction adjustment"},
-    FieldInfo{Field::DXMA, "DXMA", FieldKind::Derived, "", "Missile attack adjustment"},
-    FieldInfo{Field::DXDA, "DXDA", FieldKind::Derived, "", "Defensive adjustment"},
-    FieldInfo{Field::CNHP, "CNHP", FieldKind::Derived, "", "Hit point adjustment"},
-    FieldInfo{Field::CNSS, "CNSS", FieldKind::Derived, "", "System shock survival, percent"},
-    FieldInfo{Field::CNRS, "CNRS", FieldKind::Derived, "", "Resurrection survival, percent"},
-    FieldInfo{Field::CNPS, "CNPS", FieldKind::Derived, "", "Poison saving throw adjustment"},
-    FieldInfo{Field::INNL, "INNL", FieldKind::Derived, "", "Number of languages"},
-    FieldInfo{Field::INML, "INML", FieldKind::Derived, "", "Maximum spell level"},
-    FieldInfo{Field::INCL, "INCL", FieldKind::Derived, "", "Chance to learn a spell, percent"},
-    FieldInfo{Field::INMS, "INMS", FieldKind::Derived, "", "Maximum number of spells per level"},
-    FieldInfo{Field::INII, "INII", FieldKind::Derived, "", "Immunity to illusions"},
-    FieldInfo{Field::RAFLG, "RAFLG", FieldKind::StepState, "0", "Race chosen"},
-    FieldInfo{Field::PCRaceT, "PCRaceT", FieldKind::StepState, "", "Accepted race"},
-    FieldInfo{Field::CLFLG, "CLFLG", FieldKind::StepState, "0", "Class chosen"},
-    FieldInfo{Field::PCClassT, "PCClassT", FieldKind::StepState, "", "Accepted class"},
-    FieldInfo{Field::CLCAT, "CLCAT", FieldKind::StepState, "0", "Class category"},
-    FieldInfo{Field::PCRace, "PCRace", FieldKind::Picker, "Select Race", "Race"},
-    FieldInfo{Field::PCClass, "PCClass", FieldKind::Picker, "Select Class", "Class"},
-    FieldInfo{Field::PCHP, "PCHP", FieldKind::FreeEntry, "0", "Hit points, yours to fill in"},
-    FieldInfo{Field::Text1, "Text1", FieldKind::FreeEntry, "0", "Gold pieces, yours to fill in"},
-};
+// clang-format off
+inline constexpr auto fieldInfos = std::to_array<FieldInfo>({
+    //                Name        Kind                           Initial text    Caption                   Description
+    {Field::STG,      "STG",      FieldKind::Ability,            "",             "STR",                    "Strength"},
+    {Field::DEX,      "DEX",      FieldKind::Ability,            "",             "DEX",                    "Dexterity"},
+    {Field::CON,      "CON",      FieldKind::Ability,            "",             "CON",                    "Constitution"},
+    {Field::INL,      "INL",      FieldKind::Ability,            "",             "INT",                    "Intelligence"},
+    {Field::WIS,      "WIS",      FieldKind::Ability,            "",             "WIS",                    "Wisdom"},
+    {Field::CHA,      "CHA",      FieldKind::Ability,            "",             "CHA",                    "Charisma"},
+    {Field::COM,      "COM",      FieldKind::Ability,            "",             "COM",                    "Comeliness"},
+    {Field::STPD,     "STPD",     FieldKind::StrengthPercentile, "",             "/",                      "Strength percentile"},
+    {Field::STHP,     "STHP",     FieldKind::Derived,            "",             "Hit Prob",               "Hit probability adjustment"},
+    {Field::STDA,     "STDA",     FieldKind::Derived,            "",             "Dam Adj",                "Damage adjustment"},
+    {Field::STWA,     "STWA",     FieldKind::Derived,            "",             "Wgt Allow",              "Weight allowance"},
+    {Field::STMP,     "STMP",     FieldKind::Derived,            "",             "Max Press",              "Maximum press"},
+    {Field::STOD,     "STOD",     FieldKind::Derived,            "",             "Open Doors",             "Open doors, chances in 6"},
+    {Field::STBL,     "STBL",     FieldKind::Derived,            "",             "Bend Bars / Lift Gates", "Bend bars / lift gates, percent"},
+    {Field::DXRA,     "DXRA",     FieldKind::Derived,            "",             "Reac Adj",               "Reaction adjustment"},
+    {Field::DXMA,     "DXMA",     FieldKind::Derived,            "",             "Miss Atk Adj",           "Missile attack adjustment"},
+    {Field::DXDA,     "DXDA",     FieldKind::Derived,            "",             "Def Adj",                "Defensive adjustment"},
+    {Field::CNHP,     "CNHP",     FieldKind::Derived,            "",             "HP Adj",                 "Hit point adjustment"},
+    {Field::CNSS,     "CNSS",     FieldKind::Derived,            "",             "System Shock",           "System shock survival, percent"},
+    {Field::CNRS,     "CNRS",     FieldKind::Derived,            "",             "Ress Surv",              "Resurrection survival, percent"},
+    {Field::CNPS,     "CNPS",     FieldKind::Derived,            "",             "Pois Save",              "Poison saving throw adjustment"},
+    {Field::INNL,     "INNL",     FieldKind::Derived,            "",             "# of Lang",              "Number of languages"},
+    {Field::INML,     "INML",     FieldKind::Derived,            "",             "Max Spell Lvl",          "Maximum spell level"},
+    {Field::INCL,     "INCL",     FieldKind::Derived,            "",             "Chanc Lrn Sp",           "Chance to learn a spell, percent"},
+    {Field::INMS,     "INMS",     FieldKind::Derived,            "",             "Max # Spells",           "Maximum number of spells per level"},
+    {Field::INII,     "INII",     FieldKind::Derived,            "",             "Illusion Immunity",      "Immunity to illusions"},
+    {Field::RAFLG,    "RAFLG",    FieldKind::StepState,          "0",            "",                       "Race chosen"},
+    {Field::PCRaceT,  "PCRaceT",  FieldKind::StepState,          "",             "",                       "Accepted race"},
+    {Field::CLFLG,    "CLFLG",    FieldKind::StepState,          "0",            "",                       "Class chosen"},
+    {Field::PCClassT, "PCClassT", FieldKind::StepState,          "",             "",                       "Accepted class"},
+    {Field::CLCAT,    "CLCAT",    FieldKind::StepState,          "0",            "",                       "Class category"},
+    {Field::PCRace,   "PCRace",   FieldKind::Picker,             "Select Race",  "Race",                   "Race"},
+    {Field::PCClass,  "PCClass",  FieldKind::Picker,             "Select Class", "Class",                  "Class"},
+    {Field::PCHP,     "PCHP",     FieldKind::FreeEntry,          "0",            "Hit Points",             "Hit points, yours to fill in"},
+    {Field::Text1,    "Text1",    FieldKind::FreeEntry,          "0",            "Gold Pieces",            "Gold pieces, yours to fill in"},
+});
+// clang-format on
 
 inline constexpr std::size_t fieldCount = fieldInfos.size();
 

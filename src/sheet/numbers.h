@@ -29,6 +29,13 @@ double lenientReading(std::string_view text);
 // infinity is written as the largest finite double, a NaN as "0".
 std::string numberText(double value);
 
+// A step-state flag ("0" or "1" as the steps write it) is set when it reads as
+// a number other than 0; an empty or non-numeric flag leaves its step open.
+inline bool flagIsSet(std::string_view flag) {
+    const auto value = strictReading(flag);
+    return value && *value != 0.0;
+}
+
 // Integer text: an optional "-" then digits, no leading zeros, no "-0".
 constexpr bool isIntegerText(std::string_view text) {
     const bool negative = !text.empty() && text.front() == '-';

@@ -8,7 +8,6 @@
 #include "sheet/sheet.h"
 #include "steps/message_box.h"
 #include "steps/random_source.h"
-#include "steps/step_flag.h"
 
 #include <algorithm>
 #include <array>
@@ -41,7 +40,7 @@ int percentileFromDraw(float draw) {
 
 ClassOutcome adjustForClass(Sheet& sheet, MessageBox& messages, RandomSource& random) {
     using Result = ClassOutcome::Result;
-    if (flagIsSet(sheet, CLFLG)) {
+    if (flagIsSet(sheet.text(CLFLG))) {
         messages.show(classAlreadyChosenMessage);
         sheet.write(PCClass, sheet.text(PCClassT));
         ClassOutcome locked;
@@ -59,6 +58,7 @@ ClassOutcome adjustForClass(Sheet& sheet, MessageBox& messages, RandomSource& ra
     } else if (isOneOf(chosen, spellCasters)) {
         sheet.write(CLCAT, "2");
         outcome.spellCasterRow = applySpellCasterTable(sheet);
+        outcome.intelligence = sheet.text(INL);
     } else {
         sheet.write(CLCAT, "0");
     }
@@ -74,6 +74,7 @@ ClassOutcome adjustForClass(Sheet& sheet, MessageBox& messages, RandomSource& ra
         random.reseed();
         sheet.write(STPD, numberText(percentileFromDraw(random.draw())));
         outcome.percentile = sheet.text(STPD);
+        outcome.strength = sheet.text(STG);
     }
     if (fighting && readsAs(sheet, CON, 18)) {
         sheet.write(CNHP, "4");

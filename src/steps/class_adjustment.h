@@ -31,7 +31,9 @@ struct ClassOutcome {
     std::string chosen;          // the picker's text; for AlreadyChosen, the locked class
     std::string category;        // what the class category became; empty for AlreadyChosen
     bool spellCasterRow = false; // the spell-caster table wrote its row
-    std::optional<std::string> percentile;         // the Strength percentile written
+    std::optional<std::string> percentile; // the Strength percentile written
+    std::string strength;                  // with a percentile: the Strength it was rolled for
+    std::string intelligence; // a mage's or illusionist's, as the spell-caster table read it
     std::optional<std::string> hitPointAdjustment; // the last hit point adjustment written
     std::vector<Shortfall> unmet;                  // Refused: every minimum missed
 };

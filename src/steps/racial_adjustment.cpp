@@ -5,7 +5,6 @@
 #include "sheet/numbers.h"
 #include "sheet/sheet.h"
 #include "steps/message_box.h"
-#include "steps/step_flag.h"
 
 #include <string>
 
@@ -14,7 +13,7 @@ namespace quillmere {
 RaceOutcome adjustForRace(Sheet& sheet, MessageBox& messages) {
     using enum Field;
     using Result = RaceOutcome::Result;
-    if (flagIsSet(sheet, RAFLG)) {
+    if (flagIsSet(sheet.text(RAFLG))) {
         messages.show(raceAlreadyChosenMessage);
         sheet.write(PCRace, sheet.text(PCRaceT));
         return {Result::AlreadyChosen, sheet.text(PCRaceT), {}, {}};

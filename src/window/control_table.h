@@ -14,7 +14,7 @@ namespace quillmere {
 // The sheet window, described the way its layout was drawn: every control by
 // name, kind, place in twips, caption and look, with all the window needs to
 // wire it: the field a box shows or a label captions, the control's place in
-// the keyboard order, and the step a button runs and what it does. The window is built from this
+// the keyboard order, and the step a button runs. The window is built from this
 // table by one loop; nothing is placed or wired outside it.
 
 inline constexpr int twipsPerPixel = 15; // a twip is 1/1440 inch: 15 to a pixel at 96 dpi
@@ -64,37 +64,40 @@ struct ControlRow {
     std::string_view text; // caption, or the initial text of a box's or picker's field
     Look look;
     std::optional<Field> field{}; // the field a box or picker shows, or a label captions
-    std::string_view tip{};       // what a button's step does
     int keyboardPlace = 0;        // from 1; 0 for controls that take no focus
     Step step = Step::None;       // the step a button runs, or an instruction is about
 };
 
 namespace rows {
 
-constexpr ControlRow label(std::string_view name, Twips place, std::string_view caption, Look look,
-                           std::optional<Field> captions = {}) {
-    return {name, ControlKind::Label, place, caption, look, captions};
+constexpr ControlRow label(std::string_view name, Twips place, std::string_view text, Look look) {
+    return {name, ControlKind::Label, place, text, look};
+}
+
+// The label beside a field's box, with the field's caption.
+constexpr ControlRow caption(std::string_view name, Twips place, Look look, Field field) {
+    return {name, ControlKind::Label, place, info(field).caption, look, field};
 }
 
 // An instruction beside a step's button.
 constexpr ControlRow instruction(std::string_view name, Twips place, std::string_view caption,
                                  Look look, Step step) {
-    return {name, ControlKind::Label, place, caption, look, {}, {}, 0, step};
+    return {name, ControlKind::Label, place, caption, look, {}, 0, step};
 }
 
 constexpr ControlRow box(Field field, Twips place, Look look, int keyboardPlace) {
-    return {fieldName(field), ControlKind::TextBox, place, info(field).initialText, look, field, {},
+    return {fieldName(field), ControlKind::TextBox, place, info(field).initialText, look, field,
             keyboardPlace};
 }
 
 constexpr ControlRow picker(Field field, Twips place, int keyboardPlace) {
-    return {fieldName(field), ControlKind::Picker, place, info(field).initialText, plain, field, {},
+    return {fieldName(field), ControlKind::Picker, place, info(field).initialText, plain, field,
             keyboardPlace};
 }
 
 constexpr ControlRow button(std::string_view name, Twips place, std::string_view caption,
-                            std::string_view tip, int keyboardPlace, Step step) {
-    return {name, ControlKind::Button, place, caption, plain, {}, tip, keyboardPlace, step};
+                            int keyboardPlace, Step step) {
+    return {name, ControlKind::Button, place, caption, plain, {}, keyboardPlace, step};
 }
 
 constexpr ControlRow shape(std::string_view name, Twips place) {
@@ -115,9 +118,9 @@ inline constexpr auto controlTable = [] {
     // clang-format off
     return std::array{
         // Pickers and the step-state line under them
-        label("Label8", {120, 120, 735, 255}, "Race", {9.75, Bold}, PCRace),
+        caption("Label8", {120, 120, 735, 255}, {9.75, Bold}, PCRace),
         picker(PCRace, {840, 120, 2415, 315}, 10),
-        label("Label20", {3600, 120, 735, 255}, "Class", {9.75, Bold}, PCClass),
+        caption("Label20", {3600, 120, 735, 255}, {9.75, Bold}, PCClass),
         picker(PCClass, {4320, 120, 2775, 315}, 20),
         line("Line1", 120, 480, 10080, 480),
         box(RAFLG, {2280, 600, 255, 285}, plain, 12),
@@ -128,82 +131,82 @@ inline constexpr auto controlTable = [] {
         // Abilities
         shape("Shape1", {120, 600, 2055, 3615}),
         label("Label10", {240, 720, 1095, 495}, "Character Statistics", {9.75, Bold}),
-        label("Label1", {240, 1320, 615, 375}, "STR", {9.75, Bold}, STG),
+        caption("Label1", {240, 1320, 615, 375}, {9.75, Bold}, STG),
         box(STG, {840, 1320, 495, 375}, {9.75, Centred}, 1),
-        label("Label3", {240, 1800, 615, 375}, "DEX", {9.75, Bold}, DEX),
+        caption("Label3", {240, 1800, 615, 375}, {9.75, Bold}, DEX),
         box(DEX, {840, 1800, 495, 375}, {9.75, Centred}, 3),
-        label("Label5", {240, 2280, 615, 375}, "CON", {9.75, Bold}, CON),
+        caption("Label5", {240, 2280, 615, 375}, {9.75, Bold}, CON),
         box(CON, {840, 2280, 495, 375}, {9.75, Centred}, 5),
-        label("Label2", {240, 2760, 615, 375}, "INT", {9.75, Bold}, INL),
+        caption("Label2", {240, 2760, 615, 375}, {9.75, Bold}, INL),
         box(INL, {840, 2760, 495, 375}, {9.75, Centred}, 2),
-        label("Label4", {240, 3240, 615, 375}, "WIS", {9.75, Bold}, WIS),
+        caption("Label4", {240, 3240, 615, 375}, {9.75, Bold}, WIS),
         box(WIS, {840, 3240, 495, 375}, {9.75, Centred}, 4),
-        label("Label6", {240, 3720, 615, 375}, "CHA", {9.75, Bold}, CHA),
+        caption("Label6", {240, 3720, 615, 375}, {9.75, Bold}, CHA),
         box(CHA, {840, 3720, 495, 375}, {9.75, Centred}, 6),
         // Hidden, so it never takes the focus; it keeps its place in the order.
-        label("Label7", {240, 4320, 615, 375}, "COM", {9.75, Bold | Hidden}, COM),
+        caption("Label7", {240, 4320, 615, 375}, {9.75, Bold | Hidden}, COM),
         box(COM, {840, 4320, 495, 375}, {9.75, Centred | Hidden}, 7),
         // Strength row
-        label("Label25", {1440, 1320, 135, 375}, "/", {13.5, Plain}, STPD),
+        caption("Label25", {1440, 1320, 135, 375}, {13.5, Plain}, STPD),
         box(STPD, {1560, 1320, 495, 375}, {9.75, Plain}, 24),
-        label("Label14", {2280, 1320, 495, 375}, "Hit Prob", plain, STHP),
+        caption("Label14", {2280, 1320, 495, 375}, plain, STHP),
         box(STHP, {2760, 1320, 495, 375}, plain, 13),
-        label("Label15", {3480, 1320, 495, 375}, "Dam Adj", plain, STDA),
+        caption("Label15", {3480, 1320, 495, 375}, plain, STDA),
         box(STDA, {3840, 1320, 495, 375}, plain, 14),
-        label("Label16", {4560, 1320, 495, 375}, "Wgt Allow", plain, STWA),
+        caption("Label16", {4560, 1320, 495, 375}, plain, STWA),
         box(STWA, {5040, 1320, 495, 375}, plain, 15),
-        label("Label17", {5760, 1320, 495, 375}, "Max Press", plain, STMP),
+        caption("Label17", {5760, 1320, 495, 375}, plain, STMP),
         box(STMP, {6240, 1320, 495, 375}, plain, 16),
-        label("Label18", {6960, 1320, 495, 375}, "Open Doors", plain, STOD),
+        caption("Label18", {6960, 1320, 495, 375}, plain, STOD),
         box(STOD, {7440, 1320, 495, 375}, plain, 17),
-        label("Label19", {8160, 1320, 975, 375}, "Bend Bars / Lift Gates", plain, STBL),
+        caption("Label19", {8160, 1320, 975, 375}, plain, STBL),
         box(STBL, {9120, 1320, 375, 375}, plain, 18),
         // Centred: its left pixel lies under STBL, which would cut the "%".
         label("Label21", {9480, 1320, 255, 375}, "%", {12, Centred}),
         // Dexterity row
-        label("Label22", {2280, 1800, 495, 375}, "Reac Adj", plain, DXRA),
+        caption("Label22", {2280, 1800, 495, 375}, plain, DXRA),
         box(DXRA, {2760, 1800, 495, 375}, plain, 21),
-        label("Label23", {4320, 1800, 735, 375}, "Miss Atk Adj", plain, DXMA),
+        caption("Label23", {4320, 1800, 735, 375}, plain, DXMA),
         box(DXMA, {5040, 1800, 495, 375}, plain, 22),
-        label("Label24", {6960, 1800, 495, 375}, "Def Adj", plain, DXDA),
+        caption("Label24", {6960, 1800, 495, 375}, plain, DXDA),
         box(DXDA, {7440, 1800, 495, 375}, plain, 23),
         // Constitution row
-        label("Label26", {2280, 2280, 375, 375}, "HP Adj", plain, CNHP),
+        caption("Label26", {2280, 2280, 375, 375}, plain, CNHP),
         box(CNHP, {2760, 2280, 495, 375}, plain, 25),
-        label("Label27", {4320, 2280, 615, 375}, "System Shock", plain, CNSS),
+        caption("Label27", {4320, 2280, 615, 375}, plain, CNSS),
         box(CNSS, {5040, 2280, 495, 375}, plain, 26),
-        label("Label28", {5760, 2280, 495, 375}, "Ress Surv", plain, CNRS),
+        caption("Label28", {5760, 2280, 495, 375}, plain, CNRS),
         box(CNRS, {6240, 2280, 495, 375}, plain, 27),
-        label("Label29", {6960, 2280, 375, 375}, "Pois Save", plain, CNPS),
+        caption("Label29", {6960, 2280, 375, 375}, plain, CNPS),
         box(CNPS, {7440, 2280, 495, 375}, plain, 28),
         // Intelligence row
-        label("Label30", {2280, 2760, 375, 375}, "# of Lang", plain, INNL),
+        caption("Label30", {2280, 2760, 375, 375}, plain, INNL),
         box(INNL, {2760, 2760, 495, 375}, plain, 29),
         // 645 twips wide rather than 615: "Spell Lvl" needs the extra two pixels
         // to share a line, and three lines do not fit.
-        label("Label31", {4320, 2760, 645, 375}, "Max Spell Lvl", plain, INML),
+        caption("Label31", {4320, 2760, 645, 375}, plain, INML),
         box(INML, {5040, 2760, 495, 375}, plain, 30),
-        label("Label32", {5760, 2760, 495, 375}, "Chanc Lrn Sp", plain, INCL),
+        caption("Label32", {5760, 2760, 495, 375}, plain, INCL),
         box(INCL, {6240, 2760, 495, 375}, plain, 31),
-        label("Label33", {6960, 2760, 495, 375}, "Max # Spells", plain, INMS),
+        caption("Label33", {6960, 2760, 495, 375}, plain, INMS),
         box(INMS, {7440, 2760, 495, 375}, plain, 32),
-        label("Label34", {8160, 2760, 735, 375}, "Illusion Immunity", plain, INII),
+        caption("Label34", {8160, 2760, 735, 375}, plain, INII),
         box(INII, {8880, 2760, 855, 375}, plain, 33),
         // Hit points and gold
         shape("Shape3", {120, 4800, 1335, 2295}),
-        label("Label35", {240, 4920, 615, 375}, "Hit Points", {8.25, Bold}, PCHP),
+        caption("Label35", {240, 4920, 615, 375}, {8.25, Bold}, PCHP),
         box(PCHP, {840, 4920, 495, 375}, plain, 36),
         line("Line2", 120, 5400, 1440, 5400),
-        label("Label36", {240, 5520, 615, 375}, "Gold Pieces", {8.25, Bold}, Text1),
+        caption("Label36", {240, 5520, 615, 375}, {8.25, Bold}, Text1),
         box(Text1, {840, 5520, 495, 375}, plain, 37),
         // The three steps
         shape("Shape2", {7200, 5520, 3735, 3015}),
         instruction("Label11", {8160, 6000, 1095, 495}, "Step One: Click - - - - >", {9.75, Plain}, GenerateStatistics),
-        button("Command1", {9240, 6120, 1575, 495}, "Generate Statistics", "Roll the seven abilities for a new character", 8, GenerateStatistics),
+        button("Command1", {9240, 6120, 1575, 495}, "Generate Statistics", 8, GenerateStatistics),
         instruction("Label12", {7320, 6720, 1935, 495}, "Step Two: Choose a race and Click - - - - >", {9.75, Plain}, RacialAdjustment),
-        button("Command2", {9240, 6840, 1575, 495}, "Racial Adjustment", "Apply the chosen race's ability changes if its minimums are met", 9, RacialAdjustment),
+        button("Command2", {9240, 6840, 1575, 495}, "Racial Adjustment", 9, RacialAdjustment),
         instruction("Label13", {7320, 7440, 1935, 495}, "Step Three: Choose a class and Click - - >", {9.75, Plain}, ClassAdjustment),
-        button("Command3", {9240, 7560, 1575, 495}, "Class Adjustment", "Apply what the chosen class adds, and lock a fighter, paladin or ranger that meets its minimums", 11, ClassAdjustment),
+        button("Command3", {9240, 7560, 1575, 495}, "Class Adjustment", 11, ClassAdjustment),
     };
     // clang-format on
 }();
@@ -228,6 +231,13 @@ inline constexpr auto keyboardOrder = [] {
 }();
 
 inline constexpr std::string_view firstFocus = keyboardOrder.front();
+
+// The button of a step, whose caption names the step everywhere.
+constexpr const ControlRow& buttonOf(Step step) {
+    return *std::ranges::find_if(controlTable, [step](const ControlRow& row) {
+        return row.kind == ControlKind::Button && row.step == step;
+    });
+}
 
 // Mistakes in the table that would otherwise only show on the screen.
 consteval bool controlTableIsConsistent() {

@@ -13,9 +13,9 @@ void DialogMessageBox::show(std::string_view text) {
     // Centred over the sheet once it is up; the welcome comes before the sheet
     // and so has no parent.
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(qtText(sheetFrame.caption));
+    box.setWindowTitle(QString::fromUtf8(sheetFrame.caption));
     box.setTextFormat(Qt::PlainText);
-    box.setText(qtText(text));
+    box.setText(QString::fromUtf8(text));
     box.setIcon(QMessageBox::NoIcon);
     // A button of our own rather than the standard Ok: the standard one looks
     // up an icon theme for its tick, which costs the welcome a good part of

@@ -2,10 +2,10 @@
 #include "window/file_dialogs.h"
 
 #include "file/sheet_file.h"
-#include "window/print_plugin.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace quillmere {
 namespace {
@@ -52,7 +52,8 @@ QString ScreenFileDialogs::pdfPath(QWidget* parent, const QString& suggestion) {
 }
 
 bool ScreenFileDialogs::preparePrinter(QWidget* parent, QPrinter& printer) {
-    return PrintPlugin::instance().askForPrinter(parent, printer);
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 FileDialogs::Unsaved ScreenFileDialogs::askToSave(QWidget* parent, const QString& fileName) {

@@ -9,16 +9,12 @@
 
 namespace quillmere {
 
-// Field texts and captions are UTF-8.
-inline QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
+// A list of the program's own names (UTF-8) for a widget that lists them.
 template <std::size_t N> QStringList qtTexts(const std::array<std::string_view, N>& texts) {
     QStringList list;
     list.reserve(static_cast<qsizetype>(N));
     for (const std::string_view text : texts)
-        list.append(qtText(text));
+        list.append(QString::fromUtf8(text));
     return list;
 }
 

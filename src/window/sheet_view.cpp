@@ -3,14 +3,10 @@
 
 #include "rules/race_and_class_lists.h"
 #include "sheet/sheet.h"
-#include "steps/class_adjustment.h"
-#include "steps/racial_adjustment.h"
-#include "steps/statistics_roll.h"
 #include "window/outline.h"
 #include "window/placement.h"
 #include "window/qt_text.h"
 #include "window/sheet_font.h"
-#include "window/step_report.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -57,14 +53,14 @@ void keepCursorInText(QLineEdit& box) {
 
 } // namespace
 
-SheetView::SheetView(Sheet& sheet, MessageBox& messages, RandomSource& random, QWidget* parent)
-    : QWidget(parent), sheet_(sheet), messages_(messages), random_(random) {
+SheetView::SheetView(Sheet& sheet, const StepActions& steps, QWidget* parent)
+    : QWidget(parent), sheet_(sheet), steps_(steps) {
     setFont(sheetFont(defaultPoints, false));
 
     for (std::size_t i = 0; i < controlTable.size(); ++i) {
         const ControlRow& row = controlTable[i];
         QWidget* control = createControl(i);
-        control->setObjectName(qtText(row.name));
+        control->setObjectName(QString::fromUtf8(row.name));
         control->setGeometry(pixelPlace(row));
         if (row.look.points > 0)
             control->setFont(sheetFont(row.look.points, (row.look.flags & Bold) != 0));
@@ -96,7 +92,7 @@ QWidget* SheetView::createControl(std::size_t index) {
     const ControlRow& row = controlTable[index];
     switch (row.kind) {
     case ControlKind::Label: {
-        auto* label = new QLabel(qtText(row.text), this);
+        auto* label = new QLabel(QString::fromUtf8(row.text), this);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         if (row.look.flags & Centred)
@@ -120,7 +116,7 @@ QWidget* SheetView::createBox(Field field, bool centred) {
     auto* box = new QLineEdit(this);
     keepAnyLength(*box);
     keepCursorInText(*box);
-    box->setText(qtText(sheet_.text(field)));
+    box->setText(QString::fromUtf8(sheet_.text(field)));
     box->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     // textEdited comes from the user only (typing, deleting, pasting, undoing),
     // so showing the sheet's own changes never writes them back.
@@ -146,7 +142,7 @@ QWidget* SheetView::createPicker(Field field) {
     picker->setCompleter(nullptr);
     keepAnyLength(*picker->lineEdit());
     keepCursorInText(*picker->lineEdit());
-    picker->setEditText(qtText(sheet_.text(field)));
+    picker->setEditText(QString::fromUtf8(sheet_.text(field)));
     // Typing, deleting, pasting or choosing an entry from the list: every change
     // of the text. showField blocks this while it shows the sheet's own writes.
     connect(picker, &QComboBox::currentTextChanged, this, [this, field](const QString& text) {
@@ -160,15 +156,10 @@ QWidget* SheetView::createPicker(Field field) {
 }
 
 QWidget* SheetView::createButton(const ControlRow& row) {
-    // The step is an action of the window, so a menu or a shortcut can hold
-    // the very same step; the button only triggers it.
-    auto* action = new QAction(QLatin1Char('&') + qtText(row.text), this);
-    action->setToolTip(qtText(row.tip));
-    action->setStatusTip(qtText(row.tip));
-    connect(action, &QAction::triggered, this, [this, step = row.step] { runStep(step); });
-    actions_[static_cast<std::size_t>(row.step)] = action;
-
-    auto* button = new QPushButton(qtText(row.text), this);
+    // The step is an action of the window, so a menu or a shortcut holds the
+    // very same step; the button only triggers it.
+    QAction* action = steps_[static_cast<std::size_t>(row.step)];
+    auto* button = new QPushButton(QString::fromUtf8(row.text), this);
     // Return and Enter click it too, as Space does.
     button->setAutoDefault(true);
     button->setStatusTip(action->statusTip());
@@ -176,22 +167,6 @@ QWidget* SheetView::createButton(const ControlRow& row) {
     connect(button, &QPushButton::clicked, action, &QAction::trigger);
     buttons_[static_cast<std::size_t>(row.step)] = button;
     return button;
-}
-
-void SheetView::runStep(Step step) {
-    switch (step) {
-    case Step::GenerateStatistics:
-        emit stepReported(reportOf(rollStatistics(sheet_, random_)));
-        break;
-    case Step::RacialAdjustment:
-        emit stepReported(reportOf(adjustForRace(sheet_, messages_)));
-        break;
-    case Step::ClassAdjustment:
-        emit stepReported(reportOf(adjustForClass(sheet_, messages_, random_), sheet_));
-        break;
-    case Step::None:
-        break;
-    }
 }
 
 bool SheetView::eventFilter(QObject* watched, QEvent* event) {
@@ -231,10 +206,6 @@ void SheetView::focusFirstControl() {
     control(firstFocus)->setFocus();
 }
 
-QAction* SheetView::stepAction(Step step) const {
-    return actions_[static_cast<std::size_t>(step)];
-}
-
 QWidget* SheetView::control(std::string_view name) const {
     const auto row = std::ranges::find(controlTable, name, &ControlRow::name);
     return controls_[static_cast<std::size_t>(row - controlTable.begin())];
@@ -252,7 +223,7 @@ void SheetView::describeControls() {
         auto* label = static_cast<QLabel*>(controls_[i]);
         QWidget* box = fieldControl(*row.field);
         label->setBuddy(box);
-        const QString words = qtText(info(*row.field).description);
+        const QString words = QString::fromUtf8(info(*row.field).description);
         // A caption of no words ("/") is no name to speak: the full words are.
         const QString caption = label->text();
         const bool spoken = std::ranges::any_of(caption, [](QChar c) { return c.isLetter(); });
@@ -267,8 +238,8 @@ void SheetView::describeControls() {
     for (const auto& entry : fieldInfos) {
         QWidget* box = fieldControl(entry.field);
         if (box->accessibleName().isEmpty()) {
-            box->setAccessibleName(qtText(entry.description));
-            box->setToolTip(qtText(entry.description));
+            box->setAccessibleName(QString::fromUtf8(entry.description));
+            box->setToolTip(QString::fromUtf8(entry.description));
         }
     }
 }
@@ -281,11 +252,11 @@ void SheetView::describeSteps() {
         if (row.kind != ControlKind::Label || row.step == Step::None)
             continue;
         // Read aloud, the arrow that points at the button is noise.
-        QString instruction = qtText(row.text);
+        QString instruction = QString::fromUtf8(row.text);
         while (instruction.endsWith(QLatin1Char('>')) || instruction.endsWith(QLatin1Char('-')) ||
                instruction.endsWith(QLatin1Char(' ')))
             instruction.chop(1);
-        QAction* action = stepAction(row.step);
+        QAction* action = steps_[static_cast<std::size_t>(row.step)];
         QPushButton* button = buttons_[static_cast<std::size_t>(row.step)];
         const auto describe = [button, action, instruction] {
             button->setToolTip(action->toolTip());
@@ -314,7 +285,7 @@ void SheetView::orderKeyboard() {
 }
 
 void SheetView::showField(Field field) {
-    const QString text = qtText(sheet_.text(field));
+    const QString text = QString::fromUtf8(sheet_.text(field));
     QLineEdit* editor = editors_[indexOf(field)];
     // Only a real difference is shown, so the cursor stays where the user
     // is typing when the sheet reports the user's own edit back.

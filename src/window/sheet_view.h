@@ -18,31 +18,27 @@ class QPushButton;
 
 namespace quillmere {
 
-class MessageBox;
-class RandomSource;
+// The actions that run the steps, by step; the window owns them.
+using StepActions = std::array<QAction*, stepCount>;
 
 // The sheet's own area of the window, built from the control table: each box
 // and picker shows one field, a user's edit is written straight into the
-// sheet, and every change the sheet reports is shown in its control. The
-// sheet, message box and random source must outlive the view; the view stops
-// listening to the sheet when it goes, so a sheet may outlive it.
+// sheet, every change the sheet reports is shown in its control, and each
+// step's button triggers the window's action for that step. The sheet and the
+// actions must outlive the view; the view stops listening to the sheet when
+// it goes, so a sheet may outlive it.
 class SheetView final : public QWidget {
     Q_OBJECT
 
 public:
-    SheetView(Sheet& sheet, MessageBox& messages, RandomSource& random, QWidget* parent = nullptr);
+    SheetView(Sheet& sheet, const StepActions& steps, QWidget* parent = nullptr);
     ~SheetView() override;
 
     // Gives the focus to the control first in the keyboard order (now, or
     // when the window is first activated).
     void focusFirstControl();
 
-    // The action that runs a step; the step's button triggers it.
-    QAction* stepAction(Step step) const;
-
 signals:
-    // A step has run; the sentence says what it did and why.
-    void stepReported(const QString& sentence);
     // The user changed a box's or picker's text.
     void edited();
 
@@ -54,7 +50,6 @@ private:
     QWidget* createBox(Field field, bool centred);
     QWidget* createPicker(Field field);
     QWidget* createButton(const ControlRow& row);
-    void runStep(Step step);
     QWidget* control(std::string_view name) const;
     QWidget* fieldControl(Field field) const;
     void describeControls();
@@ -64,12 +59,10 @@ private:
     void showField(Field field);
 
     Sheet& sheet_;
-    MessageBox& messages_;
-    RandomSource& random_;
+    StepActions steps_;
     std::array<QWidget*, controlTable.size()> controls_{};
     std::array<QLineEdit*, fieldCount> editors_{};
     std::array<QComboBox*, fieldCount> pickers_{};
-    std::array<QAction*, stepCount> actions_{};
     std::array<QPushButton*, stepCount> buttons_{};
     Sheet::ListenerId listenerId_ = 0;
 };

@@ -2,15 +2,20 @@
 #include "window/sheet_window.h"
 
 #include "file/sheet_file.h"
+#include "page/page_size.h"
+#include "page/record_page.h"
 #include "record/record.h"
 #include "record/record_markdown.h"
 #include "record/record_text.h"
+#include "steps/class_adjustment.h"
+#include "steps/racial_adjustment.h"
+#include "steps/statistics_roll.h"
 #include "window/file_dialogs.h"
 #include "window/placement.h"
-#include "window/print_plugin.h"
 #include "window/qt_text.h"
 #include "window/recent_files.h"
 #include "window/sheet_view.h"
+#include "window/step_report.h"
 #include "window/text_mime_data.h"
 
 #include <QAction>
@@ -27,6 +32,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
@@ -38,11 +45,24 @@
 namespace quillmere {
 namespace {
 
-constexpr std::array stepShortcuts{
-    std::pair{Step::GenerateStatistics, Qt::CTRL | Qt::Key_1},
-    std::pair{Step::RacialAdjustment, Qt::CTRL | Qt::Key_2},
-    std::pair{Step::ClassAdjustment, Qt::CTRL | Qt::Key_3},
+// The steps as the window's commands: each is one action, which its button on
+// the sheet, its entry in the Character menu and its shortcut all trigger.
+struct StepCommand {
+    Step step;
+    QKeyCombination key;
+    const char* tip; // what it does
 };
+
+constexpr std::array stepCommands{
+    StepCommand{Step::GenerateStatistics, Qt::CTRL | Qt::Key_1,
+                "Roll the seven abilities for a new character"},
+    StepCommand{Step::RacialAdjustment, Qt::CTRL | Qt::Key_2,
+                "Apply the chosen race's ability changes if its minimums are met"},
+    StepCommand{Step::ClassAdjustment, Qt::CTRL | Qt::Key_3,
+                "Apply what the chosen class adds, and lock a fighter, paladin or ranger that "
+                "meets its minimums"},
+};
+static_assert(stepCommands.size() + 1 == stepCount); // every step but None
 
 // This desktop's keys for a standard command, or the common ones where it has none.
 QList<QKeySequence> keysFor(QKeySequence::StandardKey command, QKeyCombination common) {
@@ -62,13 +82,20 @@ QString fileNameOf(const QString& path) {
     return QFileInfo(path).fileName();
 }
 
+// A printer laid out as finely as the PDF, on the paper of the user's locale.
+void setUpForRecord(QPrinter& printer) {
+    printer.setResolution(1200);
+    printer.setPageSize(defaultPageSize());
+}
+
 } // namespace
 
 SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& random,
                          FileDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), sheet_(sheet), dialogs_(dialogs) {
-    setWindowTitle(qtText(sheetFrame.caption));
-    view_ = new SheetView(sheet, messages, random);
+    : QMainWindow(parent), sheet_(sheet), messages_(messages), random_(random), dialogs_(dialogs) {
+    setWindowTitle(QString::fromUtf8(sheetFrame.caption));
+    createStepActions();
+    view_ = new SheetView(sheet, steps_);
     // The sheet keeps its size; where the screen is too small for it, it
     // scrolls inside the window instead of being cut off.
     scroller_ = new QScrollArea(this);
@@ -90,7 +117,39 @@ SheetWindow::~SheetWindow() {
 }
 
 QAction* SheetWindow::stepAction(Step step) const {
-    return view_->stepAction(step);
+    return steps_[static_cast<std::size_t>(step)];
+}
+
+void SheetWindow::createStepActions() {
+    for (const StepCommand& command : stepCommands) {
+        const QString name = QString::fromUtf8(buttonOf(command.step).text);
+        auto* action = new QAction(QLatin1Char('&') + name, this);
+        const QKeySequence shortcut(command.key);
+        action->setShortcut(shortcut);
+        action->setToolTip(QStringLiteral("%1 (%2)").arg(
+            QLatin1String(command.tip), shortcut.toString(QKeySequence::NativeText)));
+        action->setStatusTip(QLatin1String(command.tip));
+        connect(action, &QAction::triggered, this, [this, step = command.step] { runStep(step); });
+        steps_[static_cast<std::size_t>(command.step)] = action;
+    }
+}
+
+void SheetWindow::runStep(Step step) {
+    QString report;
+    switch (step) {
+    case Step::GenerateStatistics:
+        report = reportOf(rollStatistics(sheet_, random_));
+        break;
+    case Step::RacialAdjustment:
+        report = reportOf(adjustForRace(sheet_, messages_));
+        break;
+    case Step::ClassAdjustment:
+        report = reportOf(adjustForClass(sheet_, messages_, random_));
+        break;
+    case Step::None:
+        return;
+    }
+    statusLine_->setText(report);
 }
 
 void SheetWindow::createMenus() {
@@ -138,19 +197,17 @@ void SheetWindow::createMenus() {
             &QAction::triggered, this, &SheetWindow::copyAsMarkdown);
 
     QMenu* character = menuBar()->addMenu(QStringLiteral("&Character"));
-    for (const auto& [step, keys] : stepShortcuts) {
-        QAction* action = stepAction(step);
-        const QKeySequence shortcut(keys);
-        action->setShortcut(shortcut);
-        action->setToolTip(QStringLiteral("%1 (%2)").arg(
-            action->toolTip(), shortcut.toString(QKeySequence::NativeText)));
-        character->addAction(action);
-    }
+    for (const StepCommand& command : stepCommands)
+        character->addAction(stepAction(command.step));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(QStringLiteral("&Keyboard Shortcuts"), this, &SheetWindow::showShortcuts);
     help->addAction(QStringLiteral("&About Quillmere"), this, &SheetWindow::showAbout);
     help->addAction(QStringLiteral("About &Qt"), qApp, &QApplication::aboutQt);
+
+    for (const QAction* action : findChildren<QAction*>())
+        for (const QKeySequence& key : action->shortcuts())
+            menuShortcuts_.insert(key);
 }
 
 // The bottom line says what the last step did and why, until the next step or
@@ -163,7 +220,6 @@ void SheetWindow::createStatusLine() {
     statusLine_->setIndent(6); // in line with the sheet's own margin
     statusBar()->addWidget(statusLine_, 1);
     statusBar()->setSizeGripEnabled(false);
-    connect(view_, &SheetView::stepReported, statusLine_, &QLabel::setText);
     connect(view_, &SheetView::edited, statusLine_, &QLabel::clear);
 }
 
@@ -184,9 +240,8 @@ void SheetWindow::open() {
 
 bool SheetWindow::openFile(const QString& path) {
     SheetReading reading = openSheetFile(path);
-    if (const auto* problem = std::get_if<FileProblem>(&reading)) {
-        dialogs_.tell(this, QStringLiteral("Quillmere could not open “%1”: %2.")
-                                .arg(fileNameOf(path), problem->reason));
+    if (const auto* problem = std::get_if<Problem>(&reading)) {
+        tell(QStringLiteral("open “%1”").arg(fileNameOf(path)), *problem);
         return false;
     }
     loading_ = true;
@@ -211,10 +266,8 @@ bool SheetWindow::saveAs() {
 }
 
 bool SheetWindow::saveTo(const QString& path) {
-    const auto saved = saveSheetFile(sheet_.texts(), path);
-    if (const auto* problem = std::get_if<FileProblem>(&saved)) {
-        dialogs_.tell(this, QStringLiteral("Quillmere could not save “%1”: %2.")
-                                .arg(fileNameOf(path), problem->reason));
+    if (const Failure failure = saveSheetFile(sheet_.texts(), path)) {
+        tell(QStringLiteral("save “%1”").arg(fileNameOf(path)), *failure);
         return false;
     }
     tieTo(path);
@@ -237,30 +290,35 @@ void SheetWindow::exportPdf() {
     const QString path = dialogs_.pdfPath(this, suggestion);
     if (path.isEmpty())
         return;
-    PrintPlugin& pages = PrintPlugin::instance();
-    if (!pages.exportPdf(record(), path))
-        dialogs_.tell(this, QStringLiteral("Quillmere could not export “%1”: %2.")
-                                .arg(fileNameOf(path), pages.problem()));
+    if (const Failure failure = exportRecordPdf(record(), path, defaultPageSize()))
+        tell(QStringLiteral("export “%1”").arg(fileNameOf(path)), *failure);
 }
 
 void SheetWindow::print() {
-    PrintPlugin& printing = PrintPlugin::instance();
-    const PrintResult result =
-        printing.print(this, record(), [this](QWidget* parent, QPrinter& printer) {
-            return dialogs_.preparePrinter(parent, printer);
-        });
-    if (result == PrintResult::Failed)
-        dialogs_.tell(this, QStringLiteral("Quillmere could not print the character: %1.")
-                                .arg(printing.problem().isEmpty()
-                                         ? QStringLiteral("the printer could not be drawn on")
-                                         : printing.problem()));
+    QPrinter printer(QPrinter::HighResolution);
+    setUpForRecord(printer);
+    if (!dialogs_.preparePrinter(this, printer))
+        return;
+    if (const Failure failure = printRecord(printer, record()))
+        tell(QStringLiteral("print the character"), *failure);
 }
 
 void SheetWindow::printPreview() {
-    PrintPlugin& printing = PrintPlugin::instance();
-    if (!printing.preview(this, record()))
-        dialogs_.tell(this, QStringLiteral("Quillmere could not show the print preview: %1.")
-                                .arg(printing.problem()));
+    QPrinter printer(QPrinter::HighResolution);
+    setUpForRecord(printer);
+    QPrintPreviewDialog preview(&printer, this);
+    const Record shown = record();
+    // The preview draws the page anew whenever it is asked to; its own
+    // failure would only show as an empty page in the preview.
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+            [&shown](QPrinter* target) { printRecord(*target, shown); });
+    preview.exec();
+}
+
+// Every failure the user is told about is told the same way: what could not
+// be done, and the one reason it came to.
+void SheetWindow::tell(const QString& doing, const Problem& problem) {
+    dialogs_.tell(this, QStringLiteral("Quillmere could not %1: %2.").arg(doing, problem.reason));
 }
 
 void SheetWindow::copyAsText() {
@@ -290,8 +348,8 @@ bool SheetWindow::mayReplaceSheet() {
 void SheetWindow::tieTo(const QString& path) {
     filePath_ = QFileInfo(path).absoluteFilePath();
     // "[*]" is where the modified mark shows.
-    setWindowTitle(
-        QStringLiteral("%1[*] — %2").arg(fileNameOf(filePath_), qtText(sheetFrame.caption)));
+    setWindowTitle(QStringLiteral("%1[*] — %2")
+                       .arg(fileNameOf(filePath_), QString::fromUtf8(sheetFrame.caption)));
     setWindowFilePath(filePath_);
     setWindowModified(false);
     rememberRecentFile(filePath_);
@@ -308,12 +366,10 @@ void SheetWindow::noteChange() {
 bool SheetWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const QKeySequence pressed(key->keyCombination());
-        for (const QAction* action : findChildren<QAction*>())
-            if (action->shortcuts().contains(pressed)) {
-                event->ignore();
-                return true;
-            }
+        if (menuShortcuts_.contains(QKeySequence(key->keyCombination()))) {
+            event->ignore();
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -13,11 +13,13 @@
 // action. This window adds the menu bar, the file the sheet is tied to, and
 // a status line that says what each step did.
 
-#include "record/record.h"
 #include "sheet/sheet.h"
 #include "window/control_table.h"
+#include "window/sheet_view.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
+#include <QSet>
 
 class QLabel;
 class QMenu;
@@ -27,8 +29,9 @@ namespace quillmere {
 
 class FileDialogs;
 class MessageBox;
+struct Problem;
 class RandomSource;
-class SheetView;
+struct Record;
 
 // The program's window: the sheet, its menu bar and its file. The sheet,
 // message box, random source and dialogs must outlive the window.
@@ -56,6 +59,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void createStepActions();
+    void runStep(Step step);
     void createMenus();
     void createStatusLine();
     void open();
@@ -69,6 +74,7 @@ private:
     void printPreview();
     void copyAsText();
     void copyAsMarkdown();
+    void tell(const QString& doing, const Problem& problem);
     void tieTo(const QString& path);
     void noteChange();
     void fillRecentMenu();
@@ -78,7 +84,13 @@ private:
     void fitToScreen();
 
     Sheet& sheet_;
+    MessageBox& messages_;
+    RandomSource& random_;
     FileDialogs& dialogs_;
+    StepActions steps_{};
+    // The menus' keys, which win over a box's own; kept as the menus are
+    // built, since a key press in a box asks for them every time.
+    QSet<QKeySequence> menuShortcuts_;
     SheetView* view_ = nullptr;
     QScrollArea* scroller_ = nullptr;
     QMenu* recentMenu_ = nullptr;

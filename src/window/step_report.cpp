@@ -3,9 +3,7 @@
 
 #include "rules/race_and_class_lists.h"
 #include "rules/strength_percentile.h"
-#include "sheet/sheet.h"
-#include "window/control_table.h"
-#include "window/qt_text.h"
+#include "sheet/field.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -16,19 +14,11 @@ namespace {
 constexpr char startOver[] = "Generate Statistics begins a new character.";
 
 QString wordsFor(Field field) {
-    return qtText(info(field).description);
-}
-
-// The caption of the label beside an ability's box: "STR", "INT".
-QString captionOf(Field ability) {
-    const auto label = std::ranges::find_if(controlTable, [ability](const ControlRow& row) {
-        return row.kind == ControlKind::Label && row.field == ability;
-    });
-    return qtText(label->text);
+    return QString::fromUtf8(info(field).description);
 }
 
 QString quoted(const std::string& text) {
-    return QStringLiteral("“%1”").arg(qtText(text));
+    return QStringLiteral("“%1”").arg(QString::fromUtf8(text));
 }
 
 // "needs Constitution 11 or more (has 9)", every minimum joined.
@@ -38,16 +28,17 @@ QString needs(const std::vector<Shortfall>& unmet) {
         parts << QStringLiteral("%1 %2 or more (has %3)")
                      .arg(wordsFor(missed.minimum.ability))
                      .arg(missed.minimum.above + 1)
-                     .arg(missed.has.empty() ? QStringLiteral("none yet") : qtText(missed.has));
+                     .arg(missed.has.empty() ? QStringLiteral("none yet")
+                                             : QString::fromUtf8(missed.has));
     return QStringLiteral("needs ") + parts.join(QStringLiteral(", "));
 }
 
 // A text that differs from a list's entry only in case or blanks.
 template <typename List> QString nearestEntry(const std::string& text, const List& list) {
-    const QString typed = qtText(text).trimmed();
+    const QString typed = QString::fromUtf8(text).trimmed();
     for (const std::string_view entry : list)
-        if (typed.compare(qtText(entry), Qt::CaseInsensitive) == 0)
-            return qtText(entry);
+        if (typed.compare(QString::fromUtf8(entry), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(entry);
     return {};
 }
 
@@ -63,21 +54,21 @@ QString notOnList(const std::string& text, const List& list, const QString& what
 }
 
 // What the class step gave a fighting class or spell caster.
-QStringList classExtras(const ClassOutcome& outcome, const Sheet& sheet) {
+QStringList classExtras(const ClassOutcome& outcome) {
     QStringList extras;
     if (outcome.percentile) {
         // The step rolls a percentile for a Strength of 18 only.
-        const auto strength = exceptionalStrength(sheet.text(Field::STG), *outcome.percentile);
-        extras << (strength
-                       ? QStringLiteral("Strength %1").arg(qtText(*strength))
-                       : QStringLiteral("Strength percentile %1").arg(qtText(*outcome.percentile)));
+        const auto strength = exceptionalStrength(outcome.strength, *outcome.percentile);
+        extras << (strength ? QStringLiteral("Strength %1").arg(QString::fromUtf8(*strength))
+                            : QStringLiteral("Strength percentile %1")
+                                  .arg(QString::fromUtf8(*outcome.percentile)));
     }
     if (outcome.hitPointAdjustment)
-        extras
-            << QStringLiteral("hit point adjustment %1").arg(qtText(*outcome.hitPointAdjustment));
+        extras << QStringLiteral("hit point adjustment %1")
+                      .arg(QString::fromUtf8(*outcome.hitPointAdjustment));
     if (outcome.spellCasterRow)
         extras << QStringLiteral("the spell-caster lines for Intelligence %1")
-                      .arg(qtText(sheet.text(Field::INL)));
+                      .arg(QString::fromUtf8(outcome.intelligence));
     return extras;
 }
 
@@ -88,14 +79,14 @@ QString reportOf(const RollOutcome& outcome) {
     for (std::size_t i = 0; i < rolledAbilities.size(); ++i)
         if (rolledAbilities[i] != Field::COM) // hidden on the sheet
             rolled << QStringLiteral("%1 %2")
-                          .arg(captionOf(rolledAbilities[i]))
+                          .arg(QString::fromUtf8(info(rolledAbilities[i]).caption))
                           .arg(outcome.rolled[i]);
     return QStringLiteral("Rolled a new character: %1.").arg(rolled.join(QStringLiteral(", ")));
 }
 
 QString reportOf(const RaceOutcome& outcome) {
     using Result = RaceOutcome::Result;
-    const QString race = qtText(outcome.race);
+    const QString race = QString::fromUtf8(outcome.race);
     switch (outcome.result) {
     case Result::AlreadyChosen:
         return QStringLiteral("The race is already chosen: %1. %2")
@@ -120,10 +111,10 @@ QString reportOf(const RaceOutcome& outcome) {
                : QStringLiteral("%1 accepted: %2.").arg(race, changes.join(QStringLiteral(", ")));
 }
 
-QString reportOf(const ClassOutcome& outcome, const Sheet& sheet) {
+QString reportOf(const ClassOutcome& outcome) {
     using Result = ClassOutcome::Result;
-    const QString chosen = qtText(outcome.chosen);
-    const QStringList extras = classExtras(outcome, sheet);
+    const QString chosen = QString::fromUtf8(outcome.chosen);
+    const QStringList extras = classExtras(outcome);
     const QString applied = extras.join(QStringLiteral(", "));
     switch (outcome.result) {
     case Result::AlreadyChosen:
@@ -149,7 +140,7 @@ QString reportOf(const ClassOutcome& outcome, const Sheet& sheet) {
         return QStringLiteral("%1: %2.").arg(chosen, applied);
     if (outcome.category == "2")
         return QStringLiteral("%1: Intelligence %2 has no spell-caster lines (9 to 19 have).")
-            .arg(chosen, qtText(sheet.text(Field::INL)));
+            .arg(chosen, QString::fromUtf8(outcome.intelligence));
     if (outcome.category == "1")
         return QStringLiteral("%1: no fighting-class adjustment at this Strength and "
                               "Constitution.")

@@ -9,12 +9,9 @@
 
 namespace quillmere {
 
-class Sheet;
-
-// One plain sentence on what a step did and why, from what the step reports
-// (and, for a Strength percentile, the Strength the sheet holds beside it).
+// One plain sentence on what a step did and why, from what the step reports.
 QString reportOf(const RollOutcome& outcome);
 QString reportOf(const RaceOutcome& outcome);
-QString reportOf(const ClassOutcome& outcome, const Sheet& sheet);
+QString reportOf(const ClassOutcome& outcome);
 
 } // namespace quillmere

@@ -27,10 +27,9 @@ bool TextMimeData::hasFormat(const QString& mimeType) const {
 QVariant TextMimeData::retrieveData(const QString& mimeType, QMetaType type) const {
     if (!hasFormat(mimeType))
         return {};
-    const auto size = static_cast<qsizetype>(utf8_.size());
     if (type.id() == QMetaType::QByteArray)
-        return QByteArray(utf8_.data(), size);
-    return QString::fromUtf8(utf8_.data(), size);
+        return QByteArray::fromStdString(utf8_);
+    return QString::fromUtf8(utf8_);
 }
 
 } // namespace quillmere

@@ -15,7 +15,7 @@ public:
     std::function<void()> onShow;
 
     void show(std::string_view text) override {
-        shown.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        shown.append(QString::fromUtf8(text));
         if (onShow)
             onShow();
     }

@@ -1,28 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "file/save_whole.h"
+#include "io/save_whole.h"
 
 #include <QSaveFile>
 
 namespace quillmere {
 
-std::optional<QString> saveWhole(const QString& path, const QByteArray& bytes) {
+Failure saveWhole(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     // Unbuffered, so a full disk is reported by the write that meets it, with
     // its reason, rather than by the final flush as an unknown error.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
+        return Problem{file.errorString()};
     // A write may stop short (a disk filling up); the next one then says why.
     for (qint64 written = 0; written < bytes.size();) {
         const qint64 more = file.write(bytes.constData() + written, bytes.size() - written);
         if (more <= 0) {
             const QString reason = file.errorString();
             file.cancelWriting();
-            return reason;
+            return Problem{reason};
         }
         written += more;
     }
     if (!file.commit())
-        return file.errorString();
+        return Problem{file.errorString()};
     return std::nullopt;
 }
 
