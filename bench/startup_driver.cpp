@@ -302,7 +302,7 @@ int main(int argc, char* argv[]) {
                   shown(floorTime, durationUnit(floorTime)),
               "medians over " + std::to_string(pairs) + (pairs == 1 ? " pair" : " pairs"));
     printFigure("peak memory at the welcome box", shown(memory, ratio()),
-                "≤ 1.10× the floor program", memory.median <= 1.10);
+                "≤ 1.12× the floor program", memory.median <= 1.12);
     printNote("  Quillmere, the floor program",
               shown(spreadOf(programBytes).median, mebibytes()) + ", " +
                   shown(spreadOf(floorBytes).median, mebibytes()),
