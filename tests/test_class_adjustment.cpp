@@ -14,8 +14,6 @@ class ClassAdjustmentTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void percentileFromDraw_data();
-    void percentileFromDraw();
     void chosenClass_data();
     void chosenClass();
     void spellCasterRow_data();
@@ -23,24 +21,6 @@ private slots:
     void exceptionalStrengthReplacesTheStrengthRow();
     void lockedClassOnlySaysSo();
 };
-
-void ClassAdjustmentTest::percentileFromDraw_data() {
-    QTest::addColumn<float>("draw");
-    QTest::addColumn<int>("percentile");
-    QTest::newRow("0 is 1") << 0.0f << 1;
-    QTest::newRow("a half is 51") << 0.5f << 51;
-    QTest::newRow("0.995 is 100") << 0.995f << 100;
-    QTest::newRow("just below 1 stays 100") << 0.99999994f << 100;
-    QTest::newRow("1 itself stays 100") << 1.0f << 100;
-    QTest::newRow("negative is 1") << -0.5f << 1;
-    QTest::newRow("NaN is 1") << std::numeric_limits<float>::quiet_NaN() << 1;
-}
-
-void ClassAdjustmentTest::percentileFromDraw() {
-    QFETCH(float, draw);
-    QFETCH(int, percentile);
-    QCOMPARE(quillmere::percentileFromDraw(draw), percentile);
-}
 
 void ClassAdjustmentTest::chosenClass_data() {
     QTest::addColumn<QString>("chosen");

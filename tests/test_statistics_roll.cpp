@@ -19,8 +19,8 @@ class StatisticsRollTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void dieFromDraw_data();
-    void dieFromDraw();
+    void defaultSourceRollsEveryFaceAlike_data();
+    void defaultSourceRollsEveryFaceAlike();
     void rollsSevenAbilitiesInOrder();
     void abilitiesStayWithinThreeDice_data();
     void abilitiesStayWithinThreeDice();
@@ -29,23 +29,30 @@ private slots:
     void defaultSourceNeverRepeatsAcrossQuickClicks();
 };
 
-void StatisticsRollTest::dieFromDraw_data() {
-    QTest::addColumn<float>("draw");
-    QTest::addColumn<int>("die");
-    QTest::newRow("0 is a one") << 0.0f << 1;
-    QTest::newRow("just below a sixth is a one") << std::nextafter(1.0f / 6.0f, 0.0f) << 1;
-    QTest::newRow("a third is a three") << 1.0f / 3.0f + 1e-6f << 3;
-    QTest::newRow("a half is a four") << 0.5f << 4;
-    QTest::newRow("just below 1 is a six") << justBelowOne << 6;
-    QTest::newRow("1 itself is still a six") << 1.0f << 6;
-    QTest::newRow("negative is a one") << -0.25f << 1;
-    QTest::newRow("NaN is a one") << std::numeric_limits<float>::quiet_NaN() << 1;
+void StatisticsRollTest::defaultSourceRollsEveryFaceAlike_data() {
+    QTest::addColumn<int>("sides");
+    for (const int sides : {4, 6, 8, 10, 100})
+        QTest::addRow("d%d", sides) << sides;
 }
 
-void StatisticsRollTest::dieFromDraw() {
-    QFETCH(float, draw);
-    QFETCH(int, die);
-    QCOMPARE(quillmere::dieFromDraw(draw), die);
+// Every face comes up, none outside the die, and none far more often than
+// another: with 2,000 rolls a face, a face off by a fifth is off by about
+// nine standard deviations.
+void StatisticsRollTest::defaultSourceRollsEveryFaceAlike() {
+    QFETCH(int, sides);
+    constexpr int perFace = 2000;
+    ClockRandomSource random;
+    std::vector<int> counts(static_cast<std::size_t>(sides) + 1);
+    for (int i = 0; i < perFace * sides; ++i) {
+        const int face = random.roll(sides);
+        QVERIFY2(face >= 1 && face <= sides, qPrintable(QString::number(face)));
+        ++counts[static_cast<std::size_t>(face)];
+    }
+    for (int face = 1; face <= sides; ++face)
+        QVERIFY2(std::abs(counts[static_cast<std::size_t>(face)] - perFace) < perFace / 5,
+                 qPrintable(QStringLiteral("face %1 came up %2 times")
+                                .arg(face)
+                                .arg(counts[static_cast<std::size_t>(face)])));
 }
 
 void StatisticsRollTest::rollsSevenAbilitiesInOrder() {
@@ -157,15 +164,12 @@ void StatisticsRollTest::rowsFollowEvenWhenTheRollRepeats() {
 
 void StatisticsRollTest::defaultSourceNeverRepeatsAcrossQuickClicks() {
     ClockRandomSource random;
-    std::vector<std::vector<float>> rolls;
+    std::vector<std::vector<int>> rolls;
     for (int click = 0; click < 50; ++click) {
         random.reseed();
-        std::vector<float> draws;
-        for (int i = 0; i < 21; ++i) {
-            const float draw = random.draw();
-            QVERIFY(draw >= 0.0f && draw < 1.0f);
-            draws.push_back(draw);
-        }
+        std::vector<int> draws;
+        for (int i = 0; i < 21; ++i)
+            draws.push_back(random.roll(6));
         QVERIFY2(std::find(rolls.begin(), rolls.end(), draws) == rolls.end(),
                  "two reseeds gave the same rolls");
         rolls.push_back(std::move(draws));

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string_view>
 
 namespace quillmere {
@@ -30,13 +29,6 @@ bool readsAs(const Sheet& sheet, Field field, double value) {
 }
 
 } // namespace
-
-int percentileFromDraw(float draw) {
-    const float roll = std::floor(draw * 100.0f + 1.0f);
-    if (!(roll > 1.0f)) // also catches NaN
-        return 1;
-    return roll >= 100.0f ? 100 : static_cast<int>(roll);
-}
 
 ClassOutcome adjustForClass(Sheet& sheet, MessageBox& messages, RandomSource& random) {
     using Result = ClassOutcome::Result;
@@ -72,7 +64,7 @@ ClassOutcome adjustForClass(Sheet& sheet, MessageBox& messages, RandomSource& ra
     }
     if (fighting && readsAs(sheet, STG, 18)) {
         random.reseed();
-        sheet.write(STPD, numberText(percentileFromDraw(random.draw())));
+        sheet.write(STPD, numberText(random.roll(100)));
         outcome.percentile = sheet.text(STPD);
         outcome.strength = sheet.text(STG);
     }

@@ -38,9 +38,6 @@ struct ClassOutcome {
     std::vector<Shortfall> unmet;                  // Refused: every minimum missed
 };
 
-// A Strength percentile from one draw in [0, 1): 1 to 100.
-int percentileFromDraw(float draw);
-
 // "Class Adjustment": records the class category, fills the spell-caster
 // fields for a mage or illusionist, gives the fighting classes their
 // Constitution hit point bonus and, at Strength 18, an exceptional Strength

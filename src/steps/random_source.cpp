@@ -19,10 +19,10 @@ void ClockRandomSource::reseed() {
     engine_.seed(seed);
 }
 
-float ClockRandomSource::draw() {
-    // The top 24 bits fill a float's significand exactly: 0 <= value < 1.
-    constexpr float scale = 1.0f / 16777216.0f;
-    return static_cast<float>(engine_() >> 8) * scale;
+int ClockRandomSource::roll(int sides) {
+    // The distribution takes as many of the engine's numbers as an exact
+    // share of each face needs, so no face comes up more often than another.
+    return std::uniform_int_distribution<int>(1, sides)(engine_);
 }
 
 } // namespace quillmere

@@ -6,13 +6,15 @@
 
 namespace quillmere {
 
-// Where the dice come from: values uniform in [0, 1), reseeded before each
-// group of draws.
+// Where the dice come from: each roll is one die's face, reseeded before each
+// group of rolls.
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
     virtual void reseed() = 0;
-    virtual float draw() = 0;
+    // One die of the given number of sides (2 or more): a face from 1 to
+    // sides, each as likely as the others.
+    virtual int roll(int sides) = 0;
 
 protected:
     RandomSource() = default;
@@ -27,7 +29,7 @@ class ClockRandomSource final : public RandomSource {
 public:
     ClockRandomSource();
     void reseed() override;
-    float draw() override;
+    int roll(int sides) override;
 
 private:
     std::mt19937 engine_;

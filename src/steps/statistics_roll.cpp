@@ -5,19 +5,9 @@
 #include "sheet/sheet.h"
 #include "steps/random_source.h"
 
-#include <cmath>
 #include <cstddef>
 
 namespace quillmere {
-
-int dieFromDraw(float draw) {
-    // A draw just below 1 must not round up to a seventh face, and a scripted
-    // draw outside [0, 1) must still give a die.
-    const float face = std::floor(draw * 6.0f);
-    if (!(face > 0.0f)) // also catches NaN
-        return 1;
-    return face >= 5.0f ? 6 : 1 + static_cast<int>(face);
-}
 
 RollOutcome rollStatistics(Sheet& sheet, RandomSource& random) {
     sheet.write(Field::STPD, "0");
@@ -35,7 +25,7 @@ RollOutcome rollStatistics(Sheet& sheet, RandomSource& random) {
     for (std::size_t i = 0; i < rolledAbilities.size(); ++i) {
         int sum = 0;
         for (int die = 0; die < 3; ++die)
-            sum += dieFromDraw(random.draw());
+            sum += random.roll(6);
         sheet.write(rolledAbilities[i], numberText(sum));
         outcome.rolled[i] = sum;
     }

@@ -19,9 +19,6 @@ struct RollOutcome {
     std::array<int, rolledAbilities.size()> rolled{};
 };
 
-// One six-sided die from one draw in [0, 1): 1 to 6.
-int dieFromDraw(float draw);
-
 // "Generate Statistics": starts a new character. Reopens the race and class
 // steps, puts the pickers back to their prompts, clears the spell-caster
 // fields, reseeds once and rolls the seven abilities (three dice each) in the
