@@ -33,8 +33,14 @@ enum class ControlKind : unsigned char { Label, TextBox, Picker, Button, Shape, 
 
 // The three creation steps, each run by one button (and, as an action, by
 // anything else that holds the same action).
-enum class Step : unsigned char { None, GenerateStatistics, RacialAdjustment, ClassAdjustment };
-inline constexpr std::size_t stepCount = static_cast<std::size_t>(Step::ClassAdjustment) + 1;
+enum class Step : unsigned char {
+    None,
+    GenerateStatistics,
+    RacialAdjustment,
+    ClassAdjustment,
+    HitPointsAndGold,
+};
+inline constexpr std::size_t stepCount = static_cast<std::size_t>(Step::HitPointsAndGold) + 1;
 
 // Left, top, width, height in twips. A line is stored as the box from its first
 // end point to its second.
@@ -207,6 +213,38 @@ inline constexpr auto controlTable = [] {
         button("Command2", {9240, 6840, 1575, 495}, "Racial Adjustment", 9, RacialAdjustment),
         instruction("Label13", {7320, 7440, 1935, 495}, "Step Three: Choose a class and Click - - >", {9.75, Plain}, ClassAdjustment),
         button("Command3", {9240, 7560, 1575, 495}, "Class Adjustment", 11, ClassAdjustment),
+        // The hit point and gold step's progress, beside the other steps'
+        box(HPFLG, {7200, 600, 255, 285}, plain, 39),
+        // Saving throws and attack roll
+        shape("Shape4", {2280, 3225, 8655, 1470}),
+        label("Label37", {2400, 3300, 1800, 255}, "Saving Throws", {9.75, Bold}),
+        caption("Label38", {2400, 3600, 1125, 600}, plain, SVPP),
+        box(SVPP, {2400, 4215, 495, 375}, plain, 40),
+        caption("Label39", {3600, 3600, 900, 600}, plain, SVRS),
+        box(SVRS, {3600, 4215, 495, 375}, plain, 41),
+        caption("Label40", {4620, 3600, 1050, 600}, plain, SVPE),
+        box(SVPE, {4620, 4215, 495, 375}, plain, 42),
+        caption("Label41", {5790, 3600, 750, 600}, plain, SVBW),
+        box(SVBW, {5790, 4215, 495, 375}, plain, 43),
+        caption("Label42", {6660, 3600, 600, 600}, plain, SVSP),
+        box(SVSP, {6660, 4215, 495, 375}, plain, 44),
+        caption("Label43", {7380, 3600, 2250, 600}, plain, SVRB),
+        box(SVRB, {7380, 4215, 2250, 375}, plain, 45),
+        caption("Label44", {9750, 3600, 675, 600}, plain, THAC0),
+        box(THAC0, {9750, 4215, 495, 375}, plain, 46),
+        // The hit point and gold rolls beside their boxes, and their step
+        box(HPROLL, {1560, 4920, 4500, 375}, plain, 47),
+        box(GPROLL, {1560, 5520, 4500, 375}, plain, 48),
+        button("Command4", {1560, 6120, 2700, 495}, "Roll Hit Points and Gold", 49, HitPointsAndGold),
+        // Who the character is
+        shape("Shape5", {1560, 6720, 5520, 1575}),
+        caption("Label45", {1680, 6840, 1275, 375}, {8.25, Bold}, PCName),
+        box(PCName, {3000, 6840, 3960, 375}, plain, 50),
+        caption("Label46", {1680, 7320, 1275, 375}, {8.25, Bold}, PCPlayer),
+        box(PCPlayer, {3000, 7320, 3960, 375}, plain, 51),
+        caption("Label47", {1680, 7800, 1275, 375}, {8.25, Bold}, PCAlign),
+        picker(PCAlign, {3000, 7800, 2700, 315}, 52),
+        label("Label48", {5880, 7800, 1080, 375}, "Level 1", {8.25, Bold}),
     };
     // clang-format on
 }();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/sheet_view.h"
 
+#include "rules/alignment_table.h"
 #include "rules/race_and_class_lists.h"
 #include "sheet/sheet.h"
 #include "window/outline.h"
@@ -132,7 +133,9 @@ QWidget* SheetView::createPicker(Field field) {
     auto* picker = new QComboBox(this);
     picker->setEditable(true);
     picker->setInsertPolicy(QComboBox::NoInsert); // Enter never adds an entry
-    picker->addItems(field == Field::PCRace ? qtTexts(raceList) : qtTexts(classList));
+    picker->addItems(field == Field::PCRace    ? qtTexts(raceList)
+                     : field == Field::PCClass ? qtTexts(classList)
+                                               : qtTexts(alignmentList));
     picker->setMaxVisibleItems(picker->count());
     // The steps compare the picker text exactly. The default completer fills
     // in the rest of an entry while the user types and matches in any case

@@ -8,6 +8,7 @@
 #include "record/record_markdown.h"
 #include "record/record_text.h"
 #include "steps/class_adjustment.h"
+#include "steps/hit_points_and_gold.h"
 #include "steps/racial_adjustment.h"
 #include "steps/statistics_roll.h"
 #include "window/file_dialogs.h"
@@ -36,6 +37,8 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QWindow>
@@ -49,20 +52,37 @@ namespace {
 // the sheet, its entry in the Character menu and its shortcut all trigger.
 struct StepCommand {
     Step step;
+    std::string_view text; // the step button's caption, with the menu's mnemonic
     QKeyCombination key;
     const char* tip; // what it does
 };
 
 constexpr std::array stepCommands{
-    StepCommand{Step::GenerateStatistics, Qt::CTRL | Qt::Key_1,
+    StepCommand{Step::GenerateStatistics, "&Generate Statistics", Qt::CTRL | Qt::Key_1,
                 "Roll the seven abilities for a new character"},
-    StepCommand{Step::RacialAdjustment, Qt::CTRL | Qt::Key_2,
+    StepCommand{Step::RacialAdjustment, "&Racial Adjustment", Qt::CTRL | Qt::Key_2,
                 "Apply the chosen race's ability changes if its minimums are met"},
-    StepCommand{Step::ClassAdjustment, Qt::CTRL | Qt::Key_3,
+    StepCommand{Step::ClassAdjustment, "&Class Adjustment", Qt::CTRL | Qt::Key_3,
                 "Apply what the chosen class adds, and lock a fighter, paladin or ranger that "
                 "meets its minimums"},
+    StepCommand{Step::HitPointsAndGold, "Roll &Hit Points and Gold", Qt::CTRL | Qt::Key_4,
+                "Roll the first-level hit points and starting gold of the chosen class"},
 };
 static_assert(stepCommands.size() + 1 == stepCount); // every step but None
+
+// The menu says what the button says.
+consteval bool namedAsTheirButtons() {
+    for (const StepCommand& command : stepCommands) {
+        const std::string_view caption = buttonOf(command.step).text;
+        const std::size_t mark = command.text.find('&');
+        if (mark == std::string_view::npos || command.text.size() != caption.size() + 1 ||
+            command.text.substr(0, mark) != caption.substr(0, mark) ||
+            command.text.substr(mark + 1) != caption.substr(mark))
+            return false;
+    }
+    return true;
+}
+static_assert(namedAsTheirButtons());
 
 // This desktop's keys for a standard command, or the common ones where it has none.
 QList<QKeySequence> keysFor(QKeySequence::StandardKey command, QKeyCombination common) {
@@ -77,6 +97,8 @@ QAction* addCommand(QMenu* menu, const QString& text, const QList<QKeySequence>&
     action->setStatusTip(statusTip);
     return action;
 }
+
+const QString largestHitDiceKey = QStringLiteral("rules/largestHitDice");
 
 QString fileNameOf(const QString& path) {
     return QFileInfo(path).fileName();
@@ -122,8 +144,7 @@ QAction* SheetWindow::stepAction(Step step) const {
 
 void SheetWindow::createStepActions() {
     for (const StepCommand& command : stepCommands) {
-        const QString name = QString::fromUtf8(buttonOf(command.step).text);
-        auto* action = new QAction(QLatin1Char('&') + name, this);
+        auto* action = new QAction(QString::fromUtf8(command.text), this);
         const QKeySequence shortcut(command.key);
         action->setShortcut(shortcut);
         action->setToolTip(QStringLiteral("%1 (%2)").arg(
@@ -145,6 +166,10 @@ void SheetWindow::runStep(Step step) {
         break;
     case Step::ClassAdjustment:
         report = reportOf(adjustForClass(sheet_, messages_, random_));
+        break;
+    case Step::HitPointsAndGold:
+        report = reportOf(
+            rollHitPointsAndGold(sheet_, random_, QSettings().value(largestHitDiceKey).toBool()));
         break;
     case Step::None:
         return;
@@ -199,6 +224,21 @@ void SheetWindow::createMenus() {
     QMenu* character = menuBar()->addMenu(QStringLiteral("&Character"));
     for (const StepCommand& command : stepCommands)
         character->addAction(stepAction(command.step));
+    character->addSeparator();
+    // A common table rule; remembered, as the table keeps it from one
+    // character to the next.
+    largestHitDice_ = character->addAction(QStringLiteral("Hit Dice at Their &Largest"));
+    largestHitDice_->setCheckable(true);
+    largestHitDice_->setStatusTip(
+        QStringLiteral("Take each hit die at its largest instead of rolling it"));
+    // Read when the menu opens or the step runs, so start-up does not wait
+    // for the settings.
+    connect(character, &QMenu::aboutToShow, this, [this] {
+        const QSignalBlocker quiet(largestHitDice_);
+        largestHitDice_->setChecked(QSettings().value(largestHitDiceKey).toBool());
+    });
+    connect(largestHitDice_, &QAction::toggled, this,
+            [](bool on) { QSettings().setValue(largestHitDiceKey, on); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(QStringLiteral("&Keyboard Shortcuts"), this, &SheetWindow::showShortcuts);

@@ -94,6 +94,7 @@ private:
     SheetView* view_ = nullptr;
     QScrollArea* scroller_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QAction* largestHitDice_ = nullptr;
     QLabel* statusLine_ = nullptr;
     QString filePath_;
     bool loading_ = false;

@@ -148,4 +148,28 @@ QString reportOf(const ClassOutcome& outcome) {
     return QStringLiteral("%1: nothing to apply for this class.").arg(chosen);
 }
 
+QString reportOf(const HitPointsAndGoldOutcome& outcome) {
+    using Result = HitPointsAndGoldOutcome::Result;
+    const QString chosen = QString::fromUtf8(outcome.chosen);
+    switch (outcome.result) {
+    case Result::AlreadyRolled:
+        return QStringLiteral("Hit points and gold are already rolled for this character. %1")
+            .arg(QLatin1String(startOver));
+    case Result::NoneChosen:
+        return QStringLiteral("Choose a class first.");
+    case Result::Unknown:
+        return notOnList(outcome.chosen, classList, QStringLiteral("classes"));
+    case Result::NotRolled:
+        return QStringLiteral("Generate Statistics first: the hit points need the hit point "
+                              "adjustment of the Constitution.");
+    case Result::NotAccepted:
+        return QStringLiteral("%1 is not accepted yet: Class Adjustment first.").arg(chosen);
+    case Result::Rolled:
+        break;
+    }
+    return QStringLiteral("Hit points: %1: %2. Gold: %3: %4 gold pieces.")
+        .arg(QString::fromUtf8(outcome.hitPointRoll), QString::fromUtf8(outcome.hitPoints),
+             QString::fromUtf8(outcome.goldRoll), QString::fromUtf8(outcome.goldPieces));
+}
+
 } // namespace quillmere
