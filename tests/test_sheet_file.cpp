@@ -191,7 +191,8 @@ void SheetFileTest::refusesWhatItCannotRead_data() {
     QTest::newRow("not JSON, with where")
         << QByteArray("{\n  \"format\": \"quillmere-sheet\",\n  \"version\": 1,,\n}")
         << "not valid JSON (unterminated object at line 3, column 17)";
-    QTest::newRow("empty file") << QByteArray() << "not valid JSON";
+    QTest::newRow("empty file") << QByteArray() << "it is empty";
+    QTest::newRow("only blank lines") << QByteArray("\n \r\n\t\n") << "it is empty";
     QTest::newRow("a list, not an object")
         << QByteArray("[1, 2]") << "not a Quillmere character sheet";
     QTest::newRow("no format") << QByteArray("{\"version\": 1, \"fields\": {}}")

@@ -154,6 +154,8 @@ void WindowFilesTest::openRefusesWhatItCannotRead_data() {
     QTest::newRow("not JSON") << QByteArray("{\"format\": ")
                               << "Quillmere could not open “bad.quillmere”: it is not valid "
                                  "JSON (unterminated object at line 1, column 12).";
+    QTest::newRow("empty") << QByteArray()
+                           << "Quillmere could not open “bad.quillmere”: it is empty.";
     QTest::newRow("another format")
         << QByteArray("{\"format\": \"other\", \"version\": 1, \"fields\": {}}")
         << "Quillmere could not open “bad.quillmere”: it is not a Quillmere character sheet.";

@@ -43,6 +43,8 @@ QByteArray sheetJson(const Sheet::Texts& texts) {
 }
 
 SheetReading readSheetJson(const QByteArray& json) {
+    if (QByteArrayView(json).trimmed().isEmpty())
+        return problem(QStringLiteral("it is empty"));
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
