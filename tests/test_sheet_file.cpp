@@ -88,6 +88,19 @@ QByteArray sheetWithTop(const QString& key, const QJsonValue& value) {
     return QJsonDocument(sheet).toJson();
 }
 
+// The initial sheet's file with JSON text put in as it stands (Qt writes no
+// name twice): at the start of the sheet's object, or of its fields.
+QByteArray withSheetMember(const QByteArray& member) {
+    QByteArray json = sheetJson(initialTexts());
+    return json.insert(json.indexOf('{') + 1, member);
+}
+
+QByteArray withField(const QByteArray& member) {
+    QByteArray json = sheetJson(initialTexts());
+    const QByteArray fields = "\"fields\": {";
+    return json.insert(json.indexOf(fields) + fields.size(), member);
+}
+
 bool mountTmpfs(const QString& at, const QString& options) {
     return getuid() == 0 &&
            QProcess::execute(QStringLiteral("mount"),
@@ -111,6 +124,8 @@ private slots:
     void randomSheetsComeBackExactly();
     void refusesWhatItCannotRead_data();
     void refusesWhatItCannotRead();
+    void namesThatOnlyLookRepeatedAreRead_data();
+    void namesThatOnlyLookRepeatedAreRead();
     void refusesFilesTooLargeBeforeReadingThem();
     void refusesFoldersAndMissingFiles();
     void failedSaveKeepsTheOldFile_data();
@@ -219,6 +234,20 @@ void SheetFileTest::refusesWhatItCannotRead_data() {
     QTest::newRow("a list, not a text")
         << sheetWith(QStringLiteral("Text1"), QJsonArray{QStringLiteral("0")})
         << "field Text1 does not hold a text";
+    // Qt's parser would take the last of each without a word.
+    QTest::newRow("a field named twice")
+        << withField("\"STG\": \"18\",") << "it names the field STG twice";
+    QTest::newRow("a field named twice, once in escapes")
+        << withField("\"\\u0053T\\u0047\": \"18\",") << "it names the field STG twice";
+    QTest::newRow("a field named a million times, in escapes")
+        << withField(QByteArray("\"\\u0053TG\": \"18\",").repeated(1'000'000))
+        << "it names the field STG twice";
+    QTest::newRow("the version given twice")
+        << withSheetMember("\"version\": 2,") << "it names “version” twice";
+    QTest::newRow("the format given twice, once in escapes")
+        << withSheetMember("\"\\u0066ormat\": \"quillmere-sheet\",") << "it names “format” twice";
+    QTest::newRow("the fields given twice")
+        << withSheetMember("\"fields\": {},") << "it names “fields” twice";
 }
 
 void SheetFileTest::refusesWhatItCannotRead() {
@@ -231,6 +260,34 @@ void SheetFileTest::refusesWhatItCannotRead() {
     QVERIFY(std::holds_alternative<FileProblem>(reading));
     const QString given = std::get<FileProblem>(reading).reason;
     QVERIFY2(given.contains(reason), qPrintable(given));
+}
+
+void SheetFileTest::namesThatOnlyLookRepeatedAreRead_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("text1"); // what the sheet's field Text1 then holds
+
+    QTest::newRow("a name of the sheet in another case")
+        << withSheetMember("\"Version\": 1,") << "0";
+    QTest::newRow("a name of the sheet that a field has too")
+        << withSheetMember("\"STG\": \"18\",") << "0";
+    QTest::newRow("names and backslashes inside texts")
+        << sheetWith(QStringLiteral("Text1"),
+                     QStringLiteral("\", \"STG\": \"18\", \"Text1\": \"\\"))
+        << "\", \"STG\": \"18\", \"Text1\": \"\\";
+    QTest::newRow("a text that ends in a backslash")
+        << sheetWith(QStringLiteral("Text1"), QStringLiteral("\\")) << "\\";
+}
+
+// What is not a name given twice opens as any sheet does.
+void SheetFileTest::namesThatOnlyLookRepeatedAreRead() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, text1);
+    const SheetReading reading = readSheetJson(contents);
+    if (const auto* problem = std::get_if<FileProblem>(&reading))
+        QFAIL(qPrintable(problem->reason));
+    const Sheet::Texts& texts = std::get<Sheet::Texts>(reading);
+    QCOMPARE(QString::fromStdString(texts[indexOf(Field::Text1)]), text1);
+    QCOMPARE(texts[indexOf(Field::STG)], initialTexts()[indexOf(Field::STG)]);
 }
 
 void SheetFileTest::refusesFilesTooLargeBeforeReadingThem() {

@@ -159,6 +159,10 @@ void WindowFilesTest::openRefusesWhatItCannotRead_data() {
     QTest::newRow("another format")
         << QByteArray("{\"format\": \"other\", \"version\": 1, \"fields\": {}}")
         << "Quillmere could not open “bad.quillmere”: it is not a Quillmere character sheet.";
+    QTest::newRow("a field named twice")
+        << QByteArray("{\"format\": \"quillmere-sheet\", \"version\": 1, \"fields\": "
+                      "{\"STG\": \"18\", \"STG\": \"3\"}}")
+        << "Quillmere could not open “bad.quillmere”: it names the field STG twice.";
     QTest::newRow("a newer version")
         << QByteArray("{\"format\": \"quillmere-sheet\", \"version\": 3, \"fields\": {}}")
         << "Quillmere could not open “bad.quillmere”: it was written by a newer Quillmere (file "

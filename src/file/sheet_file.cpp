@@ -5,11 +5,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QSet>
 #include <QStringList>
+#include <optional>
 
 namespace quillmere {
 namespace {
@@ -28,6 +31,67 @@ QString placeOf(const QByteArray& json, qsizetype offset) {
 
 FileProblem problem(const QString& reason) {
     return FileProblem{reason};
+}
+
+bool isJsonSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// A name as Qt reads it, from its token in the file, quotes included: Qt
+// itself decodes one with escapes, so that "\u0053TG" is STG.
+QString nameOf(QByteArrayView token, bool escaped) {
+    if (!escaped)
+        return QString::fromUtf8(token.sliced(1, token.size() - 2));
+    const QByteArray list = '[' + token.toByteArray() + ']';
+    return QJsonDocument::fromJson(list).array().first().toString();
+}
+
+// Qt's parser takes a name given twice in one object from its last
+// occurrence without a word, so the file's own bytes are looked through for
+// the sheet's names and its fields' names given twice. Qt has read them as
+// JSON already: every string ends, and a string is a name where a colon
+// follows it.
+std::optional<FileProblem> nameGivenTwice(QByteArrayView json) {
+    QSet<QString> sheetNames;
+    QSet<QString> fieldNames;
+    QString lastSheetName;
+    int depth = 0;
+    bool inFields = false; // in the object that the sheet's "fields" names
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '{' || c == '[') {
+            if (++depth == 2)
+                inFields = c == '{' && lastSheetName == QLatin1String("fields");
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == '"') {
+            const qsizetype start = i;
+            bool escaped = false;
+            for (++i; i < json.size() && json[i] != '"'; ++i) {
+                if (json[i] == '\\') {
+                    escaped = true;
+                    ++i;
+                }
+            }
+            if (depth != 1 && !(depth == 2 && inFields))
+                continue;
+            qsizetype after = i + 1;
+            while (after < json.size() && isJsonSpace(json[after]))
+                ++after;
+            if (after >= json.size() || json[after] != ':')
+                continue;
+            const QString name = nameOf(json.sliced(start, i + 1 - start), escaped);
+            QSet<QString>& seen = depth == 1 ? sheetNames : fieldNames;
+            if (seen.contains(name))
+                return problem(depth == 1
+                                   ? QStringLiteral("it names “%1” twice").arg(name)
+                                   : QStringLiteral("it names the field %1 twice").arg(name));
+            seen.insert(name);
+            if (depth == 1)
+                lastSheetName = name;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -55,6 +119,8 @@ SheetReading readSheetJson(const QByteArray& json) {
     const QJsonObject sheet = document.object();
     if (sheet.value(QLatin1String("format")) != QLatin1String(sheetFileFormat))
         return problem(QStringLiteral("it is not a Quillmere character sheet"));
+    if (auto twice = nameGivenTwice(json))
+        return *twice;
 
     const QJsonValue version = sheet.value(QLatin1String("version"));
     if (!version.isDouble() || version.toDouble() != sheetFileVersion) {
