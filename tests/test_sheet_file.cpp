@@ -2,7 +2,9 @@
 // A character kept in a file: what Save writes, Open gives back exactly; what
 // Open cannot read it refuses with a reason; a failed save leaves the old
 // file whole.
+#include "fifo_writer.h"
 #include "file/sheet_file.h"
+#include "file/sheet_file_reader.h"
 #include "rules/ability_rules.h"
 
 #include <QDir>
@@ -10,12 +12,26 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalServer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <new>
+#include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
+
+// The address sanitizer reserves terabytes of address space for itself.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUILLMERE_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILLMERE_ADDRESS_SANITIZER
+#endif
+#endif
 
 using namespace quillmere;
 
@@ -101,6 +117,27 @@ QByteArray withField(const QByteArray& member) {
     return json.insert(json.indexOf(fields) + fields.size(), member);
 }
 
+// The program's address space limited to what it takes now and a little
+// more, for as long as this lives, as `ulimit -v` limits a program.
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(rlim_t more) {
+        ::getrlimit(RLIMIT_AS, &before_);
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        statm.open(QIODevice::ReadOnly);
+        const auto pages = statm.readAll().split(' ').value(0).toULongLong();
+        rlimit limited = before_;
+        limited.rlim_cur = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + more;
+        ::setrlimit(RLIMIT_AS, &limited);
+    }
+    ~AddressSpaceLimit() { ::setrlimit(RLIMIT_AS, &before_); }
+    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+private:
+    rlimit before_{};
+};
+
 bool mountTmpfs(const QString& at, const QString& options) {
     return getuid() == 0 &&
            QProcess::execute(QStringLiteral("mount"),
@@ -128,6 +165,13 @@ private slots:
     void namesThatOnlyLookRepeatedAreRead();
     void refusesFilesTooLargeBeforeReadingThem();
     void refusesFoldersAndMissingFiles();
+    void refusesWhatIsNotAFile_data();
+    void refusesWhatIsNotAFile();
+    void readsAPipeAsItsProgramWrites_data();
+    void readsAPipeAsItsProgramWrites();
+    void refusesAPipeLongerThanASheetFile();
+    void opensASmallSheetInLittleAddressSpace_data();
+    void opensASmallSheetInLittleAddressSpace();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void fullDiskKeepsTheOldFile();
@@ -311,6 +355,150 @@ void SheetFileTest::refusesFoldersAndMissingFiles() {
     const SheetReading ofNothing = openSheetFile(folder.filePath(QStringLiteral("gone.quillmere")));
     QVERIFY(std::holds_alternative<FileProblem>(ofNothing));
     QVERIFY(!std::get<FileProblem>(ofNothing).reason.isEmpty());
+}
+
+void SheetFileTest::refusesWhatIsNotAFile_data() {
+    QTest::addColumn<QString>("path"); // a device's, or a FIFO or socket to make
+    QTest::addColumn<QString>("reason");
+    // Opening one would wait for a program to write to it, for ever.
+    QTest::newRow("a FIFO that no program writes to") << "fifo"
+                                                      << "no program is writing to it";
+    // Opening one does not even work: no program is behind it to read.
+    QTest::newRow("a socket") << "socket"
+                              << "it is a socket, not a file";
+    // It reads as empty, which would be refused as an empty file.
+    QTest::newRow("/dev/null") << "/dev/null"
+                               << "it is a device, not a file";
+    // It never ends: a reading would stop at the largest sheet file, having
+    // read all of it.
+    QTest::newRow("/dev/zero") << "/dev/zero"
+                               << "it is a device, not a file";
+}
+
+void SheetFileTest::refusesWhatIsNotAFile() {
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    const QTemporaryDir folder;
+    QLocalServer server;
+    if (path == QLatin1String("fifo")) {
+        path = folder.filePath(path);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (path == QLatin1String("socket")) {
+        path = folder.filePath(path);
+        QVERIFY(server.listen(path));
+    }
+    const SheetReading reading = openSheetFile(path);
+    QVERIFY(std::holds_alternative<FileProblem>(reading));
+    QCOMPARE(std::get<FileProblem>(reading).reason, reason);
+}
+
+void SheetFileTest::readsAPipeAsItsProgramWrites_data() {
+    QTest::addColumn<QByteArrayList>("pieces"); // written one after the other
+    QTest::addColumn<QString>("reason");        // empty: the sheet comes whole
+    Sheet sheet;
+    sheet.write(Field::CHA, "16");
+    const QByteArray json = sheetJson(sheet.texts());
+    QTest::newRow("a sheet, in two pieces")
+        << QByteArrayList{json.left(json.size() / 2), json.mid(json.size() / 2)} << QString();
+    QTest::newRow("nothing, then the end") << QByteArrayList{} << "it is empty";
+    QTest::newRow("not JSON") << QByteArrayList{"{\"format\": "} << "it is not valid JSON";
+}
+
+// The reader hands on what the program wrote once the program has done, and
+// not before; the event loop goes on meanwhile.
+void SheetFileTest::readsAPipeAsItsProgramWrites() {
+    QFETCH(QByteArrayList, pieces);
+    QFETCH(QString, reason);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("hero.quillmere"));
+    FifoWriter program(path);
+    QVERIFY(program.isOpen());
+    SheetFileReader reader;
+    std::optional<SheetReading> read;
+    connect(&reader, &SheetFileReader::finished,
+            [&read](const SheetReading& reading) { read = reading; });
+
+    QVERIFY(!reader.open(path));
+    for (const QByteArray& piece : pieces) {
+        QVERIFY(program.write(piece));
+        QCoreApplication::processEvents();
+        QVERIFY(!read);
+    }
+    QVERIFY(reader.isReading());
+    program.close();
+    QTRY_VERIFY(read);
+    QVERIFY(!reader.isReading());
+    if (reason.isEmpty()) {
+        QVERIFY(std::holds_alternative<Sheet::Texts>(*read));
+        QCOMPARE(std::get<Sheet::Texts>(*read)[indexOf(Field::CHA)], std::string("16"));
+    } else {
+        QVERIFY(std::holds_alternative<FileProblem>(*read));
+        QVERIFY2(std::get<FileProblem>(*read).reason.contains(reason),
+                 qPrintable(std::get<FileProblem>(*read).reason));
+    }
+}
+
+void SheetFileTest::refusesAPipeLongerThanASheetFile() {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("endless.quillmere"));
+    FifoWriter starter(path); // holds the FIFO until the program has it
+    SheetFileReader reader;
+    std::optional<SheetReading> read;
+    connect(&reader, &SheetFileReader::finished,
+            [&read](const SheetReading& reading) { read = reading; });
+    QVERIFY(!reader.open(path));
+    QProcess endless; // writes for ever
+    endless.setStandardOutputFile(path);
+    endless.start(QStringLiteral("cat"), {QStringLiteral("/dev/zero")});
+    QVERIFY(endless.waitForStarted());
+    starter.close();
+
+    while (!read)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QVERIFY(std::holds_alternative<FileProblem>(*read));
+    QCOMPARE(std::get<FileProblem>(*read).reason,
+             QStringLiteral("it is larger than a character sheet can be"));
+    QVERIFY(!starter.isRead()); // and the program is left to find that out
+    endless.kill();
+    endless.waitForFinished();
+}
+
+void SheetFileTest::opensASmallSheetInLittleAddressSpace_data() {
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("a file") << false;
+    QTest::newRow("a pipe") << true;
+}
+
+// With the address space limited (ulimit -v), a program that sets aside
+// room for the largest sheet file whatever it reads cannot open a small one.
+void SheetFileTest::opensASmallSheetInLittleAddressSpace() {
+#ifdef QUILLMERE_ADDRESS_SANITIZER
+    QSKIP("The address sanitizer takes more address space than any limit here would leave");
+#endif
+    QFETCH(bool, pipe);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("hero.quillmere"));
+    const QByteArray json = sheetJson(initialTexts());
+    std::optional<FifoWriter> program;
+    if (pipe) {
+        program.emplace(path);
+        QTimer::singleShot(0, [&program, &json] {
+            program->write(json);
+            program->close();
+        });
+    } else {
+        writeFile(path, json);
+    }
+
+    std::optional<SheetReading> reading;
+    try {
+        const AddressSpaceLimit limit(rlim_t{64} << 20);
+        reading = openSheetFile(path);
+    } catch (const std::bad_alloc&) {
+        QFAIL("Opening a small sheet ran out of address space");
+    }
+    QVERIFY(std::holds_alternative<Sheet::Texts>(*reading));
+    QVERIFY(std::get<Sheet::Texts>(*reading) == initialTexts());
 }
 
 void SheetFileTest::failedSaveKeepsTheOldFile_data() {

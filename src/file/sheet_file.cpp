@@ -2,9 +2,9 @@
 #include "file/sheet_file.h"
 
 #include "file/save_whole.h"
+#include "file/sheet_file_reader.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -168,22 +168,18 @@ std::variant<std::monostate, FileProblem> saveSheetFile(const Sheet::Texts& text
 }
 
 SheetReading openSheetFile(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isDir())
-        return problem(QStringLiteral("it is a folder"));
-    if (info.size() > largestSheetFile)
-        return problem(QStringLiteral("it is larger than a character sheet can be (%1 MB)")
-                           .arg(info.size() >> 20));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return problem(file.errorString());
-    // Bounded even where the size was not known in advance (a pipe).
-    const QByteArray json = file.read(largestSheetFile + 1);
-    if (json.size() > largestSheetFile)
-        return problem(QStringLiteral("it is larger than a character sheet can be"));
-    if (file.error() != QFileDevice::NoError)
-        return problem(file.errorString());
-    return readSheetJson(json);
+    SheetFileReader reader;
+    if (std::optional<SheetReading> reading = reader.open(path))
+        return std::move(*reading);
+    SheetReading reading;
+    QEventLoop untilRead;
+    QObject::connect(&reader, &SheetFileReader::finished, &untilRead,
+                     [&](const SheetReading& read) {
+                         reading = read;
+                         untilRead.quit();
+                     });
+    untilRead.exec();
+    return reading;
 }
 
 } // namespace quillmere
