@@ -169,7 +169,8 @@ private slots:
     void refusesWhatIsNotAFile();
     void readsAPipeAsItsProgramWrites_data();
     void readsAPipeAsItsProgramWrites();
-    void refusesAPipeLongerThanASheetFile();
+    void readsWhatAnotherProgramWrites_data();
+    void readsWhatAnotherProgramWrites();
     void opensASmallSheetInLittleAddressSpace_data();
     void opensASmallSheetInLittleAddressSpace();
     void failedSaveKeepsTheOldFile_data();
@@ -438,29 +439,51 @@ void SheetFileTest::readsAPipeAsItsProgramWrites() {
     }
 }
 
-void SheetFileTest::refusesAPipeLongerThanASheetFile() {
+void SheetFileTest::readsWhatAnotherProgramWrites_data() {
+    QTest::addColumn<QString>("source"); // what `cat SOURCE > FIFO` writes
+    QTest::addColumn<QString>("reason"); // empty: the sheet comes whole
+    QTest::newRow("a saved sheet") << "saved.quillmere" << QString();
+    // It never ends: the reading stops once it has more than a sheet file
+    // can hold.
+    QTest::newRow("/dev/zero") << "/dev/zero"
+                               << "it is larger than a character sheet can be";
+}
+
+void SheetFileTest::readsWhatAnotherProgramWrites() {
+    QFETCH(QString, source);
+    QFETCH(QString, reason);
     const QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("endless.quillmere"));
+    if (QDir::isRelativePath(source)) {
+        source = folder.filePath(source);
+        Sheet sheet;
+        sheet.write(Field::CHA, "16");
+        QVERIFY(std::holds_alternative<std::monostate>(saveSheetFile(sheet.texts(), source)));
+    }
+    const QString path = folder.filePath(QStringLiteral("piped.quillmere"));
     FifoWriter starter(path); // holds the FIFO until the program has it
     SheetFileReader reader;
     std::optional<SheetReading> read;
     connect(&reader, &SheetFileReader::finished,
             [&read](const SheetReading& reading) { read = reading; });
     QVERIFY(!reader.open(path));
-    QProcess endless; // writes for ever
-    endless.setStandardOutputFile(path);
-    endless.start(QStringLiteral("cat"), {QStringLiteral("/dev/zero")});
-    QVERIFY(endless.waitForStarted());
+    QProcess program;
+    program.setStandardOutputFile(path); // opened here and now, as a shell's > does
+    program.start(QStringLiteral("cat"), {source});
+    QVERIFY(program.waitForStarted());
     starter.close();
 
     while (!read)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QVERIFY(std::holds_alternative<FileProblem>(*read));
-    QCOMPARE(std::get<FileProblem>(*read).reason,
-             QStringLiteral("it is larger than a character sheet can be"));
-    QVERIFY(!starter.isRead()); // and the program is left to find that out
-    endless.kill();
-    endless.waitForFinished();
+    if (reason.isEmpty()) {
+        QVERIFY(std::holds_alternative<Sheet::Texts>(*read));
+        QCOMPARE(std::get<Sheet::Texts>(*read)[indexOf(Field::CHA)], std::string("16"));
+    } else {
+        QVERIFY(std::holds_alternative<FileProblem>(*read));
+        QCOMPARE(std::get<FileProblem>(*read).reason, reason);
+    }
+    QVERIFY(!starter.isRead());
+    program.kill();
+    program.waitForFinished();
 }
 
 void SheetFileTest::opensASmallSheetInLittleAddressSpace_data() {
