@@ -198,7 +198,7 @@ void WindowFilesTest::openRefusesWhatItCannotRead() {
 }
 
 void WindowFilesTest::openRefusesWhatIsNotAFile_data() {
-    QTest::addColumn<QString>("path"); // a device's, or a FIFO to make
+    QTest::addColumn<QString>("path"); // a device's, or a FIFO or folder/ to make
     QTest::addColumn<QString>("message");
     QTest::newRow("a FIFO that no program writes to")
         << "nobody.quillmere"
@@ -206,8 +206,8 @@ void WindowFilesTest::openRefusesWhatIsNotAFile_data() {
     QTest::newRow("a device that never ends")
         << "/dev/zero"
         << "Quillmere could not open “zero”: it is a device, not a file.";
-    QTest::newRow("a folder") << "/"
-                              << "Quillmere could not open “”: it is a folder.";
+    QTest::newRow("a folder") << "folder.quillmere/"
+                              << "Quillmere could not open “folder.quillmere”: it is a folder.";
 }
 
 // Refused at once: the window would otherwise wait for a program that never
@@ -215,7 +215,10 @@ void WindowFilesTest::openRefusesWhatIsNotAFile_data() {
 void WindowFilesTest::openRefusesWhatIsNotAFile() {
     QFETCH(QString, path);
     QFETCH(QString, message);
-    if (QDir::isRelativePath(path)) {
+    if (path.endsWith(QLatin1Char('/'))) {
+        path = files_.filePath(path.chopped(1));
+        QVERIFY(QDir().mkpath(path));
+    } else if (QDir::isRelativePath(path)) {
         path = files_.filePath(path);
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     }
