@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace quillmere;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const SheetReading reading = readSheetJson(bytes);
-    if (const auto* problem = std::get_if<FileProblem>(&reading)) {
+    if (const auto* problem = std::get_if<Problem>(&reading)) {
         if (problem->reason.isEmpty()) {
             std::fputs("a refusal without a reason\n", stderr);
             std::abort();

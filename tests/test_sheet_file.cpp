@@ -2,7 +2,9 @@
 // A character kept in a file: what Save writes, Open gives back exactly; what
 // Open cannot read it refuses with a reason; a failed save leaves the old
 // file whole.
+#include "fifo_writer.h"
 #include "file/sheet_file.h"
+#include "file/sheet_file_reader.h"
 #include "rules/ability_rules.h"
 
 #include <QDir>
@@ -10,12 +12,26 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalServer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <new>
+#include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
+
+// The address sanitizer reserves terabytes of address space for itself.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUILLMERE_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILLMERE_ADDRESS_SANITIZER
+#endif
+#endif
 
 using namespace quillmere;
 
@@ -88,6 +104,40 @@ QByteArray sheetWithTop(const QString& key, const QJsonValue& value) {
     return QJsonDocument(sheet).toJson();
 }
 
+// The initial sheet's file with JSON text put in as it stands (Qt writes no
+// name twice): at the start of the sheet's object, or of its fields.
+QByteArray withSheetMember(const QByteArray& member) {
+    QByteArray json = sheetJson(initialTexts());
+    return json.insert(json.indexOf('{') + 1, member);
+}
+
+QByteArray withField(const QByteArray& member) {
+    QByteArray json = sheetJson(initialTexts());
+    const QByteArray fields = "\"fields\": {";
+    return json.insert(json.indexOf(fields) + fields.size(), member);
+}
+
+// The program's address space limited to what it takes now and a little
+// more, for as long as this lives, as `ulimit -v` limits a program.
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(rlim_t more) {
+        ::getrlimit(RLIMIT_AS, &before_);
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        statm.open(QIODevice::ReadOnly);
+        const auto pages = statm.readAll().split(' ').value(0).toULongLong();
+        rlimit limited = before_;
+        limited.rlim_cur = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + more;
+        ::setrlimit(RLIMIT_AS, &limited);
+    }
+    ~AddressSpaceLimit() { ::setrlimit(RLIMIT_AS, &before_); }
+    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+private:
+    rlimit before_{};
+};
+
 bool mountTmpfs(const QString& at, const QString& options) {
     return getuid() == 0 &&
            QProcess::execute(QStringLiteral("mount"),
@@ -111,8 +161,18 @@ private slots:
     void randomSheetsComeBackExactly();
     void refusesWhatItCannotRead_data();
     void refusesWhatItCannotRead();
+    void namesThatOnlyLookRepeatedAreRead_data();
+    void namesThatOnlyLookRepeatedAreRead();
     void refusesFilesTooLargeBeforeReadingThem();
     void refusesFoldersAndMissingFiles();
+    void refusesWhatIsNotAFile_data();
+    void refusesWhatIsNotAFile();
+    void readsAPipeAsItsProgramWrites_data();
+    void readsAPipeAsItsProgramWrites();
+    void readsWhatAnotherProgramWrites_data();
+    void readsWhatAnotherProgramWrites();
+    void opensASmallSheetInLittleAddressSpace_data();
+    void opensASmallSheetInLittleAddressSpace();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void fullDiskKeepsTheOldFile();
@@ -191,7 +251,8 @@ void SheetFileTest::refusesWhatItCannotRead_data() {
     QTest::newRow("not JSON, with where")
         << QByteArray("{\n  \"format\": \"quillmere-sheet\",\n  \"version\": 1,,\n}")
         << "not valid JSON (unterminated object at line 3, column 17)";
-    QTest::newRow("empty file") << QByteArray() << "not valid JSON";
+    QTest::newRow("empty file") << QByteArray() << "it is empty";
+    QTest::newRow("only blank lines") << QByteArray("\n \r\n\t\n") << "it is empty";
     QTest::newRow("a list, not an object")
         << QByteArray("[1, 2]") << "not a Quillmere character sheet";
     QTest::newRow("no format") << QByteArray("{\"version\": 1, \"fields\": {}}")
@@ -218,6 +279,20 @@ void SheetFileTest::refusesWhatItCannotRead_data() {
     QTest::newRow("a list, not a text")
         << sheetWith(QStringLiteral("Text1"), QJsonArray{QStringLiteral("0")})
         << "field Text1 does not hold a text";
+    // Qt's parser would take the last of each without a word.
+    QTest::newRow("a field named twice")
+        << withField("\"STG\": \"18\",") << "it names the field STG twice";
+    QTest::newRow("a field named twice, once in escapes")
+        << withField("\"\\u0053T\\u0047\": \"18\",") << "it names the field STG twice";
+    QTest::newRow("a field named a million times, in escapes")
+        << withField(QByteArray("\"\\u0053TG\": \"18\",").repeated(1'000'000))
+        << "it names the field STG twice";
+    QTest::newRow("the version given twice")
+        << withSheetMember("\"version\": 2,") << "it names “version” twice";
+    QTest::newRow("the format given twice, once in escapes")
+        << withSheetMember("\"\\u0066ormat\": \"quillmere-sheet\",") << "it names “format” twice";
+    QTest::newRow("the fields given twice")
+        << withSheetMember("\"fields\": {},") << "it names “fields” twice";
 }
 
 void SheetFileTest::refusesWhatItCannotRead() {
@@ -230,6 +305,34 @@ void SheetFileTest::refusesWhatItCannotRead() {
     QVERIFY(std::holds_alternative<Problem>(reading));
     const QString given = std::get<Problem>(reading).reason;
     QVERIFY2(given.contains(reason), qPrintable(given));
+}
+
+void SheetFileTest::namesThatOnlyLookRepeatedAreRead_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("text1"); // what the sheet's field Text1 then holds
+
+    QTest::newRow("a name of the sheet in another case")
+        << withSheetMember("\"Version\": 1,") << "0";
+    QTest::newRow("a name of the sheet that a field has too")
+        << withSheetMember("\"STG\": \"18\",") << "0";
+    QTest::newRow("names and backslashes inside texts")
+        << sheetWith(QStringLiteral("Text1"),
+                     QStringLiteral("\", \"STG\": \"18\", \"Text1\": \"\\"))
+        << "\", \"STG\": \"18\", \"Text1\": \"\\";
+    QTest::newRow("a text that ends in a backslash")
+        << sheetWith(QStringLiteral("Text1"), QStringLiteral("\\")) << "\\";
+}
+
+// What is not a name given twice opens as any sheet does.
+void SheetFileTest::namesThatOnlyLookRepeatedAreRead() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, text1);
+    const SheetReading reading = readSheetJson(contents);
+    if (const auto* problem = std::get_if<Problem>(&reading))
+        QFAIL(qPrintable(problem->reason));
+    const Sheet::Texts& texts = std::get<Sheet::Texts>(reading);
+    QCOMPARE(QString::fromStdString(texts[indexOf(Field::Text1)]), text1);
+    QCOMPARE(texts[indexOf(Field::STG)], initialTexts()[indexOf(Field::STG)]);
 }
 
 void SheetFileTest::refusesFilesTooLargeBeforeReadingThem() {
@@ -253,6 +356,172 @@ void SheetFileTest::refusesFoldersAndMissingFiles() {
     const SheetReading ofNothing = openSheetFile(folder.filePath(QStringLiteral("gone.quillmere")));
     QVERIFY(std::holds_alternative<Problem>(ofNothing));
     QVERIFY(!std::get<Problem>(ofNothing).reason.isEmpty());
+}
+
+void SheetFileTest::refusesWhatIsNotAFile_data() {
+    QTest::addColumn<QString>("path"); // a device's, or a FIFO or socket to make
+    QTest::addColumn<QString>("reason");
+    // Opening one would wait for a program to write to it, for ever.
+    QTest::newRow("a FIFO that no program writes to") << "fifo"
+                                                      << "no program is writing to it";
+    // Opening one does not even work: no program is behind it to read.
+    QTest::newRow("a socket") << "socket"
+                              << "it is a socket, not a file";
+    // It reads as empty, which would be refused as an empty file.
+    QTest::newRow("/dev/null") << "/dev/null"
+                               << "it is a device, not a file";
+    // It never ends: a reading would stop at the largest sheet file, having
+    // read all of it.
+    QTest::newRow("/dev/zero") << "/dev/zero"
+                               << "it is a device, not a file";
+}
+
+void SheetFileTest::refusesWhatIsNotAFile() {
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    const QTemporaryDir folder;
+    QLocalServer server;
+    if (path == QLatin1String("fifo")) {
+        path = folder.filePath(path);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (path == QLatin1String("socket")) {
+        path = folder.filePath(path);
+        QVERIFY(server.listen(path));
+    }
+    const SheetReading reading = openSheetFile(path);
+    QVERIFY(std::holds_alternative<Problem>(reading));
+    QCOMPARE(std::get<Problem>(reading).reason, reason);
+}
+
+void SheetFileTest::readsAPipeAsItsProgramWrites_data() {
+    QTest::addColumn<QByteArrayList>("pieces"); // written one after the other
+    QTest::addColumn<QString>("reason");        // empty: the sheet comes whole
+    Sheet sheet;
+    sheet.write(Field::CHA, "16");
+    const QByteArray json = sheetJson(sheet.texts());
+    QTest::newRow("a sheet, in two pieces")
+        << QByteArrayList{json.left(json.size() / 2), json.mid(json.size() / 2)} << QString();
+    QTest::newRow("nothing, then the end") << QByteArrayList{} << "it is empty";
+    QTest::newRow("not JSON") << QByteArrayList{"{\"format\": "} << "it is not valid JSON";
+}
+
+// The reader hands on what the program wrote once the program has done, and
+// not before; the event loop goes on meanwhile.
+void SheetFileTest::readsAPipeAsItsProgramWrites() {
+    QFETCH(QByteArrayList, pieces);
+    QFETCH(QString, reason);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("hero.quillmere"));
+    FifoWriter program(path);
+    QVERIFY(program.isOpen());
+    SheetFileReader reader;
+    std::optional<SheetReading> read;
+    connect(&reader, &SheetFileReader::finished,
+            [&read](const SheetReading& reading) { read = reading; });
+
+    QVERIFY(!reader.open(path));
+    for (const QByteArray& piece : pieces) {
+        QVERIFY(program.write(piece));
+        QCoreApplication::processEvents();
+        QVERIFY(!read);
+    }
+    QVERIFY(reader.isReading());
+    program.close();
+    QTRY_VERIFY(read);
+    QVERIFY(!reader.isReading());
+    if (reason.isEmpty()) {
+        QVERIFY(std::holds_alternative<Sheet::Texts>(*read));
+        QCOMPARE(std::get<Sheet::Texts>(*read)[indexOf(Field::CHA)], std::string("16"));
+    } else {
+        QVERIFY(std::holds_alternative<Problem>(*read));
+        QVERIFY2(std::get<Problem>(*read).reason.contains(reason),
+                 qPrintable(std::get<Problem>(*read).reason));
+    }
+}
+
+void SheetFileTest::readsWhatAnotherProgramWrites_data() {
+    QTest::addColumn<QString>("source"); // what `cat SOURCE > FIFO` writes
+    QTest::addColumn<QString>("reason"); // empty: the sheet comes whole
+    QTest::newRow("a saved sheet") << "saved.quillmere" << QString();
+    // It never ends: the reading stops once it has more than a sheet file
+    // can hold.
+    QTest::newRow("/dev/zero") << "/dev/zero"
+                               << "it is larger than a character sheet can be";
+}
+
+void SheetFileTest::readsWhatAnotherProgramWrites() {
+    QFETCH(QString, source);
+    QFETCH(QString, reason);
+    const QTemporaryDir folder;
+    if (QDir::isRelativePath(source)) {
+        source = folder.filePath(source);
+        Sheet sheet;
+        sheet.write(Field::CHA, "16");
+        QVERIFY(!saveSheetFile(sheet.texts(), source));
+    }
+    const QString path = folder.filePath(QStringLiteral("piped.quillmere"));
+    FifoWriter starter(path); // holds the FIFO until the program has it
+    SheetFileReader reader;
+    std::optional<SheetReading> read;
+    connect(&reader, &SheetFileReader::finished,
+            [&read](const SheetReading& reading) { read = reading; });
+    QVERIFY(!reader.open(path));
+    QProcess program;
+    program.setStandardOutputFile(path); // opened here and now, as a shell's > does
+    program.start(QStringLiteral("cat"), {source});
+    QVERIFY(program.waitForStarted());
+    starter.close();
+
+    while (!read)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (reason.isEmpty()) {
+        QVERIFY(std::holds_alternative<Sheet::Texts>(*read));
+        QCOMPARE(std::get<Sheet::Texts>(*read)[indexOf(Field::CHA)], std::string("16"));
+    } else {
+        QVERIFY(std::holds_alternative<Problem>(*read));
+        QCOMPARE(std::get<Problem>(*read).reason, reason);
+    }
+    QVERIFY(!starter.isRead());
+    program.kill();
+    program.waitForFinished();
+}
+
+void SheetFileTest::opensASmallSheetInLittleAddressSpace_data() {
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("a file") << false;
+    QTest::newRow("a pipe") << true;
+}
+
+// With the address space limited (ulimit -v), a program that sets aside
+// room for the largest sheet file whatever it reads cannot open a small one.
+void SheetFileTest::opensASmallSheetInLittleAddressSpace() {
+#ifdef QUILLMERE_ADDRESS_SANITIZER
+    QSKIP("The address sanitizer takes more address space than any limit here would leave");
+#endif
+    QFETCH(bool, pipe);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("hero.quillmere"));
+    const QByteArray json = sheetJson(initialTexts());
+    std::optional<FifoWriter> program;
+    if (pipe) {
+        program.emplace(path);
+        QTimer::singleShot(0, [&program, &json] {
+            program->write(json);
+            program->close();
+        });
+    } else {
+        writeFile(path, json);
+    }
+
+    std::optional<SheetReading> reading;
+    try {
+        const AddressSpaceLimit limit(rlim_t{64} << 20);
+        reading = openSheetFile(path);
+    } catch (const std::bad_alloc&) {
+        QFAIL("Opening a small sheet ran out of address space");
+    }
+    QVERIFY(std::holds_alternative<Sheet::Texts>(*reading));
+    QVERIFY(std::get<Sheet::Texts>(*reading) == initialTexts());
 }
 
 void SheetFileTest::failedSaveKeepsTheOldFile_data() {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping a character through the window: save and open give back the very
 // same sheet, a file that cannot be read or written changes nothing and says
-// why, the title follows the file, unsaved changes are asked about before
-// they are lost, recent files are offered, and a file named at start-up is
-// opened after the welcome.
+// why, a pipe is read while the window goes on, the title follows the file,
+// unsaved changes are asked about before they are lost, recent files are
+// offered, and a file named at start-up is opened after the welcome.
+#include "fifo_writer.h"
 #include "file/sheet_file.h"
 #include "window/recent_files.h"
 #include "window/start_sheet.h"
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
+#include <optional>
 
 using namespace quillmere;
 using Unsaved = FileDialogs::Unsaved;
@@ -85,6 +87,14 @@ private slots:
     void openingRunsNoRuleButTypingDoes();
     void openRefusesWhatItCannotRead_data();
     void openRefusesWhatItCannotRead();
+    void openRefusesWhatIsNotAFile_data();
+    void openRefusesWhatIsNotAFile();
+    void opensAPipeWhileTheWindowGoesOn_data();
+    void opensAPipeWhileTheWindowGoesOn();
+    void readingAPipeStops_data();
+    void readingAPipeStops();
+    void changesWhileAPipeIsReadAreAskedAbout_data();
+    void changesWhileAPipeIsReadAreAskedAbout();
     void failedSaveChangesNothing();
     void titleFollowsTheFile();
     void untitledSheetGoesWithoutAQuestion();
@@ -94,6 +104,8 @@ private slots:
     void goneRecentFileIsTakenOff();
     void fileNamedAtStartIsOpenedAfterTheWelcome();
     void unreadableFileAtStartLeavesTheInitialSheet();
+    void pipeNamedAtStartIsReadOrRefused_data();
+    void pipeNamedAtStartIsReadOrRefused();
 
 private:
     QTemporaryDir settings_;
@@ -154,9 +166,15 @@ void WindowFilesTest::openRefusesWhatItCannotRead_data() {
     QTest::newRow("not JSON") << QByteArray("{\"format\": ")
                               << "Quillmere could not open “bad.quillmere”: it is not valid "
                                  "JSON (unterminated object at line 1, column 12).";
+    QTest::newRow("empty") << QByteArray()
+                           << "Quillmere could not open “bad.quillmere”: it is empty.";
     QTest::newRow("another format")
         << QByteArray("{\"format\": \"other\", \"version\": 1, \"fields\": {}}")
         << "Quillmere could not open “bad.quillmere”: it is not a Quillmere character sheet.";
+    QTest::newRow("a field named twice")
+        << QByteArray("{\"format\": \"quillmere-sheet\", \"version\": 1, \"fields\": "
+                      "{\"STG\": \"18\", \"STG\": \"3\"}}")
+        << "Quillmere could not open “bad.quillmere”: it names the field STG twice.";
     QTest::newRow("a newer version")
         << QByteArray("{\"format\": \"quillmere-sheet\", \"version\": 3, \"fields\": {}}")
         << "Quillmere could not open “bad.quillmere”: it was written by a newer Quillmere (file "
@@ -177,6 +195,160 @@ void WindowFilesTest::openRefusesWhatItCannotRead() {
     QVERIFY(fixture.sheet.texts() == before);
     QCOMPARE(fixture.window.filePath(), QString());
     QCOMPARE(shownTitle(fixture.window), QStringLiteral("Quillmere"));
+}
+
+void WindowFilesTest::openRefusesWhatIsNotAFile_data() {
+    QTest::addColumn<QString>("path"); // a device's, or a FIFO or folder/ to make
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a FIFO that no program writes to")
+        << "nobody.quillmere"
+        << "Quillmere could not open “nobody.quillmere”: no program is writing to it.";
+    QTest::newRow("a device that never ends")
+        << "/dev/zero"
+        << "Quillmere could not open “zero”: it is a device, not a file.";
+    QTest::newRow("a folder") << "folder.quillmere/"
+                              << "Quillmere could not open “folder.quillmere”: it is a folder.";
+}
+
+// Refused at once: the window would otherwise wait for a program that never
+// comes, or read for ever.
+void WindowFilesTest::openRefusesWhatIsNotAFile() {
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+    if (path.endsWith(QLatin1Char('/'))) {
+        path = files_.filePath(path.chopped(1));
+        QVERIFY(QDir().mkpath(path));
+    } else if (QDir::isRelativePath(path)) {
+        path = files_.filePath(path);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    WindowFixture fixture;
+    fixture.sheet.write(Field::STG, "12");
+    const Sheet::Texts before = fixture.sheet.texts();
+    QVERIFY(!fixture.window.openFile(path));
+    QCOMPARE(fixture.dialogs.told, QStringList{message});
+    QVERIFY(fixture.sheet.texts() == before);
+    QCOMPARE(fixture.window.filePath(), QString());
+    QCOMPARE(fixture.window.statusText(), QString());
+}
+
+void WindowFilesTest::opensAPipeWhileTheWindowGoesOn_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("message"); // empty: the sheet is opened
+    QTest::newRow("a sheet") << sheetJson(sheetWith({{Field::CHA, "16"}})) << QString();
+    QTest::newRow("not JSON") << QByteArray("{\"format\": \"quillmere-sheet\", \"version\": ")
+                              << "Quillmere could not open “piped.quillmere”: it is not valid "
+                                 "JSON (unterminated object at line 1, column 42).";
+}
+
+// What a program writes into a FIFO is read as it comes, the window drawn
+// and answering meanwhile, and opened as Open opens a file once the program
+// has done.
+void WindowFilesTest::opensAPipeWhileTheWindowGoesOn() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, message);
+    const QString path = files_.filePath(QStringLiteral("piped.quillmere"));
+    QFile::remove(path);
+    FifoWriter program(path);
+    WindowFixture fixture;
+    fixture.window.show();
+    fixture.sheet.write(Field::STG, "12");
+    const Sheet::Texts before = fixture.sheet.texts();
+
+    QVERIFY(!fixture.window.openFile(path));
+    QCOMPARE(fixture.window.statusText(), QStringLiteral("Reading “piped.quillmere”…"));
+    QVERIFY(program.write(contents.left(20)));
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    fixture.typeInto("WIS", QStringLiteral("9"));
+    QCOMPARE(fixture.sheetText("WIS"), QStringLiteral("9"));
+    QCOMPARE(fixture.window.statusText(), QStringLiteral("Reading “piped.quillmere”…"));
+    QVERIFY(fixture.dialogs.told.isEmpty());
+    QCOMPARE(fixture.window.filePath(), QString());
+
+    QVERIFY(program.write(contents.mid(20)));
+    program.close();
+    QTRY_COMPARE(fixture.window.statusText(), QString());
+    if (message.isEmpty()) {
+        QCOMPARE(fixture.sheetText("CHA"), QStringLiteral("16"));
+        QCOMPARE(fixture.sheetText("STG"), QString());
+        QCOMPARE(fixture.window.filePath(), path);
+        QVERIFY(!fixture.window.isWindowModified());
+        QVERIFY(fixture.dialogs.told.isEmpty());
+        QString mismatch;
+        QVERIFY2(screenShowsTheSheet(fixture, mismatch), qPrintable(mismatch));
+    } else {
+        QCOMPARE(fixture.dialogs.told, QStringList{message});
+        QCOMPARE(fixture.sheetText("STG"), QStringLiteral("12"));
+        QCOMPARE(fixture.sheetText("WIS"), QStringLiteral("9"));
+        QCOMPARE(fixture.window.filePath(), QString());
+    }
+    QVERIFY(!program.isRead());
+}
+
+void WindowFilesTest::readingAPipeStops_data() {
+    QTest::addColumn<QString>("when");
+    QTest::newRow("the window closes") << "close";
+    QTest::newRow("another file is opened") << "other";
+    QTest::newRow("Open is chosen, and cancelled") << "File/Open…";
+}
+
+void WindowFilesTest::readingAPipeStops() {
+    QFETCH(QString, when);
+    const QString path = files_.filePath(QStringLiteral("stopped.quillmere"));
+    const QString other = files_.filePath(QStringLiteral("other-than-piped.quillmere"));
+    QVERIFY(!saveSheetFile(sheetWith({{Field::WIS, "7"}}), other));
+    QFile::remove(path);
+    FifoWriter program(path);
+    WindowFixture fixture;
+    fixture.window.show();
+    QVERIFY(!fixture.window.openFile(path));
+    QVERIFY(program.isRead());
+
+    if (when == QLatin1String("close"))
+        QVERIFY(fixture.window.close());
+    else if (when == QLatin1String("other"))
+        QVERIFY(fixture.window.openFile(other));
+    else
+        menuAction(fixture.window, when)->trigger();
+    QVERIFY(!program.isRead());
+    QCOMPARE(fixture.window.statusText(), QString());
+    QCOMPARE(fixture.window.filePath(), when == QLatin1String("other") ? other : QString());
+    QVERIFY(fixture.dialogs.told.isEmpty());
+}
+
+void WindowFilesTest::changesWhileAPipeIsReadAreAskedAbout_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("discard") << int(Unsaved::Discard) << true;
+    QTest::newRow("cancel") << int(Unsaved::Cancel) << false;
+}
+
+// Open asked about the sheet's unsaved changes before the program had
+// written; what was changed since is asked about before the sheet is
+// replaced.
+void WindowFilesTest::changesWhileAPipeIsReadAreAskedAbout() {
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    const QString mine = files_.filePath(QStringLiteral("mine-while-piped.quillmere"));
+    const QString path = files_.filePath(QStringLiteral("asked.quillmere"));
+    QVERIFY(!saveSheetFile(Sheet().texts(), mine));
+    QFile::remove(path);
+    FifoWriter program(path);
+    WindowFixture fixture;
+    fixture.window.show();
+    QVERIFY(fixture.window.openFile(mine));
+    QVERIFY(!fixture.window.openFile(path));
+    QVERIFY(fixture.dialogs.asked.isEmpty()); // nothing to lose yet
+    fixture.typeInto("STG", QStringLiteral("18"));
+    fixture.dialogs.answers = {static_cast<Unsaved>(answer)};
+
+    QVERIFY(program.write(sheetJson(sheetWith({{Field::CHA, "16"}}))));
+    program.close();
+    QTRY_COMPARE(fixture.dialogs.asked, QStringList{"unsaved mine-while-piped.quillmere"});
+    QCOMPARE(fixture.window.filePath(), replaced ? path : mine);
+    QCOMPARE(fixture.sheetText("CHA"), replaced ? QStringLiteral("16") : QString());
+    QCOMPARE(fixture.sheetText("STG"), replaced ? QString() : QStringLiteral("18"));
+    QCOMPARE(fixture.window.isWindowModified(), !replaced);
 }
 
 void WindowFilesTest::failedSaveChangesNothing() {
@@ -360,6 +532,42 @@ void WindowFilesTest::unreadableFileAtStartLeavesTheInitialSheet() {
     QCOMPARE(dialogs.told.size(), 1);
     QVERIFY(dialogs.told[0].startsWith(QStringLiteral("Quillmere could not open “nothing-here")));
     QCOMPARE(window->filePath(), QString());
+}
+
+void WindowFilesTest::pipeNamedAtStartIsReadOrRefused_data() {
+    QTest::addColumn<bool>("written"); // a program writes a sheet to it
+    QTest::newRow("no program writes to it") << false;
+    QTest::newRow("a program writes a sheet to it") << true;
+}
+
+// `quillmere FIFO` never keeps the window from being drawn.
+void WindowFilesTest::pipeNamedAtStartIsReadOrRefused() {
+    QFETCH(bool, written);
+    const QString path = files_.filePath(QStringLiteral("at-start.quillmere"));
+    QFile::remove(path);
+    std::optional<FifoWriter> program;
+    if (written)
+        program.emplace(path);
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    Sheet sheet;
+    attachAbilityRules(sheet);
+    ScriptedMessageBox messages;
+    ScriptedRandom random;
+    ScriptedFileDialogs dialogs;
+    const auto window = startSheet(sheet, messages, random, dialogs, path);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    if (!written) {
+        QCOMPARE(dialogs.told, QStringList{"Quillmere could not open “at-start.quillmere”: no "
+                                           "program is writing to it."});
+        QVERIFY(sheet.texts() == Sheet().texts());
+        return;
+    }
+    QVERIFY(program->write(sheetJson(sheetWith({{Field::CHA, "16"}}))));
+    program->close();
+    QTRY_COMPARE(window->filePath(), path);
+    QCOMPARE(sheet.text(Field::CHA), std::string("16"));
+    QVERIFY(dialogs.told.isEmpty());
 }
 
 QTEST_MAIN(WindowFilesTest)

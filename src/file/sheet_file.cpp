@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file/sheet_file.h"
 
+#include "file/sheet_file_reader.h"
 #include "io/save_whole.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QEventLoop>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QSet>
 #include <QStringList>
+#include <optional>
 
 namespace quillmere {
 namespace {
@@ -20,6 +23,67 @@ QString placeOf(const QByteArray& json, qsizetype offset) {
     const qsizetype lineStart = before.lastIndexOf('\n') + 1;
     const qsizetype column = QString::fromUtf8(before.mid(lineStart)).size() + 1;
     return QStringLiteral("line %1, column %2").arg(before.count('\n') + 1).arg(column);
+}
+
+bool isJsonSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// A name as Qt reads it, from its token in the file, quotes included: Qt
+// itself decodes one with escapes, so that "\u0053TG" is STG.
+QString nameOf(QByteArrayView token, bool escaped) {
+    if (!escaped)
+        return QString::fromUtf8(token.sliced(1, token.size() - 2));
+    const QByteArray list = '[' + token.toByteArray() + ']';
+    return QJsonDocument::fromJson(list).array().first().toString();
+}
+
+// Qt's parser takes a name given twice in one object from its last
+// occurrence without a word, so the file's own bytes are looked through for
+// the sheet's names and its fields' names given twice. Qt has read them as
+// JSON already: every string ends, and a string is a name where a colon
+// follows it.
+std::optional<Problem> nameGivenTwice(QByteArrayView json) {
+    QSet<QString> sheetNames;
+    QSet<QString> fieldNames;
+    QString lastSheetName;
+    int depth = 0;
+    bool inFields = false; // in the object that the sheet's "fields" names
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '{' || c == '[') {
+            if (++depth == 2)
+                inFields = c == '{' && lastSheetName == QLatin1String("fields");
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == '"') {
+            const qsizetype start = i;
+            bool escaped = false;
+            for (++i; i < json.size() && json[i] != '"'; ++i) {
+                if (json[i] == '\\') {
+                    escaped = true;
+                    ++i;
+                }
+            }
+            if (depth != 1 && !(depth == 2 && inFields))
+                continue;
+            qsizetype after = i + 1;
+            while (after < json.size() && isJsonSpace(json[after]))
+                ++after;
+            if (after >= json.size() || json[after] != ':')
+                continue;
+            const QString name = nameOf(json.sliced(start, i + 1 - start), escaped);
+            QSet<QString>& seen = depth == 1 ? sheetNames : fieldNames;
+            if (seen.contains(name))
+                return Problem{depth == 1
+                                   ? QStringLiteral("it names “%1” twice").arg(name)
+                                   : QStringLiteral("it names the field %1 twice").arg(name)};
+            seen.insert(name);
+            if (depth == 1)
+                lastSheetName = name;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -36,6 +100,8 @@ QByteArray sheetJson(const Sheet::Texts& texts) {
 }
 
 SheetReading readSheetJson(const QByteArray& json) {
+    if (QByteArrayView(json).trimmed().isEmpty())
+        return Problem{QStringLiteral("it is empty")};
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
@@ -46,6 +112,8 @@ SheetReading readSheetJson(const QByteArray& json) {
     const QJsonObject sheet = document.object();
     if (sheet.value(QLatin1String("format")) != QLatin1String(sheetFileFormat))
         return Problem{QStringLiteral("it is not a Quillmere character sheet")};
+    if (auto twice = nameGivenTwice(json))
+        return *twice;
 
     const QJsonValue version = sheet.value(QLatin1String("version"));
     if (!version.isDouble() || version.toDouble() != sheetFileVersion) {
@@ -90,22 +158,18 @@ Failure saveSheetFile(const Sheet::Texts& texts, const QString& path) {
 }
 
 SheetReading openSheetFile(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isDir())
-        return Problem{QStringLiteral("it is a folder")};
-    if (info.size() > largestSheetFile)
-        return Problem{QStringLiteral("it is larger than a character sheet can be (%1 MB)")
-                           .arg(info.size() >> 20)};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Problem{file.errorString()};
-    // Bounded even where the size was not known in advance (a pipe).
-    const QByteArray json = file.read(largestSheetFile + 1);
-    if (json.size() > largestSheetFile)
-        return Problem{QStringLiteral("it is larger than a character sheet can be")};
-    if (file.error() != QFileDevice::NoError)
-        return Problem{file.errorString()};
-    return readSheetJson(json);
+    SheetFileReader reader;
+    if (std::optional<SheetReading> reading = reader.open(path))
+        return std::move(*reading);
+    SheetReading reading;
+    QEventLoop untilRead;
+    QObject::connect(&reader, &SheetFileReader::finished, &untilRead,
+                     [&](const SheetReading& read) {
+                         reading = read;
+                         untilRead.quit();
+                     });
+    untilRead.exec();
+    return reading;
 }
 
 } // namespace quillmere

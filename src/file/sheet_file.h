@@ -19,8 +19,8 @@ inline constexpr char sheetFileFormat[] = "quillmere-sheet";
 inline constexpr int sheetFileVersion = 1;
 inline constexpr char sheetFileSuffix[] = "quillmere";
 inline constexpr char sheetFileMimeType[] = "application/x-quillmere-sheet";
-// Larger files are refused before they are read: a sheet of a megabyte in
-// every field is a fraction of this.
+// Larger files are refused before they are read, and a pipe once it has
+// given more: a sheet of a megabyte in every field is a fraction of this.
 inline constexpr qint64 largestSheetFile = qint64{256} << 20;
 
 using SheetReading = Reading<Sheet::Texts>;
@@ -30,6 +30,9 @@ SheetReading readSheetJson(const QByteArray& json);
 
 // Atomic: the file on disk is either the old one, whole, or the new one.
 Failure saveSheetFile(const Sheet::Texts& texts, const QString& path);
+// Reads a sheet file as SheetFileReader does, and waits for a pipe's writer
+// to finish, in an event loop of its own. The window never waits: it reads
+// with SheetFileReader.
 SheetReading openSheetFile(const QString& path);
 
 } // namespace quillmere

@@ -2,6 +2,7 @@
 #include "window/sheet_window.h"
 
 #include "file/sheet_file.h"
+#include "file/sheet_file_reader.h"
 #include "page/page_size.h"
 #include "page/record_page.h"
 #include "record/record.h"
@@ -43,6 +44,7 @@
 #include <QStatusBar>
 #include <QWindow>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace quillmere {
@@ -127,6 +129,7 @@ SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& rando
     setCentralWidget(scroller_);
     createMenus();
     createStatusLine();
+    createReader();
     for (QLineEdit* box : view_->findChildren<QLineEdit*>())
         box->installEventFilter(this); // so the menus' shortcuts win over a box's keys
     fitToScreen();
@@ -260,14 +263,46 @@ void SheetWindow::createStatusLine() {
     statusLine_->setIndent(6); // in line with the sheet's own margin
     statusBar()->addWidget(statusLine_, 1);
     statusBar()->setSizeGripEnabled(false);
-    connect(view_, &SheetView::edited, statusLine_, &QLabel::clear);
+    // An edit ends a step's report, not the note of a reading still going on.
+    connect(view_, &SheetView::edited, this, [this] { statusLine_->setText(readingNote()); });
 }
 
 QString SheetWindow::statusText() const {
     return statusLine_->text();
 }
 
+// A pipe's program may write long after Open has asked about the sheet's
+// unsaved changes: what was changed meanwhile is asked about before the
+// sheet is replaced.
+void SheetWindow::createReader() {
+    reader_ = new SheetFileReader(this);
+    connect(reader_, &SheetFileReader::finished, this, [this](const SheetReading& reading) {
+        const QString path = std::exchange(readingPath_, {});
+        statusLine_->clear();
+        const bool changed = std::exchange(changedWhileReading_, false);
+        if (const auto* problem = std::get_if<Problem>(&reading))
+            tell(QStringLiteral("open “%1”").arg(fileNameOf(path)), *problem);
+        else if (!changed || mayReplaceSheet())
+            load(path, std::get<Sheet::Texts>(reading));
+    });
+}
+
+QString SheetWindow::readingNote() const {
+    return readingPath_.isEmpty() ? QString()
+                                  : QStringLiteral("Reading “%1”…").arg(fileNameOf(readingPath_));
+}
+
+void SheetWindow::stopReading() {
+    if (!reader_->isReading())
+        return;
+    reader_->stop();
+    readingPath_.clear();
+    changedWhileReading_ = false;
+    statusLine_->clear();
+}
+
 void SheetWindow::open() {
+    stopReading();
     if (!mayReplaceSheet())
         return;
     const QString folder = filePath_.isEmpty()
@@ -279,16 +314,26 @@ void SheetWindow::open() {
 }
 
 bool SheetWindow::openFile(const QString& path) {
-    SheetReading reading = openSheetFile(path);
-    if (const auto* problem = std::get_if<Problem>(&reading)) {
+    stopReading();
+    std::optional<SheetReading> reading = reader_->open(path);
+    if (!reading) {
+        readingPath_ = path;
+        statusLine_->setText(readingNote());
+        return false;
+    }
+    if (const auto* problem = std::get_if<Problem>(&*reading)) {
         tell(QStringLiteral("open “%1”").arg(fileNameOf(path)), *problem);
         return false;
     }
+    load(path, std::move(std::get<Sheet::Texts>(*reading)));
+    return true;
+}
+
+void SheetWindow::load(const QString& path, Sheet::Texts texts) {
     loading_ = true;
-    sheet_.load(std::move(std::get<Sheet::Texts>(reading)));
+    sheet_.load(std::move(texts));
     loading_ = false;
     tieTo(path);
-    return true;
 }
 
 bool SheetWindow::save() {
@@ -396,7 +441,11 @@ void SheetWindow::tieTo(const QString& path) {
 }
 
 void SheetWindow::noteChange() {
-    if (!loading_ && !filePath_.isEmpty())
+    if (loading_)
+        return;
+    if (reader_->isReading())
+        changedWhileReading_ = true;
+    if (!filePath_.isEmpty())
         setWindowModified(true);
 }
 
@@ -415,10 +464,12 @@ bool SheetWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SheetWindow::closeEvent(QCloseEvent* event) {
-    if (mayReplaceSheet())
+    if (mayReplaceSheet()) {
+        stopReading();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 void SheetWindow::fillRecentMenu() {
@@ -444,6 +495,7 @@ void SheetWindow::openRecent(const QString& path) {
                                 .arg(fileNameOf(path), QDir::toNativeSeparators(path)));
         return;
     }
+    stopReading();
     if (mayReplaceSheet())
         openFile(path);
 }

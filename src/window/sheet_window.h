@@ -32,6 +32,7 @@ class MessageBox;
 struct Problem;
 class RandomSource;
 struct Record;
+class SheetFileReader;
 
 // The program's window: the sheet, its menu bar and its file. The sheet,
 // message box, random source and dialogs must outlive the window.
@@ -51,7 +52,11 @@ public:
 
     // Opens a file into the sheet, as File > Open does once the file is
     // chosen; a file that cannot be read leaves the sheet as it was and says
-    // why. True when the sheet now holds the file.
+    // why. True when the sheet now holds the file. A pipe that a program
+    // writes to is read while the window goes on, "Reading “NAME”…" in the
+    // status line: false then, and the sheet holds the file, or the window
+    // says why not, once the program has done. Another Open, or closing the
+    // window, stops the reading.
     bool openFile(const QString& path);
 
 protected:
@@ -63,7 +68,12 @@ private:
     void runStep(Step step);
     void createMenus();
     void createStatusLine();
+    void createReader();
     void open();
+    void load(const QString& path, Sheet::Texts texts);
+    void stopReading();
+    // What the status line says while a pipe is read; empty otherwise.
+    QString readingNote() const;
     bool save();
     bool saveAs();
     bool saveTo(const QString& path);
@@ -96,8 +106,11 @@ private:
     QMenu* recentMenu_ = nullptr;
     QAction* largestHitDice_ = nullptr;
     QLabel* statusLine_ = nullptr;
+    SheetFileReader* reader_ = nullptr;
     QString filePath_;
+    QString readingPath_; // the pipe being read
     bool loading_ = false;
+    bool changedWhileReading_ = false;
     Sheet::ListenerId listenerId_ = 0;
 };
 
