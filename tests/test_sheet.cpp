@@ -26,6 +26,11 @@ private slots:
     void replacedTextReleasesItsMemory();
     void removedListenerHearsNoMore();
     void listenersMayChangeTheListWhileTold();
+    void recordingKeepsEachFieldsFirstAndLastText();
+    void recordingLeavesOutWhatEndsAsItBegan_data();
+    void recordingLeavesOutWhatEndsAsItBegan();
+    void undoAndRedoPutTextsBackWithoutRules();
+    void loadIsRecordedToo();
 };
 
 void SheetTest::startsWithTheInitialTexts_data() {
@@ -189,6 +194,94 @@ void SheetTest::listenersMayChangeTheListWhileTold() {
     QCOMPARE(selfRemoving.size(), 1u);
     QCOMPARE(removedByOther.size(), 2u);
     QCOMPARE(s.changesOf(Field::WIS), 1u); // the fixture's own listener is still there
+}
+
+namespace {
+
+QByteArrayList described(const Changes& changes) {
+    QByteArrayList lines;
+    for (const FieldChange& change : changes)
+        lines << QByteArray(fieldName(change.field).data()) + ' ' +
+                     QByteArray::fromStdString(change.before) + '>' +
+                     QByteArray::fromStdString(change.after);
+    return lines;
+}
+
+} // namespace
+
+// A field written twice is one change, from its first text to its last, in
+// the order the fields were first written; the rows a rule wrote count too.
+void SheetTest::recordingKeepsEachFieldsFirstAndLastText() {
+    RecordedSheet s;
+    s.sheet.write(Field::CON, "18");
+    s.sheet.startRecording();
+    QVERIFY(s.sheet.recording());
+    s.sheet.write(Field::WIS, "9");
+    s.sheet.write(Field::CON, "1");
+    s.sheet.write(Field::WIS, "12");
+    const Changes changes = s.sheet.stopRecording();
+    QVERIFY(!s.sheet.recording());
+    QCOMPARE(described(changes), (QByteArrayList{"WIS >12", "CON 18>1", "CNHP 2>-3", "CNSS 99>25",
+                                                 "CNRS 100>30", "CNPS 1>-2"}));
+    s.sheet.write(Field::WIS, "3"); // no longer recorded
+    QCOMPARE(described(s.sheet.stopRecording()), QByteArrayList());
+}
+
+void SheetTest::recordingLeavesOutWhatEndsAsItBegan_data() {
+    QTest::addColumn<QByteArrayList>("writes"); // "FIELD TEXT"
+    QTest::newRow("nothing written") << QByteArrayList();
+    QTest::newRow("the same text again") << QByteArrayList{"CLFLG 0"};
+    QTest::newRow("changed and changed back") << QByteArrayList{"PCHP 12", "PCHP 0"};
+    QTest::newRow("a rule rewrites its row unchanged") << QByteArrayList{"STG 12", "STG 12"};
+}
+
+void SheetTest::recordingLeavesOutWhatEndsAsItBegan() {
+    QFETCH(QByteArrayList, writes);
+    RecordedSheet s;
+    s.sheet.write(Field::STG, "12");
+    s.sheet.startRecording();
+    for (const QByteArray& write : writes)
+        s.sheet.write(*fieldNamed(write.split(' ').front().toStdString()),
+                      write.split(' ').back().toStdString());
+    QCOMPARE(described(s.sheet.stopRecording()), QByteArrayList());
+}
+
+// Undo puts back every text as it was, derived ones included, as it stands:
+// the Strength percentile's row is not worked out again from the Strength.
+void SheetTest::undoAndRedoPutTextsBackWithoutRules() {
+    RecordedSheet s;
+    s.sheet.write(Field::STG, "18");
+    s.sheet.write(Field::STPD, "57"); // the percentile's row over the Strength's
+    const Sheet::Texts before = s.sheet.texts();
+    s.sheet.startRecording();
+    s.sheet.write(Field::STG, "12");
+    s.sheet.write(Field::PCName, "Ilsabet");
+    const Changes changes = s.sheet.stopRecording();
+    const Sheet::Texts after = s.sheet.texts();
+
+    s.changes.clear();
+    s.sheet.undo(changes);
+    QVERIFY(s.sheet.texts() == before);
+    QCOMPARE(s.sheet.text(Field::STWA), std::string("160")); // the percentile's, not 18's
+    QCOMPARE(s.changes.size(), changes.size()); // each field told once, and nothing else
+    s.sheet.redo(changes);
+    QVERIFY(s.sheet.texts() == after);
+}
+
+// Opening a file replaces the sheet as one use: every text it changed.
+void SheetTest::loadIsRecordedToo() {
+    RecordedSheet s;
+    s.sheet.write(Field::WIS, "9");
+    Sheet::Texts opened = s.sheet.texts();
+    opened[indexOf(Field::WIS)] = "15";
+    opened[indexOf(Field::PCName)] = "Borin";
+    s.sheet.startRecording();
+    s.sheet.load(opened);
+    const Changes changes = s.sheet.stopRecording();
+    QCOMPARE(described(changes), (QByteArrayList{"WIS 9>15", "PCName >Borin"}));
+    s.sheet.undo(changes);
+    QCOMPARE(s.sheet.text(Field::WIS), std::string("9"));
+    QCOMPARE(s.sheet.text(Field::PCName), std::string());
 }
 
 QTEST_GUILESS_MAIN(SheetTest)

@@ -14,6 +14,7 @@ void Sheet::write(Field field, std::string text) {
     // Swap rather than move-assign: assigning a short text would keep the old
     // text's buffer, so a pasted megabyte would stay allocated after it is gone.
     texts_[indexOf(field)].swap(text);
+    note(field, std::move(text)); // the old text
     tell(field);
     if (const Rule rule = rules_[indexOf(field)])
         rule(*this);
@@ -22,7 +23,52 @@ void Sheet::write(Field field, std::string text) {
 void Sheet::load(Texts texts) {
     texts_.swap(texts); // the old texts go with the argument
     for (const auto& entry : fieldInfos)
+        note(entry.field, std::move(texts[indexOf(entry.field)]));
+    for (const auto& entry : fieldInfos)
         tell(entry.field);
+}
+
+void Sheet::note(Field field, std::string before) {
+    if (!recording_ || noted_[indexOf(field)])
+        return;
+    noted_[indexOf(field)] = true;
+    changes_.push_back({field, std::move(before), {}});
+}
+
+void Sheet::startRecording() {
+    recording_ = true;
+    noted_.fill(false);
+    changes_.clear();
+}
+
+Changes Sheet::stopRecording() {
+    recording_ = false;
+    Changes changes = std::move(changes_);
+    changes_ = {};
+    std::erase_if(changes, [this](FieldChange& change) {
+        const std::string& now = texts_[indexOf(change.field)];
+        if (now == change.before)
+            return true;
+        change.after = now;
+        return false;
+    });
+    return changes;
+}
+
+void Sheet::put(Field field, const std::string& text) {
+    std::string copy = text; // swapped in, as write does, so no large buffer stays behind
+    texts_[indexOf(field)].swap(copy);
+    tell(field);
+}
+
+void Sheet::undo(const Changes& changes) {
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change)
+        put(change->field, change->before);
+}
+
+void Sheet::redo(const Changes& changes) {
+    for (const FieldChange& change : changes)
+        put(change.field, change.after);
 }
 
 void Sheet::tell(Field field) {

@@ -23,6 +23,16 @@ namespace quillmere {
 // A write of the text a field already holds is still a change: it tells the
 // listeners and reruns the rule, so a derived row that something else
 // overwrote since is refreshed.
+
+// What one use of the sheet (a step, an edit, a file opened) changed: each
+// field it changed, with its text before and after, in the order first written.
+struct FieldChange {
+    Field field;
+    std::string before;
+    std::string after;
+};
+using Changes = std::vector<FieldChange>;
+
 class Sheet {
 public:
     using Rule = void (*)(Sheet&);
@@ -45,6 +55,19 @@ public:
     // derived text that differs from its table (a user's own) stays as it is.
     void load(Texts texts);
 
+    // Notes what the writes and loads from now on change, until stopRecording
+    // gives it: each field's text before its first write and after its last.
+    // A field whose text ends as it began is left out, so a use that changed
+    // nothing gives nothing. The old texts are kept, not copied.
+    void startRecording();
+    Changes stopRecording();
+    bool recording() const { return recording_; }
+
+    // Puts a use's changes back (each field's text before) or in again (after),
+    // as load does: the listeners hear of each field, no rule runs.
+    void undo(const Changes& changes);
+    void redo(const Changes& changes);
+
     void setRule(Field field, Rule rule) { rules_[indexOf(field)] = rule; }
     // A listener stays until removed; a view that goes before the sheet removes its own.
     // Listeners may add and remove listeners, themselves included, while they are
@@ -61,8 +84,13 @@ private:
         bool removed = false;
     };
     void tell(Field field);
+    void note(Field field, std::string before);
+    void put(Field field, const std::string& text);
 
     Texts texts_;
+    bool recording_ = false;
+    std::array<bool, fieldCount> noted_{};
+    Changes changes_;
     std::array<Rule, fieldCount> rules_{};
     std::vector<ListenerEntry> listeners_;
     ListenerId nextListenerId_ = 0;
