@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dice/table_code_dice.h"
+
+#include <QCryptographicHash>
+#include <QtEndian>
+#include <array>
+#include <limits>
+
+namespace quillmere {
+namespace {
+
+void appendBigEndian(QByteArray& bytes, std::uint64_t value) {
+    std::array<char, sizeof value> big{};
+    qToBigEndian(value, big.data());
+    bytes.append(big.data(), static_cast<qsizetype>(big.size()));
+}
+
+} // namespace
+
+TableCodeDice::TableCodeDice(const QString& code, const QString& player, std::uint64_t attempt,
+                             std::uint64_t nextDraw)
+    : hmac_(QCryptographicHash::Sha256, code.trimmed().toUtf8()),
+      prefix_(foldedPlayerName(player).toUtf8()), attempt_(attempt), nextDraw_(nextDraw) {
+    prefix_.append('\0');
+    appendBigEndian(prefix_, attempt_);
+}
+
+int TableCodeDice::roll(int sides) {
+    constexpr std::uint64_t range = std::uint64_t{1} << 32;
+    const auto faces = static_cast<std::uint64_t>(sides);
+    // The largest multiple of the faces that a 32-bit number reaches: numbers
+    // from there up would favour the lowest faces, so they are drawn again.
+    const std::uint64_t bound = range - range % faces;
+    for (;;) {
+        QByteArray message = prefix_;
+        appendBigEndian(message, nextDraw_++);
+        hmac_.reset();
+        hmac_.addData(message);
+        const QByteArray draw = hmac_.result();
+        const std::uint64_t value = qFromBigEndian<std::uint32_t>(draw.constData());
+        if (value < bound)
+            return static_cast<int>(1 + value % faces);
+    }
+}
+
+QString foldedPlayerName(const QString& name) {
+    return name.trimmed().toCaseFolded();
+}
+
+QString tableCodeFingerprint(const QString& code) {
+    QByteArray salted("quillmere-table-code");
+    salted.append('\0');
+    salted.append(code.trimmed().toUtf8());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(salted, QCryptographicHash::Sha256).toHex().left(16));
+}
+
+} // namespace quillmere
