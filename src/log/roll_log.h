@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillmere {
+
+// Every die the program rolls for a character, kept with the character in the
+// order rolled, so that a game master can see every roll, and, where a table
+// code rolled them, recompute every die. Nothing is ever taken out: undoing a
+// step adds an entry that says so.
+
+struct LoggedDie {
+    int sides;
+    int face;
+    friend bool operator==(const LoggedDie&, const LoggedDie&) = default;
+};
+
+enum class RollPurpose : unsigned char {
+    Abilities,          // a roll of the six abilities and Comeliness
+    StrengthPercentile, // the class step's exceptional Strength
+    HitPoints,          // the hit dice (none when taken at their largest)
+    Gold,               // the starting gold
+    Undone,             // a step taken back: no dice
+    Redone,             // a step made again: no dice
+};
+
+struct RollEntry {
+    std::string when; // UTC, ISO 8601: "2026-12-13T21:04:05Z"
+    RollPurpose purpose = RollPurpose::Abilities;
+    std::string method;        // the rolling method's numeral, for abilities ("V")
+    std::uint64_t attempt = 0; // the character's attempt the dice belong to
+    // The table code's draw the dice start from; none for dice the clock rolled,
+    // which nobody can recompute.
+    std::optional<std::uint64_t> firstDraw;
+    std::vector<LoggedDie> dice;
+    // Where an arranged roll put its scores: for each ability the score it
+    // took, or under method VI for each die the ability it went to; -1 for
+    // none.
+    std::vector<int> arrangement;
+    bool accepted = true; // an arranged roll the player cancelled is kept too
+    // What the dice gave, as the sheet was given it: the six abilities and
+    // Comeliness ("15 12 9 14 10 8 11"), the percentile, the hit points, the
+    // gold pieces; for hit points, also how ("d10 rolled 7, adjustment +3").
+    std::string result;
+    std::string detail;
+    // Hit points: the adjustment added, and whether the hit dice were taken at
+    // their largest rather than rolled (then they have no draws).
+    double adjustment = 0;
+    bool largest = false;
+    // Undone and Redone: the entry whose step was taken back or made again,
+    // and what the step was called.
+    std::optional<std::size_t> step;
+};
+
+struct RollLog {
+    // How many times the abilities were rolled for this character: 1 after
+    // the first roll; it only grows.
+    std::uint64_t attempt = 0;
+    // The table code's fingerprint the dice were rolled with, or empty.
+    std::string codeFingerprint;
+    std::vector<RollEntry> entries;
+};
+
+// "Abilities rolled 3 times (this is the 3rd); hit points and gold once." —
+// the line the record and the copies carry.
+std::string rollSummary(const RollLog& log);
+
+// The words for what an entry is for: "Abilities", "Strength percentile".
+std::string_view purposeWords(RollPurpose purpose);
+
+} // namespace quillmere
