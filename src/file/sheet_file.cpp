@@ -5,9 +5,6 @@
 #include "io/save_whole.h"
 
 #include <QEventLoop>
-#include <array>
-#include <cmath>
-#include <span>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,7 +12,10 @@
 #include <QJsonValue>
 #include <QSet>
 #include <QStringList>
+#include <array>
+#include <cmath>
 #include <optional>
+#include <span>
 
 namespace quillmere {
 namespace {
