@@ -131,7 +131,7 @@ inline std::string longText(std::size_t bytes) {
 }
 
 // Right-to-left names, emoji and combining marks, some too long for their
-// places, on a rolled fighter.
+// places (a roll too long for one line), on a rolled fighter.
 inline Sheet::Texts worldlySheet() {
     Sheet::Texts texts = rolledFighter();
     using quillmere::indexOf;
@@ -143,6 +143,13 @@ inline Sheet::Texts worldlySheet() {
     texts[indexOf(Field::CNSS)] = "e\u0301l\u0308f\u20dd";
     texts[indexOf(Field::Text1)] = "١٢٠ قطعة ذهبية";
     texts[indexOf(Field::PCHP)] = "שמונה 🎲";
+    texts[indexOf(Field::PCName)] = "إلسابيت بنت القمر 🌙";
+    texts[indexOf(Field::PCPlayer)] = "אנה";
+    texts[indexOf(Field::PCAlign)] = "خير فوضوي";
+    texts[indexOf(Field::SVRB)] = "+5 ضد السحر والسم 🛡";
+    texts[indexOf(Field::HPROLL)] =
+        "نرد عشرة رمى سبعة، نرد ستة رمى أربعة، المعدل خمسة، التعديل زائد أربعة، على الأقل واحد";
+    texts[indexOf(Field::GPROLL)] = "🎲🎲 5d4 rolled 3, 1, 4, 2, 3";
     return texts;
 }
 
