@@ -333,6 +333,7 @@ void RecordPageTest::pdfShowsTheWholeRecordInsideTheMargins() {
     // label wherever it stands, a value in one line or in several one under
     // the other.
     const PageInPoints page = layoutInPoints(record, pageSize);
+    QCOMPARE(page.layout.scale, 1.0); // common paper holds the record at its full size
     for (const OnPage& expected : everythingOn(record)) {
         QStringList shown;
         for (const PlacedText& placed : page.layout.texts)
