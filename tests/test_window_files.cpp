@@ -181,7 +181,7 @@ void WindowFilesTest::openRefusesWhatItCannotRead_data() {
     QTest::newRow("a newer version")
         << QByteArray("{\"format\": \"quillmere-sheet\", \"version\": 3, \"fields\": {}}")
         << "Quillmere could not open “bad.quillmere”: it was written by a newer Quillmere (file "
-           "format version 3; this one reads version 1).";
+           "format version 3; this one reads versions up to 2).";
 }
 
 void WindowFilesTest::openRefusesWhatItCannotRead() {
