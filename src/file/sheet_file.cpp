@@ -134,7 +134,7 @@ SheetReading readSheetJson(const QByteArray& json) {
     const double version = versionValue.toDouble(); // 0 when it is not a number
     if (version > sheetFileVersion)
         return Problem{QStringLiteral("it was written by a newer Quillmere (file format "
-                                      "version %1; this one reads versions 1 to %2)")
+                                      "version %1; this one reads versions up to %2)")
                            .arg(version)
                            .arg(sheetFileVersion)};
     if (!versionValue.isDouble() || version < 1 || version != std::floor(version))

@@ -42,6 +42,7 @@
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTextBoundaryFinder>
 #include <QWindow>
 #include <array>
 #include <optional>
@@ -104,6 +105,37 @@ const QString largestHitDiceKey = QStringLiteral("rules/largestHitDice");
 
 QString fileNameOf(const QString& path) {
     return QFileInfo(path).fileName();
+}
+
+// The character's name as the name of a file, one line without the
+// characters a file name cannot hold here or on the systems a file is shared
+// with, nor a leading dot that would hide it; empty for an unnamed character.
+QString fileNameFor(const std::string& characterName) {
+    QString name = QString::fromStdString(characterName).simplified();
+    for (QChar& c : name)
+        if (c.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(c))
+            c = u'_';
+    while (name.startsWith(u'.') || name.startsWith(u' '))
+        name.remove(0, 1);
+    // Within the 255 bytes of a file name with its suffix: each of these
+    // takes at most three bytes in UTF-8. Cut between letters, not inside one.
+    constexpr qsizetype longest = 80;
+    if (name.size() > longest) {
+        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, name);
+        letters.setPosition(longest);
+        if (!letters.isAtBoundary())
+            letters.toPreviousBoundary();
+        name.truncate(letters.position());
+    }
+    return name.trimmed();
+}
+
+// Where Save As and Export as PDF suggest a file goes: beside the sheet's
+// own file, else among the user's documents.
+QDir suggestedFolder(const QString& sheetPath) {
+    return sheetPath.isEmpty()
+               ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+               : QFileInfo(sheetPath).dir();
 }
 
 // A printer laid out as finely as the PDF, on the paper of the user's locale.
@@ -341,10 +373,13 @@ bool SheetWindow::save() {
 }
 
 bool SheetWindow::saveAs() {
+    // Named after the character, else after the sheet's own file.
+    const QString named = fileNameFor(sheet_.text(Field::PCName));
     const QString suggestion =
-        filePath_.isEmpty()
-            ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                  .filePath(QStringLiteral("Character.%1").arg(QLatin1String(sheetFileSuffix)))
+        !named.isEmpty() || filePath_.isEmpty()
+            ? suggestedFolder(filePath_).filePath(
+                  QStringLiteral("%1.%2").arg(named.isEmpty() ? QStringLiteral("Character") : named,
+                                              QLatin1String(sheetFileSuffix)))
             : filePath_;
     const QString path = dialogs_.savePath(this, suggestion);
     return !path.isEmpty() && saveTo(path);
@@ -366,13 +401,12 @@ Record SheetWindow::record() const {
 }
 
 void SheetWindow::exportPdf() {
-    const QFileInfo sheetFile(filePath_);
-    const QString suggestion =
-        filePath_.isEmpty()
-            ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                  .filePath(QStringLiteral("Character.pdf"))
-            : sheetFile.dir().filePath(sheetFile.completeBaseName() + QStringLiteral(".pdf"));
-    const QString path = dialogs_.pdfPath(this, suggestion);
+    QString name = fileNameFor(sheet_.text(Field::PCName));
+    if (name.isEmpty())
+        name = filePath_.isEmpty() ? QStringLiteral("Character")
+                                   : QFileInfo(filePath_).completeBaseName();
+    const QString path =
+        dialogs_.pdfPath(this, suggestedFolder(filePath_).filePath(name + QStringLiteral(".pdf")));
     if (path.isEmpty())
         return;
     if (const Failure failure = exportRecordPdf(record(), path, defaultPageSize()))
