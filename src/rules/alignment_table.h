@@ -13,8 +13,8 @@ namespace quillmere {
 
 // The nine alignments, in the order the alignment picker offers them.
 inline constexpr std::array<std::string_view, 9> alignmentList{
-    "Lawful Good",  "Neutral Good",    "Chaotic Good", "Lawful Neutral", "True Neutral",
-    "Chaotic Neutral", "Lawful Evil", "Neutral Evil", "Chaotic Evil",
+    "Lawful Good",     "Neutral Good", "Chaotic Good", "Lawful Neutral", "True Neutral",
+    "Chaotic Neutral", "Lawful Evil",  "Neutral Evil", "Chaotic Evil",
 };
 
 // A set of alignments, one bit each in the list's order.

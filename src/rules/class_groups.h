@@ -31,10 +31,10 @@ using SavingThrows = std::array<int, savingThrowCount>;
 struct GroupRow {
     ClassGroup group;
     std::string_view name;
-    int hitDie;          // sides of the hit die at first level
-    GoldDice gold;       // starting gold
-    SavingThrows saves;  // at first level: paralyzation, poison or death magic; rod, staff or
-                         // wand; petrification or polymorph; breath weapon; spell
+    int hitDie;         // sides of the hit die at first level
+    GoldDice gold;      // starting gold
+    SavingThrows saves; // at first level: paralyzation, poison or death magic; rod, staff or
+                        // wand; petrification or polymorph; breath weapon; spell
 };
 
 // clang-format off

@@ -19,11 +19,11 @@ void applySavingThrows(Sheet& sheet) {
 }
 
 void applyRacialSaveBonus(Sheet& sheet) {
-    const auto race =
-        std::ranges::find(racialSaveBonuses, flagIsSet(sheet.text(Field::RAFLG))
-                                                 ? std::string_view(sheet.text(Field::PCRaceT))
-                                                 : std::string_view(),
-                          &RacialSaveBonus::race);
+    const auto race = std::ranges::find(racialSaveBonuses,
+                                        flagIsSet(sheet.text(Field::RAFLG))
+                                            ? std::string_view(sheet.text(Field::PCRaceT))
+                                            : std::string_view(),
+                                        &RacialSaveBonus::race);
     const auto key = strictReading(sheet.text(Field::CON));
     const auto* row = key ? rowShownFor(racialSaveBonusTable, *key) : nullptr;
     if (race == racialSaveBonuses.end() || !row) {

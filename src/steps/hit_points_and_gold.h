@@ -29,15 +29,15 @@ struct HitPointsAndGoldOutcome {
         Rolled,        // hit points and gold written
     };
     Result result = Result::Rolled;
-    std::string chosen;             // the class picker's text
-    bool largest = false;           // each hit die taken at its largest, not rolled
-    std::vector<DieRoll> hitDice;   // one a class, in the order the class names them
-    double adjustment = 0;          // the hit point adjustment added
-    std::string hitPoints;          // as written
-    GoldDice gold{};                // the richest group's
-    std::vector<int> goldFaces;     // the gold dice, in the order rolled
-    std::string goldPieces;         // as written
-    std::string hitPointRoll;       // the roll in words, as the sheet keeps it
+    std::string chosen;           // the class picker's text
+    bool largest = false;         // each hit die taken at its largest, not rolled
+    std::vector<DieRoll> hitDice; // one a class, in the order the class names them
+    double adjustment = 0;        // the hit point adjustment added
+    std::string hitPoints;        // as written
+    GoldDice gold{};              // the richest group's
+    std::vector<int> goldFaces;   // the gold dice, in the order rolled
+    std::string goldPieces;       // as written
+    std::string hitPointRoll;     // the roll in words, as the sheet keeps it
     std::string goldRoll;
 };
 
