@@ -40,6 +40,7 @@ private slots:
     void returnAndEnterClickAFocusedButton();
     void arrowKeysStartFromTheNamedEntry_data();
     void arrowKeysStartFromTheNamedEntry();
+    void stepButtonsAreDescribed_data();
     void stepButtonsAreDescribed();
     void windowIsAWindowWithoutMaximise();
 };
@@ -233,14 +234,31 @@ void WindowGuidanceTest::arrowKeysStartFromTheNamedEntry() {
     QCOMPARE(fixture.sheetText(picker), taken);
 }
 
+void WindowGuidanceTest::stepButtonsAreDescribed_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("racial adjustment")
+        << "Command2"
+        << "Racial Adjustment"
+        << "Step Two: Choose a race and Click. Apply the chosen race's ability changes if its "
+           "minimums are met (Ctrl+2)";
+    QTest::newRow("hit points and gold")
+        << "Command4"
+        << "Roll Hit Points and Gold"
+        << "Step Four: Click. Roll the first-level hit points and starting gold of the chosen "
+           "class (Ctrl+4)";
+}
+
 void WindowGuidanceTest::stepButtonsAreDescribed() {
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
     WindowFixture fixture;
-    auto* race = fixture.control<QPushButton>(QStringLiteral("Command2"));
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(race);
-    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Racial Adjustment"));
-    QCOMPARE(accessible->text(QAccessible::Description),
-             QStringLiteral("Step Two: Choose a race and Click. Apply the chosen race's ability "
-                            "changes if its minimums are met (Ctrl+2)"));
+    auto* step = fixture.control<QPushButton>(button);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(step);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
 }
 
 void WindowGuidanceTest::windowIsAWindowWithoutMaximise() {

@@ -78,6 +78,20 @@ void WindowInputTest::keyboardFollowsTheSheetOrder() {
         visited.append(focusedControl());
     }
     QCOMPARE(visited, expected);
+
+    // The sheet's first controls keep their order; the alignment, saving
+    // throws, rolls, name and player come after them as they are read: row by
+    // row from the top, each row from the left.
+    const qsizetype added = visited.indexOf(QStringLiteral("CLCAT")) + 1;
+    QCOMPARE(visited.mid(added).first(), QStringLiteral("PCAlign"));
+    const auto before = [&fixture](const QString& first, const QString& second) {
+        const QRect a = fixture.control(first)->geometry();
+        const QRect b = fixture.control(second)->geometry();
+        return a.top() < b.top() || (a.top() == b.top() && a.left() < b.left());
+    };
+    for (qsizetype i = added; i + 2 < visited.size(); ++i)
+        QVERIFY2(before(visited[i], visited[i + 1]),
+                 qPrintable(visited[i] + QStringLiteral(" before ") + visited[i + 1]));
 }
 
 void WindowInputTest::typingFillsTheStrengthRowAtEachKeystroke_data() {
@@ -142,6 +156,12 @@ void WindowInputTest::sheetChangesShowWithoutEcho_data() {
     QTest::newRow("beyond ASCII") << "Text1"
                                   << "Zwölf Münzen";
     QTest::newRow("longer than a line edit's default limit") << "CON" << QString(40000, u'9');
+    QTest::newRow("alignment picker, an entry") << "PCAlign"
+                                                << "Chaotic Evil";
+    QTest::newRow("saving throw") << "SVBW"
+                                  << "17";
+    QTest::newRow("roll") << "GPROLL"
+                          << "5d4 rolled 3, 1, 4, 2";
 }
 
 void WindowInputTest::sheetChangesShowWithoutEcho() {

@@ -98,6 +98,8 @@ QWidget* SheetView::createControl(std::size_t index) {
         label->setWordWrap(true);
         if (row.look.flags & Centred)
             label->setAlignment(Qt::AlignCenter);
+        if (row.look.flags & Lowered)
+            label->setAlignment((label->alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignBottom);
         return label;
     }
     case ControlKind::TextBox:
