@@ -326,6 +326,10 @@ void WindowTest::boxesShowTheirTextsWhole_data() {
     QTest::newRow("longest alignment") << "Mage"
                                        << "PCAlign"
                                        << "Chaotic Neutral";
+    // With the warning sign of an alignment the class forbids beside it.
+    QTest::newRow("longest alignment, not allowed") << "Paladin"
+                                                    << "PCAlign"
+                                                    << "Chaotic Neutral";
 }
 
 // A box that is too narrow for its text shows another part of it as the

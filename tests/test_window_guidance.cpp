@@ -4,11 +4,13 @@
 // it and hears it change; a step button says what it will do when focused
 // or hovered, and Return clicks it; the pickers' arrow keys start from the
 // entry their text names; every control has a name worth speaking.
+#include "rules/alignment_table.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -23,6 +25,42 @@ void record(QAccessibleEvent* event) {
     raised.append({event->object(), event->type()});
 }
 
+// One thing a player does: "type FIELD TEXT" into a box or picker, "choose
+// FIELD ENTRY" from a picker's list, "click N" on Command N, "key SEQUENCE",
+// "entry MENU/ENTRY", or "faces N..." for the dice that follow.
+void act(WindowFixture& fixture, const QString& step) {
+    const QStringList words = step.split(QLatin1Char(' '));
+    const QString rest = words.mid(2).join(QLatin1Char(' '));
+    if (words[0] == QLatin1String("type")) {
+        fixture.typeInto(words[1], rest);
+    } else if (words[0] == QLatin1String("choose")) {
+        auto* picker = fixture.control<QComboBox>(words[1]);
+        picker->setCurrentIndex(picker->findText(rest));
+    } else if (words[0] == QLatin1String("click")) {
+        fixture.control<QPushButton>(QStringLiteral("Command") + words[1])->click();
+    } else if (words[0] == QLatin1String("key")) {
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence(words[1]));
+    } else if (words[0] == QLatin1String("entry")) {
+        menuAction(fixture.window, words.mid(1).join(QLatin1Char(' ')))->trigger();
+    } else if (words[0] == QLatin1String("faces")) {
+        std::vector<int> faces;
+        for (const QString& face : words.mid(1))
+            faces.push_back(face.toInt());
+        fixture.random.scriptFaces(faces);
+    } else {
+        QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
+    }
+}
+
+// Whether the alignment picker carries the mark of an alignment the class
+// forbids: a warning sign in its box, not only a colour.
+bool markedAsNotAllowed(const WindowFixture& fixture) {
+    const auto* picker = fixture.control<QComboBox>(QStringLiteral("PCAlign"));
+    return std::ranges::any_of(picker->lineEdit()->actions(), [](const QAction* action) {
+        return action->isVisible() && !action->icon().isNull();
+    });
+}
+
 } // namespace
 
 class WindowGuidanceTest : public QObject {
@@ -32,6 +70,8 @@ private slots:
     void initTestCase();
     void statusLineSaysWhatAStepDid_data();
     void statusLineSaysWhatAStepDid();
+    void forbiddenAlignmentIsKeptAndMarked_data();
+    void forbiddenAlignmentIsKeptAndMarked();
     void editClearsTheStatusLine();
     void screenReaderFindsTheStatusLine();
     void screenReaderHearsTheStatusLineChange();
@@ -119,6 +159,96 @@ void WindowGuidanceTest::statusLineSaysWhatAStepDid() {
             fixture.control<QPushButton>(QStringLiteral("Command") + words[1])->click();
     }
     QCOMPARE(fixture.window.statusText(), sentence);
+}
+
+void WindowGuidanceTest::forbiddenAlignmentIsKeptAndMarked_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("alignment"); // in the picker and the sheet at the end
+    QTest::addColumn<QString>("sentence");  // on the status line at the end
+    const QString paladins = "Paladins must be Lawful Good.";
+    QTest::newRow("alignment chosen, then a class that forbids it")
+        << QStringList{"choose PCAlign Chaotic Good", "type PCClass Paladin"} << "Chaotic Good"
+        << paladins;
+    QTest::newRow("class chosen, then a forbidden alignment typed")
+        << QStringList{"type PCClass Paladin", "type PCAlign Chaotic Evil"} << "Chaotic Evil"
+        << paladins;
+    QTest::newRow("thief, then Lawful Good typed")
+        << QStringList{"type PCClass Thief", "type PCAlign Lawful Good"} << "Lawful Good"
+        << "Thieves cannot be Lawful Good.";
+    QTest::newRow("Lawful Good, then fighter/thief chosen")
+        << QStringList{"choose PCAlign Lawful Good", "choose PCClass Fighter/Thief"}
+        << "Lawful Good"
+        << "Thieves cannot be Lawful Good.";
+    QTest::newRow("druid, then Neutral Good typed")
+        << QStringList{"choose PCClass Druid", "type PCAlign Neutral Good"} << "Neutral Good"
+        << "Druids must be True Neutral.";
+    QTest::newRow("an edit elsewhere clears the sentence, the mark stays")
+        << QStringList{"type PCClass Paladin", "type PCAlign Chaotic Evil", "type WIS 9"}
+        << "Chaotic Evil"
+        << "";
+    QTest::newRow("the class step puts a class back that forbids the alignment")
+        << QStringList{"type STG 12",
+                       "type CON 9",
+                       "type WIS 13",
+                       "type CHA 17",
+                       "type PCClass Paladin",
+                       "click 3",
+                       "type PCClass Fighter",
+                       "type PCAlign Chaotic Evil",
+                       "click 3"}
+        << "Chaotic Evil"
+        << "The class is already chosen: Paladin. Generate Statistics begins a new character. "
+           "Paladins must be Lawful Good.";
+    // Not marked:
+    QTest::newRow("an allowed pair")
+        << QStringList{"type PCClass Ranger", "type PCAlign Neutral Good"} << "Neutral Good"
+        << "";
+    QTest::newRow("a forbidden alignment mended")
+        << QStringList{"type PCClass Paladin", "type PCAlign Chaotic Evil",
+                       "type PCAlign Lawful Good"}
+        << "Lawful Good"
+        << "";
+    QTest::newRow("a forbidden alignment's class changed for one that allows it")
+        << QStringList{"type PCClass Paladin", "type PCAlign Chaotic Evil", "type PCClass Fighter"}
+        << "Chaotic Evil"
+        << "";
+    QTest::newRow("a new character frees the alignment")
+        << QStringList{"type PCClass Druid", "type PCAlign Lawful Evil", "click 1"} << "Lawful Evil"
+        << "Rolled a new character: STR 12, DEX 12, CON 12, INT 12, WIS 12, CHA 12.";
+}
+
+void WindowGuidanceTest::forbiddenAlignmentIsKeptAndMarked() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, alignment);
+    QFETCH(QString, sentence);
+    WindowFixture fixture;
+    fixture.random.scriptFaces({4});
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    for (const QString& step : steps)
+        act(fixture, step);
+
+    QCOMPARE(fixture.shown(QStringLiteral("PCAlign")), alignment);
+    QCOMPARE(fixture.sheetText(QStringLiteral("PCAlign")), alignment);
+    const auto refusal =
+        alignmentRefusal(fixture.sheet.text(Field::PCClass), alignment.toStdString());
+    const bool forbidden = refusal.has_value();
+    QCOMPARE(fixture.window.statusText(), sentence);
+
+    auto* picker = fixture.control<QComboBox>(QStringLiteral("PCAlign"));
+    QCOMPARE(markedAsNotAllowed(fixture), forbidden);
+    const QString why = forbidden ? QString::fromUtf8(*refusal) : QString();
+    QCOMPARE(picker->toolTip().endsWith(why) && !picker->toolTip().isEmpty(), forbidden);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(picker);
+    QCOMPARE(accessible->text(QAccessible::Description).endsWith(why) &&
+                 !accessible->text(QAccessible::Description).isEmpty(),
+             forbidden);
+    // The name stays the field's, whatever the mark says.
+    QCOMPARE(picker->accessibleName(), QStringLiteral("Alignment"));
+    // And the box is coloured apart from the race picker beside it.
+    const auto* race = fixture.control<QComboBox>(QStringLiteral("PCRace"));
+    QCOMPARE(picker->palette().color(QPalette::Base) != race->palette().color(QPalette::Base),
+             forbidden);
 }
 
 void WindowGuidanceTest::editClearsTheStatusLine() {

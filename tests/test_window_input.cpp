@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Working with the sheet window: the keyboard, typing, the pickers and the
 // three step buttons, with the sheet behind it as the one source of truth.
+#include "rules/alignment_table.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemView>
@@ -58,6 +59,8 @@ private slots:
     void chosenEntryReachesItsStep();
     void buttonsRunTheirSteps_data();
     void buttonsRunTheirSteps();
+    void alignmentPickerOffersWhatTheClassAllows_data();
+    void alignmentPickerOffersWhatTheClassAllows();
 };
 
 void WindowInputTest::keyboardFollowsTheSheetOrder() {
@@ -417,6 +420,63 @@ void WindowInputTest::buttonsRunTheirSteps() {
     QCOMPARE(fixture.random.draws, draws);
     QString mismatch;
     QVERIFY2(screenShowsTheSheet(fixture, mismatch), qPrintable(mismatch));
+}
+
+void WindowInputTest::alignmentPickerOffersWhatTheClassAllows_data() {
+    QTest::addColumn<QStringList>("classes"); // typed into the class picker in turn
+    QTest::addColumn<QStringList>("offered");
+    const QStringList good{"Lawful Good", "Neutral Good", "Chaotic Good"};
+    const QStringList all = qtTexts(alignmentList);
+    const QStringList notLawfulGood = all.mid(1);
+    QTest::newRow("paladin") << QStringList{"Paladin"} << QStringList{"Lawful Good"};
+    QTest::newRow("ranger") << QStringList{"Ranger"} << good;
+    QTest::newRow("druid") << QStringList{"Druid"} << QStringList{"True Neutral"};
+    QTest::newRow("bard") << QStringList{"Bard"}
+                          << QStringList{"Neutral Good", "Lawful Neutral", "True Neutral",
+                                         "Chaotic Neutral", "Neutral Evil"};
+    QTest::newRow("thief") << QStringList{"Thief"} << notLawfulGood;
+    QTest::newRow("cleric/ranger: the ranger's") << QStringList{"Cleric/Ranger"} << good;
+    QTest::newRow("fighter/thief: the thief's") << QStringList{"Fighter/Thief"} << notLawfulGood;
+    QTest::newRow("fighter/mage/thief: the thief's")
+        << QStringList{"Fighter/Mage/Thief"} << notLawfulGood;
+    QTest::newRow("a class of no limits") << QStringList{"Mage"} << all;
+    QTest::newRow("a typed text that is no class") << QStringList{"Wizard"} << all;
+    QTest::newRow("a class in lower case is no class") << QStringList{"paladin"} << all;
+    QTest::newRow("every alignment again after a paladin")
+        << QStringList{"Paladin", "Fighter"} << all;
+    QTest::newRow("a druid after a ranger")
+        << QStringList{"Ranger", "Druid"} << QStringList{"True Neutral"};
+}
+
+void WindowInputTest::alignmentPickerOffersWhatTheClassAllows() {
+    QFETCH(QStringList, classes);
+    QFETCH(QStringList, offered);
+    WindowFixture fixture;
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    auto* picker = fixture.control<QComboBox>(QStringLiteral("PCAlign"));
+    fixture.typeInto(QStringLiteral("PCAlign"), QStringLiteral("Chaotic Evil"));
+    int written = 0;
+    fixture.sheet.addListener([&written](Field field) { written += field == Field::PCAlign; });
+
+    for (const QString& typed : classes)
+        fixture.typeInto(QStringLiteral("PCClass"), typed);
+    QStringList listed;
+    for (int i = 0; i < picker->count(); ++i)
+        listed << picker->itemText(i);
+    QCOMPARE(listed, offered);
+
+    // Only the list changed: the alignment the player typed is as it was, on
+    // the screen and in the sheet, which the list never wrote.
+    QCOMPARE(picker->currentText(), QStringLiteral("Chaotic Evil"));
+    QCOMPARE(fixture.sheetText(QStringLiteral("PCAlign")), QStringLiteral("Chaotic Evil"));
+    QCOMPARE(written, 0);
+
+    // And what it offers, a choice gives.
+    for (const QString& entry : {offered.first(), offered.last()}) {
+        chooseFromList(picker, entry);
+        QCOMPARE(fixture.sheetText(QStringLiteral("PCAlign")), entry);
+    }
 }
 
 QTEST_MAIN(WindowInputTest)

@@ -156,6 +156,7 @@ void SheetWindow::createStepActions() {
 }
 
 void SheetWindow::runStep(Step step) {
+    alignmentNote_.clear();
     QString report;
     switch (step) {
     case Step::GenerateStatistics:
@@ -174,6 +175,9 @@ void SheetWindow::runStep(Step step) {
     case Step::None:
         return;
     }
+    // A class put back into the picker may not allow the alignment chosen since.
+    if (!alignmentNote_.isEmpty())
+        report += QLatin1Char(' ') + std::exchange(alignmentNote_, {});
     statusLine_->setText(report);
 }
 
@@ -260,7 +264,12 @@ void SheetWindow::createStatusLine() {
     statusLine_->setIndent(6); // in line with the sheet's own margin
     statusBar()->addWidget(statusLine_, 1);
     statusBar()->setSizeGripEnabled(false);
-    connect(view_, &SheetView::edited, statusLine_, &QLabel::clear);
+    connect(view_, &SheetView::alignmentChecked, this,
+            [this](const QString& refusal) { alignmentNote_ = refusal; });
+    // An edit clears what the last step said, and says why the class forbids
+    // the alignment where the edit made them such a pair.
+    connect(view_, &SheetView::edited, this,
+            [this] { statusLine_->setText(std::exchange(alignmentNote_, {})); });
 }
 
 QString SheetWindow::statusText() const {
@@ -287,6 +296,9 @@ bool SheetWindow::openFile(const QString& path) {
     loading_ = true;
     sheet_.load(std::move(std::get<Sheet::Texts>(reading)));
     loading_ = false;
+    // The file's pair is the player's own, marked on the picker but not told
+    // as news at the next edit.
+    alignmentNote_.clear();
     tieTo(path);
     return true;
 }

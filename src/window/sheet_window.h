@@ -96,6 +96,9 @@ private:
     QMenu* recentMenu_ = nullptr;
     QAction* largestHitDice_ = nullptr;
     QLabel* statusLine_ = nullptr;
+    // Why the class forbids the alignment, when the last change of either made
+    // them a pair it forbids; said by the edit or step that made the change.
+    QString alignmentNote_;
     QString filePath_;
     bool loading_ = false;
     Sheet::ListenerId listenerId_ = 0;
