@@ -121,7 +121,11 @@ void WindowGuidanceTest::statusLineSaysWhatAStepDid_data() {
         << "The race is already chosen: Human. Generate Statistics begins a new character.";
     QTest::newRow("fighter with exceptional Strength")
         << QStringList{"set STG 18", "set CON 18", "set PCClass Fighter", "click 3"}
-        << "Fighter accepted: Strength 18/57, hit point adjustment 4.";
+        << "Fighter accepted: Strength 18/57, hit point adjustment 4; saving throws 14, 16, 15, "
+           "17, 17, THAC0 20.";
+    QTest::newRow("fighter with nothing more to apply")
+        << QStringList{"set STG 12", "set CON 12", "set PCClass Fighter", "click 3"}
+        << "Fighter accepted; saving throws 14, 16, 15, 17, 17, THAC0 20.";
     QTest::newRow("paladin one short")
         << QStringList{"set STG 18", "set CON 9",           "set WIS 13",
                        "set CHA 16", "set PCClass Paladin", "click 3"}
@@ -130,15 +134,17 @@ void WindowGuidanceTest::statusLineSaysWhatAStepDid_data() {
     QTest::newRow("fighter too weak") << QStringList{"set STG 8", "set PCClass Fighter", "click 3"}
                                       << "Fighter not accepted: needs Strength 9 or more (has 8).";
     QTest::newRow("cleric") << QStringList{"set PCClass Cleric", "click 3"}
-                            << "Cleric: nothing to apply for this class.";
+                            << "Cleric: nothing to apply for this class; saving throws 10, 14, "
+                               "13, 16, 15, THAC0 20.";
     QTest::newRow("mage") << QStringList{"set INL 12", "set PCClass Mage", "click 3"}
-                          << "Mage: the spell-caster lines for Intelligence 12.";
+                          << "Mage: the spell-caster lines for Intelligence 12; saving throws "
+                             "14, 11, 13, 15, 12, THAC0 20.";
     QTest::newRow("mage too dull") << QStringList{"set INL 8", "set PCClass Mage", "click 3"}
                                    << "Mage: Intelligence 8 has no spell-caster lines (9 to 19 "
-                                      "have).";
+                                      "have); saving throws 14, 11, 13, 15, 12, THAC0 20.";
     QTest::newRow("fighter/thief, Constitution 17")
         << QStringList{"set STG 12", "set CON 17", "set PCClass Fighter/Thief", "click 3"}
-        << "Fighter/Thief: hit point adjustment 3.";
+        << "Fighter/Thief: hit point adjustment 3; saving throws 13, 14, 12, 16, 15, THAC0 20.";
     QTest::newRow("no class chosen") << QStringList{"click 3"} << "Choose a class first.";
     QTest::newRow("class already chosen")
         << QStringList{"set STG 12", "set PCClass Fighter", "click 3", "click 3"}

@@ -53,6 +53,18 @@ QString notOnList(const std::string& text, const List& list, const QString& what
                      .arg(quoted(text), what, nearest);
 }
 
+// "…; saving throws 14, 16, 15, 17, 17, THAC0 20." after what a class step did,
+// for a class the sheet shows them for.
+QString withSavingThrows(const QString& done, const ClassOutcome& outcome) {
+    if (outcome.thac0.empty())
+        return done + QLatin1Char('.');
+    QStringList saves;
+    for (const std::string& save : outcome.savingThrows)
+        saves << QString::fromUtf8(save);
+    return QStringLiteral("%1; saving throws %2, THAC0 %3.")
+        .arg(done, saves.join(QStringLiteral(", ")), QString::fromUtf8(outcome.thac0));
+}
+
 // What the class step gave a fighting class or spell caster.
 QStringList classExtras(const ClassOutcome& outcome) {
     QStringList extras;
@@ -131,21 +143,27 @@ QString reportOf(const ClassOutcome& outcome) {
                                     "were applied: %3.")
                          .arg(chosen, needs(outcome.unmet), applied);
     case Result::Accepted:
-        return extras.isEmpty() ? QStringLiteral("%1 accepted.").arg(chosen)
-                                : QStringLiteral("%1 accepted: %2.").arg(chosen, applied);
+        return withSavingThrows(extras.isEmpty()
+                                    ? QStringLiteral("%1 accepted").arg(chosen)
+                                    : QStringLiteral("%1 accepted: %2").arg(chosen, applied),
+                                outcome);
     case Result::NeverLocked:
         break;
     }
     if (!extras.isEmpty())
-        return QStringLiteral("%1: %2.").arg(chosen, applied);
+        return withSavingThrows(QStringLiteral("%1: %2").arg(chosen, applied), outcome);
     if (outcome.category == "2")
-        return QStringLiteral("%1: Intelligence %2 has no spell-caster lines (9 to 19 have).")
-            .arg(chosen, QString::fromUtf8(outcome.intelligence));
+        return withSavingThrows(
+            QStringLiteral("%1: Intelligence %2 has no spell-caster lines (9 to 19 have)")
+                .arg(chosen, QString::fromUtf8(outcome.intelligence)),
+            outcome);
     if (outcome.category == "1")
-        return QStringLiteral("%1: no fighting-class adjustment at this Strength and "
-                              "Constitution.")
-            .arg(chosen);
-    return QStringLiteral("%1: nothing to apply for this class.").arg(chosen);
+        return withSavingThrows(QStringLiteral("%1: no fighting-class adjustment at this "
+                                               "Strength and Constitution")
+                                    .arg(chosen),
+                                outcome);
+    return withSavingThrows(QStringLiteral("%1: nothing to apply for this class").arg(chosen),
+                            outcome);
 }
 
 QString reportOf(const HitPointsAndGoldOutcome& outcome) {
