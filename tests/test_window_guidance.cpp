@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
+#include <QTemporaryDir>
 
 using namespace quillmere;
 
@@ -68,8 +70,12 @@ class WindowGuidanceTest : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
     void statusLineSaysWhatAStepDid_data();
     void statusLineSaysWhatAStepDid();
+    void hitPointsAndGoldAreRolledOrRefused_data();
+    void hitPointsAndGoldAreRolledOrRefused();
+    void largestHitDiceAreRemembered();
     void forbiddenAlignmentIsKeptAndMarked_data();
     void forbiddenAlignmentIsKeptAndMarked();
     void editClearsTheStatusLine();
@@ -83,10 +89,19 @@ private slots:
     void stepButtonsAreDescribed_data();
     void stepButtonsAreDescribed();
     void windowIsAWindowWithoutMaximise();
+
+private:
+    QTemporaryDir settings_;
 };
 
 void WindowGuidanceTest::initTestCase() {
     quietOffscreenLimits();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+}
+
+// Every test starts with the table's rules as they come: no hit dice at their largest.
+void WindowGuidanceTest::init() {
+    QSettings().clear();
 }
 
 void WindowGuidanceTest::statusLineSaysWhatAStepDid_data() {
@@ -165,6 +180,136 @@ void WindowGuidanceTest::statusLineSaysWhatAStepDid() {
             fixture.control<QPushButton>(QStringLiteral("Command") + words[1])->click();
     }
     QCOMPARE(fixture.window.statusText(), sentence);
+}
+
+void WindowGuidanceTest::hitPointsAndGoldAreRolledOrRefused_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QStringList>("shown"); // hit points, gold pieces and their rolls
+    // Every ability 12 (no hit point adjustment), a mage accepted by its step,
+    // then a 3 on its hit die and a 2 on its gold die.
+    const QStringList mage{"faces 4", "click 1", "type PCClass Mage", "click 3", "faces 3 2"};
+    const QString mageRolled = "Rolled 3 hit points and 30 gold pieces.";
+    const QStringList mageShown{"3", "30", "d4 rolled 3, adjustment +0", "1d4 + 1 rolled 2"};
+    const QStringList untouched{"0", "0", "", ""};
+
+    QTest::newRow("mage, by the button")
+        << mage + QStringList{"click 4"} << mageRolled << mageShown;
+    QTest::newRow("mage, by Ctrl+4") << mage + QStringList{"key Ctrl+4"} << mageRolled << mageShown;
+    QTest::newRow("mage, by the Character menu")
+        << mage + QStringList{"entry Character/Roll Hit Points and Gold"} << mageRolled
+        << mageShown;
+    QTest::newRow("fighter/thief: both dice averaged, the fighting adjustment added")
+        << QStringList{"faces 4",     "click 1",
+                       "type CON 17", "type PCClass Fighter/Thief",
+                       "click 3",     "faces 7 4 3 1 4 2 3",
+                       "click 4"}
+        << "Rolled 8 hit points and 130 gold pieces."
+        << QStringList{"8", "130", "d10 rolled 7, d6 rolled 4, averaged 5, adjustment +3",
+                       "5d4 rolled 3, 1, 4, 2, 3"};
+    QTest::newRow("hit dice at their largest, gold still rolled")
+        << QStringList{"faces 4",
+                       "click 1",
+                       "type PCClass Fighter/Thief",
+                       "click 3",
+                       "entry Character/Hit Dice at Their Largest",
+                       "faces 2",
+                       "click 4"}
+        << "Rolled 8 hit points, the hit dice at their largest, and 100 gold pieces."
+        << QStringList{"8", "100",
+                       "d10 at its largest 10, d6 at its largest 6, averaged 8, "
+                       "adjustment +0",
+                       "5d4 rolled 2, 2, 2, 2, 2"};
+    QTest::newRow("Constitution 3: at least 1 hit point")
+        << QStringList{"faces 4",           "click 1",   "type CON 3",
+                       "type PCClass Mage", "faces 1 2", "click 4"}
+        << "Rolled 1 hit point and 30 gold pieces."
+        << QStringList{"1", "30", "d4 rolled 1, adjustment −2, at least 1", "1d4 + 1 rolled 2"};
+    QTest::newRow("a second click keeps the first roll")
+        << mage + QStringList{"click 4", "faces 1", "click 4"}
+        << "Hit points and gold are already rolled for this character. Generate Statistics "
+           "begins a new character."
+        << mageShown;
+    QTest::newRow("no class chosen")
+        << QStringList{"faces 4", "click 1", "click 4"} << "Choose a class first." << untouched;
+    QTest::newRow("a class not on the list")
+        << QStringList{"faces 4", "click 1", "type PCClass Wizard", "click 4"}
+        << "“Wizard” is not one of the classes; nothing was rolled." << untouched;
+    QTest::newRow("a class in lower case")
+        << QStringList{"faces 4", "click 1", "type PCClass mage", "click 4"}
+        << "“mage” is not one of the classes (they are spelt as in the list: Mage); nothing was "
+           "rolled."
+        << untouched;
+    QTest::newRow("abilities not rolled")
+        << QStringList{"type PCClass Mage", "click 4"}
+        << "Generate Statistics first: the hit points need the hit point adjustment of the "
+           "Constitution."
+        << untouched;
+    QTest::newRow("fighter before its class step")
+        << QStringList{"faces 4", "click 1", "type PCClass Fighter", "click 4"}
+        << "Fighter is not accepted yet: Class Adjustment accepts it once its minimums are met."
+        << untouched;
+    QTest::newRow("ranger before its class step")
+        << QStringList{"faces 4", "click 1", "type PCClass Ranger", "click 4"}
+        << "Ranger is not accepted yet: Class Adjustment accepts it once its minimums are met."
+        << untouched;
+    // Charisma 12 is short of a paladin's 17.
+    QTest::newRow("paladin refused by its class step")
+        << QStringList{"faces 4", "click 1", "type PCClass Paladin", "click 3", "click 4"}
+        << "Paladin is not accepted yet: Class Adjustment accepts it once its minimums are met."
+        << untouched;
+}
+
+void WindowGuidanceTest::hitPointsAndGoldAreRolledOrRefused() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, sentence);
+    QFETCH(QStringList, shown);
+    WindowFixture fixture;
+    fixture.window.show();
+    fixture.window.activateWindow(); // a display without a window manager activates nothing
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+    for (const QString& step : steps)
+        act(fixture, step);
+    QCOMPARE(fixture.window.statusText(), sentence);
+    QStringList boxes;
+    for (const char* box : {"PCHP", "Text1", "HPROLL", "GPROLL"})
+        boxes << fixture.shown(QLatin1String(box));
+    QCOMPARE(boxes, shown);
+    const bool rolled = !shown.value(2).isEmpty();
+    QCOMPARE(fixture.sheetText(QStringLiteral("HPFLG")),
+             rolled ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(fixture.messages.shown, QStringList()); // told on the status line only
+    QString mismatch;
+    QVERIFY2(screenShowsTheSheet(fixture, mismatch), qPrintable(mismatch));
+}
+
+// The table keeps its rule from one character to the next, and from one
+// session to the next: each window ticks the entry as the last one left it.
+void WindowGuidanceTest::largestHitDiceAreRemembered() {
+    // The entry is ticked as the rule stands when its menu opens, as a user opens it.
+    const auto openedEntry = [](const WindowFixture& fixture) {
+        QAction* entry = menuAction(fixture.window, "Character/Hit Dice at Their Largest");
+        auto* character = qobject_cast<QMenu*>(entry->associatedObjects().value(0));
+        character->popup(QPoint());
+        character->close();
+        return entry;
+    };
+    for (const bool on : {true, false}) {
+        {
+            WindowFixture fixture;
+            QAction* entry = openedEntry(fixture);
+            QVERIFY(entry->isCheckable());
+            QCOMPARE(entry->isChecked(), !on);
+            entry->trigger();
+        }
+        WindowFixture later;
+        QCOMPARE(openedEntry(later)->isChecked(), on);
+        for (const char* step : {"faces 4", "click 1", "type PCClass Thief", "faces 3", "click 4"})
+            act(later, QLatin1String(step));
+        QCOMPARE(later.shown(QStringLiteral("HPROLL")),
+                 on ? QStringLiteral("d6 at its largest 6, adjustment +0")
+                    : QStringLiteral("d6 rolled 3, adjustment +0"));
+    }
 }
 
 void WindowGuidanceTest::forbiddenAlignmentIsKeptAndMarked_data() {

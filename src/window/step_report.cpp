@@ -42,15 +42,18 @@ template <typename List> QString nearestEntry(const std::string& text, const Lis
     return {};
 }
 
+constexpr char applyNothing[] = "nothing was applied";
+
 template <typename List>
-QString notOnList(const std::string& text, const List& list, const QString& what) {
+QString notOnList(const std::string& text, const List& list, const QString& what,
+                  const char* nothingDone) {
     const QString nearest = nearestEntry(text, list);
     return nearest.isEmpty()
-               ? QStringLiteral("%1 is not one of the %2; nothing was applied.")
-                     .arg(quoted(text), what)
+               ? QStringLiteral("%1 is not one of the %2; %3.")
+                     .arg(quoted(text), what, QLatin1String(nothingDone))
                : QStringLiteral("%1 is not one of the %2 (they are spelt as in the list: %3); "
-                                "nothing was applied.")
-                     .arg(quoted(text), what, nearest);
+                                "%4.")
+                     .arg(quoted(text), what, nearest, QLatin1String(nothingDone));
 }
 
 // "…; saving throws 14, 16, 15, 17, 17, THAC0 20." after what a class step did,
@@ -106,7 +109,7 @@ QString reportOf(const RaceOutcome& outcome) {
     case Result::NoneChosen:
         return QStringLiteral("Choose a race first.");
     case Result::Unknown:
-        return notOnList(outcome.race, raceList, QStringLiteral("races"));
+        return notOnList(outcome.race, raceList, QStringLiteral("races"), applyNothing);
     case Result::Refused:
         return QStringLiteral("%1 not accepted: %2.").arg(race, needs(outcome.unmet));
     case Result::Accepted:
@@ -135,7 +138,7 @@ QString reportOf(const ClassOutcome& outcome) {
     case Result::NoneChosen:
         return QStringLiteral("Choose a class first.");
     case Result::Unknown:
-        return notOnList(outcome.chosen, classList, QStringLiteral("classes"));
+        return notOnList(outcome.chosen, classList, QStringLiteral("classes"), applyNothing);
     case Result::Refused:
         return extras.isEmpty()
                    ? QStringLiteral("%1 not accepted: %2.").arg(chosen, needs(outcome.unmet))
@@ -176,18 +179,29 @@ QString reportOf(const HitPointsAndGoldOutcome& outcome) {
     case Result::NoneChosen:
         return QStringLiteral("Choose a class first.");
     case Result::Unknown:
-        return notOnList(outcome.chosen, classList, QStringLiteral("classes"));
+        return notOnList(outcome.chosen, classList, QStringLiteral("classes"),
+                         "nothing was rolled");
     case Result::NotRolled:
         return QStringLiteral("Generate Statistics first: the hit points need the hit point "
                               "adjustment of the Constitution.");
     case Result::NotAccepted:
-        return QStringLiteral("%1 is not accepted yet: Class Adjustment first.").arg(chosen);
+        // Said alike before the class step and after it refused the class.
+        return QStringLiteral("%1 is not accepted yet: Class Adjustment accepts it once its "
+                              "minimums are met.")
+            .arg(chosen);
     case Result::Rolled:
         break;
     }
-    return QStringLiteral("Hit points: %1: %2. Gold: %3: %4 gold pieces.")
-        .arg(QString::fromUtf8(outcome.hitPointRoll), QString::fromUtf8(outcome.hitPoints),
-             QString::fromUtf8(outcome.goldRoll), QString::fromUtf8(outcome.goldPieces));
+    // The dice are on the sheet beside the hit points and the gold, where a
+    // sentence of every die would not fit on the status line.
+    const QString hitPoints =
+        outcome.hitPoints == "1"
+            ? QStringLiteral("1 hit point")
+            : QStringLiteral("%1 hit points").arg(QString::fromUtf8(outcome.hitPoints));
+    return QStringLiteral("Rolled %1%2 and %3 gold pieces.")
+        .arg(hitPoints,
+             outcome.largest ? QStringLiteral(", the hit dice at their largest,") : QString(),
+             QString::fromUtf8(outcome.goldPieces));
 }
 
 } // namespace quillmere
