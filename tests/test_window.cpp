@@ -332,8 +332,8 @@ void WindowTest::boxesShowTheirTextsWhole_data() {
                                                     << "Chaotic Neutral";
 }
 
-// A box that is too narrow for its text shows another part of it as the
-// cursor goes from the start to the end; one that holds it whole shows the same.
+// A box too narrow for its text scrolls it as the cursor goes from the start
+// to the end; one that holds it whole looks the same either way.
 void WindowTest::boxesShowTheirTextsWhole() {
     QFETCH(QString, characterClass);
     QFETCH(QString, box);
