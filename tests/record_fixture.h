@@ -8,6 +8,7 @@
 #include "scripted_message_box.h"
 #include "scripted_random.h"
 #include "steps/class_adjustment.h"
+#include "steps/hit_points_and_gold.h"
 #include "steps/racial_adjustment.h"
 #include "steps/statistics_roll.h"
 
@@ -30,10 +31,9 @@ inline float drawFor(int face) {
 
 // Rolls three dice per ability (Strength to Comeliness), then the draw for
 // the Strength percentile, then takes the race and the class through their
-// steps and writes the player's own hit points and gold.
-inline Sheet::Texts madeSheet(std::initializer_list<int> faces, float percentileDraw,
-                              const char* race, const char* characterClass) {
-    Sheet sheet;
+// steps.
+inline void rollAndChoose(Sheet& sheet, std::initializer_list<int> faces, float percentileDraw,
+                          const char* race, const char* characterClass) {
     quillmere::attachAbilityRules(sheet);
     std::vector<float> draws;
     for (const int face : faces)
@@ -46,8 +46,40 @@ inline Sheet::Texts madeSheet(std::initializer_list<int> faces, float percentile
     quillmere::adjustForRace(sheet, messages);
     sheet.write(Field::PCClass, characterClass);
     quillmere::adjustForClass(sheet, messages, random);
+}
+
+// A character made by the steps, with the player's own hit points and gold.
+inline Sheet::Texts madeSheet(std::initializer_list<int> faces, float percentileDraw,
+                              const char* race, const char* characterClass) {
+    Sheet sheet;
+    rollAndChoose(sheet, faces, percentileDraw, race, characterClass);
     sheet.write(Field::PCHP, "9");
     sheet.write(Field::Text1, "120");
+    return sheet.texts();
+}
+
+// Who a finished character is, and the faces of its hit dice, then of its
+// gold dice.
+struct Identity {
+    const char* name;
+    const char* player;
+    const char* alignment;
+    std::vector<int> hitPointAndGoldFaces;
+};
+
+// A character made by the steps to the end: named, its alignment chosen, its
+// hit points and gold rolled by their step.
+inline Sheet::Texts finishedSheet(std::initializer_list<int> faces, float percentileDraw,
+                                  const char* race, const char* characterClass,
+                                  const Identity& identity) {
+    Sheet sheet;
+    rollAndChoose(sheet, faces, percentileDraw, race, characterClass);
+    sheet.write(Field::PCName, identity.name);
+    sheet.write(Field::PCPlayer, identity.player);
+    sheet.write(Field::PCAlign, identity.alignment);
+    ScriptedRandom dice;
+    dice.scriptFaces(identity.hitPointAndGoldFaces);
+    quillmere::rollHitPointsAndGold(sheet, dice, false);
     return sheet.texts();
 }
 
@@ -62,6 +94,20 @@ inline Sheet::Texts rolledFighter() {
 inline Sheet::Texts rolledMage() {
     return madeSheet({3, 4, 4, 5, 5, 4, 4, 5, 3, 6, 6, 5, 4, 4, 3, 5, 5, 4, 6, 5, 5}, 0.5f, "Elf",
                      "Mage");
+}
+
+// The rolled fighter's dice as a dwarf fighter and thief: the best saving
+// throws of both classes, the dwarf's bonus, a hit die of each class.
+inline Sheet::Texts finishedFighterThief() {
+    return finishedSheet({6, 6, 6, 4, 4, 4, 6, 6, 5, 5, 4, 3, 3, 3, 3, 4, 4, 3, 5, 4, 4}, 0.565f,
+                         "Dwarf", "Fighter/Thief",
+                         {"Borin Ironhand", "Marta", "Lawful Neutral", {7, 4, 3, 1, 4, 2, 3}});
+}
+
+// The rolled mage, named and finished.
+inline Sheet::Texts finishedMage() {
+    return finishedSheet({3, 4, 4, 5, 5, 4, 4, 5, 3, 6, 6, 5, 4, 4, 3, 5, 5, 4, 6, 5, 5}, 0.5f,
+                         "Elf", "Mage", {"Ilsabet", "Anna", "Chaotic Good", {3, 3}});
 }
 
 inline Sheet::Texts initialSheet() {
@@ -85,7 +131,7 @@ inline std::string longText(std::size_t bytes) {
 }
 
 // Right-to-left names, emoji and combining marks, some too long for their
-// places, on a rolled fighter.
+// places (a roll too long for one line), on a rolled fighter.
 inline Sheet::Texts worldlySheet() {
     Sheet::Texts texts = rolledFighter();
     using quillmere::indexOf;
@@ -97,6 +143,13 @@ inline Sheet::Texts worldlySheet() {
     texts[indexOf(Field::CNSS)] = "e\u0301l\u0308f\u20dd";
     texts[indexOf(Field::Text1)] = "١٢٠ قطعة ذهبية";
     texts[indexOf(Field::PCHP)] = "שמונה 🎲";
+    texts[indexOf(Field::PCName)] = "إلسابيت بنت القمر 🌙";
+    texts[indexOf(Field::PCPlayer)] = "אנה";
+    texts[indexOf(Field::PCAlign)] = "خير فوضوي";
+    texts[indexOf(Field::SVRB)] = "+5 ضد السحر والسم 🛡";
+    texts[indexOf(Field::HPROLL)] =
+        "نرد عشرة رمى سبعة، نرد ستة رمى أربعة، المعدل خمسة، التعديل زائد أربعة، على الأقل واحد";
+    texts[indexOf(Field::GPROLL)] = "🎲🎲 5d4 rolled 3, 1, 4, 2, 3";
     return texts;
 }
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The record of a character and its two text forms: what it takes from the
-// sheet (Strength's percentile form, the race and class and whether their
-// steps accepted them, the spell-caster lines), the plain text with its
-// values in one column, and Markdown tables that no field text can break.
+// sheet (who the character is, Strength's percentile form, the race and class
+// and whether their steps accepted them, the spell-caster lines, the saving
+// throws, the hit point and gold rolls), the plain text with the name as its
+// heading and its values in one column, and Markdown tables that no field
+// text can break.
 #include "record/display_width.h"
 #include "record/record.h"
 #include "record/record_markdown.h"
@@ -27,26 +29,50 @@ Sheet::Texts with(Sheet::Texts texts,
     return texts;
 }
 
-// A label and the value the forms must show for it, in the record's order.
+// A label and the value the plain text must show for it, in the record's
+// order; a heading has no value.
 struct Shown {
     std::string label;
     std::string value;
     bool detail = false;
+    bool heading = false;
 };
 
+// A rolled value as the plain text shows it: a blank for the pencil, then
+// the roll.
+std::string rolledInText(std::string_view value, std::string_view roll) {
+    return rolledLine(value.empty() && !roll.empty() ? textBlank : value, roll);
+}
+
 std::vector<Shown> shownOf(const Record& record) {
-    std::vector<Shown> shown{
-        {std::string(dateLabel), record.date},
-        {std::string(record.race.label), choiceLine(record.race.text, record.race.accepted)},
-        {std::string(record.characterClass.label),
-         choiceLine(record.characterClass.text, record.characterClass.accepted)}};
+    std::vector<Shown> shown;
+    const auto add = [&](const RecordEntry& entry, bool detail = false) {
+        shown.push_back({std::string(entry.label), std::string(entry.text), detail});
+    };
+    if (record.name.text.empty())
+        add(record.name);
+    add(record.player);
+    shown.push_back({std::string(dateLabel), record.date});
+    shown.push_back(
+        {std::string(record.race.label), choiceLine(record.race.text, record.race.accepted)});
+    shown.push_back({std::string(record.characterClass.label),
+                     choiceLine(record.characterClass.text, record.characterClass.accepted)});
+    add(record.alignment);
+    add(record.level);
     for (const RecordAbility& ability : record.abilities) {
-        shown.push_back({std::string(ability.score.label), std::string(ability.score.text)});
+        add(ability.score);
         for (const RecordEntry& detail : ability.details)
-            shown.push_back({std::string(detail.label), std::string(detail.text), true});
+            add(detail, true);
     }
-    shown.push_back({std::string(record.hitPoints.label), std::string(record.hitPoints.text)});
-    shown.push_back({std::string(record.gold.label), std::string(record.gold.text)});
+    shown.push_back({std::string(savingThrowsTitle), {}, false, true});
+    for (const RecordEntry& save : record.savingThrows)
+        add(save, true);
+    add(record.racialBonus, true);
+    add(record.thac0, true);
+    shown.push_back({std::string(record.hitPoints.label),
+                     rolledInText(record.hitPoints.text, record.hitPointRoll)});
+    shown.push_back(
+        {std::string(record.gold.label), rolledInText(record.gold.text, record.goldRoll)});
     return shown;
 }
 
@@ -135,8 +161,15 @@ private slots:
     void spellCasterLinesOnlyForSpellCasters_data();
     void spellCasterLinesOnlyForSpellCasters();
     void derivedValuesGoByTheirFullNames();
+    void whoTheCharacterIs_data();
+    void whoTheCharacterIs();
+    void savingThrowsGoByTheirFullNames_data();
+    void savingThrowsGoByTheirFullNames();
+    void rollsStandBesideTheirValues_data();
+    void rollsStandBesideTheirValues();
     void textOfARolledFighter();
     void markdownOfARolledFighter();
+    void formsOfAFinishedCharacter();
     void textShowsEveryValueInOneColumn_data();
     void textShowsEveryValueInOneColumn();
     void markdownShowsEveryValueInItsOwnCell_data();
@@ -318,37 +351,189 @@ void RecordTest::derivedValuesGoByTheirFullNames() {
     QCOMPARE(record.gold.text, std::string("120"));
 }
 
+void RecordTest::whoTheCharacterIs_data() {
+    QTest::addColumn<Sheet::Texts>("texts");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("player");
+    QTest::addColumn<QString>("alignment");
+    QTest::newRow("the initial sheet: unnamed, nothing chosen") << initialSheet() << ""
+                                                                << ""
+                                                                << "";
+    QTest::newRow("a finished character") << finishedMage() << "Ilsabet"
+                                          << "Anna"
+                                          << "Chaotic Good";
+    QTest::newRow("the alignment picker's prompt is no alignment")
+        << with(initialSheet(), {{Field::PCName, "Borin"}, {Field::PCAlign, "Select Alignment"}})
+        << "Borin"
+        << ""
+        << "";
+    QTest::newRow("an empty alignment picker") << with(initialSheet(), {{Field::PCAlign, ""}}) << ""
+                                               << ""
+                                               << "";
+    QTest::newRow("another picker's prompt is an alignment")
+        << with(initialSheet(), {{Field::PCAlign, "Select Race"}}) << ""
+        << ""
+        << "Select Race";
+    QTest::newRow("the prompt written otherwise is an alignment")
+        << with(initialSheet(), {{Field::PCAlign, "select alignment"}}) << ""
+        << ""
+        << "select alignment";
+    QTest::newRow("names as the player wrote them")
+        << with(initialSheet(), {{Field::PCName, " Ilsabet\nthe Bold "},
+                                 {Field::PCPlayer, "🐉 אנה"},
+                                 {Field::PCAlign, "Neutral-ish"}})
+        << " Ilsabet\nthe Bold "
+        << "🐉 אנה"
+        << "Neutral-ish";
+}
+
+void RecordTest::whoTheCharacterIs() {
+    QFETCH(Sheet::Texts, texts);
+    QFETCH(QString, name);
+    QFETCH(QString, player);
+    QFETCH(QString, alignment);
+    const Record record = makeRecord(texts, "");
+    QCOMPARE(QString::fromUtf8(record.name.text), name);
+    QCOMPARE(QString::fromUtf8(record.player.text), player);
+    QCOMPARE(QString::fromUtf8(record.alignment.text), alignment);
+    // This program makes first-level characters, whatever the sheet holds.
+    QCOMPARE(record.level.text, std::string_view("1"));
+    QCOMPARE(record.name.label, std::string_view("Character Name"));
+    QCOMPARE(record.player.label, std::string_view("Player"));
+    QCOMPARE(record.alignment.label, std::string_view("Alignment"));
+    QCOMPARE(record.level.label, std::string_view("Level"));
+    // The sheet's own texts, not copies of them.
+    QCOMPARE(record.name.text.data(), texts[indexOf(Field::PCName)].data());
+    QCOMPARE(record.player.text.data(), texts[indexOf(Field::PCPlayer)].data());
+    if (!alignment.isEmpty())
+        QCOMPARE(record.alignment.text.data(), texts[indexOf(Field::PCAlign)].data());
+}
+
+void RecordTest::savingThrowsGoByTheirFullNames_data() {
+    QTest::addColumn<Sheet::Texts>("texts");
+    QTest::addColumn<QStringList>("shown"); // the five saving throws, the racial bonus, THAC0
+    QTest::newRow("a dwarf fighter")
+        << rolledFighter()
+        << QStringList{"14", "16", "15", "17", "17", "+5 vs magic and poison", "20"};
+    QTest::newRow("an elven mage: no racial bonus")
+        << rolledMage() << QStringList{"14", "11", "13", "15", "12", "", "20"};
+    QTest::newRow("a dwarf fighter and thief: the best of both classes")
+        << finishedFighterThief()
+        << QStringList{"13", "14", "12", "16", "15", "+5 vs magic and poison", "20"};
+    QTest::newRow("the initial sheet: blanks") << initialSheet() << QStringList(7, QString());
+}
+
+void RecordTest::savingThrowsGoByTheirFullNames() {
+    QFETCH(Sheet::Texts, texts);
+    QFETCH(QStringList, shown);
+    const Record record = makeRecord(texts, "");
+    std::vector<RecordEntry> entries(record.savingThrows.begin(), record.savingThrows.end());
+    entries.push_back(record.racialBonus);
+    entries.push_back(record.thac0);
+    const std::pair<const char*, Field> rows[] = {
+        {"Paralyzation, Poison or Death Magic", Field::SVPP},
+        {"Rod, Staff or Wand", Field::SVRS},
+        {"Petrification or Polymorph", Field::SVPE},
+        {"Breath Weapon", Field::SVBW},
+        {"Spell", Field::SVSP},
+        {"Racial saving throw bonus", Field::SVRB},
+        {"THAC0, to hit armour class 0", Field::THAC0},
+    };
+    QCOMPARE(entries.size(), std::size(rows));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        QCOMPARE(entries[i].label, std::string_view(rows[i].first));
+        QCOMPARE(QString::fromUtf8(entries[i].text), shown[static_cast<qsizetype>(i)]);
+        QCOMPARE(entries[i].text.data(), texts[indexOf(rows[i].second)].data());
+    }
+}
+
+void RecordTest::rollsStandBesideTheirValues_data() {
+    QTest::addColumn<Sheet::Texts>("texts");
+    QTest::addColumn<QString>("hitPoints"); // as the plain text shows them
+    QTest::addColumn<QString>("gold");
+    QTest::addColumn<QString>("markdown"); // the hit point and gold row
+    QTest::newRow("rolled by the step")
+        << finishedFighterThief() << "9 (d10 rolled 7, d6 rolled 4, averaged 5, adjustment +4)"
+        << "130 (5d4 rolled 3, 1, 4, 2, 3)"
+        << "| 9 (d10 rolled 7, d6 rolled 4, averaged 5, adjustment +4) | 130 (5d4 rolled 3, 1, "
+           "4, 2, 3) |";
+    QTest::newRow("typed in: nothing beside them") << rolledFighter() << "9"
+                                                   << "120"
+                                                   << "| 9 | 120 |";
+    QTest::newRow("rolled, then rubbed out: a blank beside the roll")
+        << with(finishedMage(), {{Field::PCHP, ""}, {Field::Text1, ""}})
+        << "__________ (d4 rolled 3, adjustment +0)"
+        << "__________ (1d4 + 1 rolled 3)"
+        << "| (d4 rolled 3, adjustment +0) | (1d4 + 1 rolled 3) |";
+    QTest::newRow("neither value nor roll: a blank")
+        << with(initialSheet(), {{Field::PCHP, ""}, {Field::Text1, ""}}) << "__________"
+        << "__________"
+        << "|  |  |";
+}
+
+void RecordTest::rollsStandBesideTheirValues() {
+    QFETCH(Sheet::Texts, texts);
+    QFETCH(QString, hitPoints);
+    QFETCH(QString, gold);
+    QFETCH(QString, markdown);
+    const Record record = makeRecord(texts, "");
+    const QStringList lines = linesOf(recordText(record));
+    const auto valueOf = [&lines](const QString& label) {
+        for (const QString& line : lines)
+            if (line.startsWith(label + u' '))
+                return line.mid(label.size()).trimmed();
+        return QStringLiteral("<no line for %1>").arg(label);
+    };
+    QCOMPARE(valueOf(QStringLiteral("Hit Points")), hitPoints);
+    QCOMPARE(valueOf(QStringLiteral("Gold Pieces")), gold);
+    const QStringList rows = linesOf(recordMarkdown(record));
+    QCOMPARE(rows[rows.size() - 2], markdown); // the last row, then the final line break
+}
+
 void RecordTest::textOfARolledFighter() {
     const std::string expected = "Quillmere — Character record\n"
-                                 "Date                               13 December 2026\n"
+                                 "Character Name                         __________\n"
+                                 "Player                                 __________\n"
+                                 "Date                                   13 December 2026\n"
                                  "\n"
-                                 "Race                               Dwarf (accepted)\n"
-                                 "Class                              Fighter (accepted)\n"
+                                 "Race                                   Dwarf (accepted)\n"
+                                 "Class                                  Fighter (accepted)\n"
+                                 "Alignment                              __________\n"
+                                 "Level                                  1\n"
                                  "\n"
-                                 "Strength                           18/57\n"
-                                 "  Hit probability adjustment       2\n"
-                                 "  Damage adjustment                3\n"
-                                 "  Weight allowance                 160\n"
-                                 "  Maximum press                    305\n"
-                                 "  Open doors, chances in 6         13\n"
-                                 "  Bend bars / lift gates, percent  25\n"
-                                 "Dexterity                          12\n"
-                                 "  Reaction adjustment              0\n"
-                                 "  Missile attack adjustment        0\n"
-                                 "  Defensive adjustment             0\n"
-                                 "Constitution                       18\n"
-                                 "  Hit point adjustment             4\n"
-                                 "  System shock survival, percent   99\n"
-                                 "  Resurrection survival, percent   100\n"
-                                 "  Poison saving throw adjustment   1\n"
-                                 "Intelligence                       12\n"
-                                 "  Number of languages              3\n"
-                                 "Wisdom                             9\n"
-                                 "Charisma                           10\n"
-                                 "Comeliness                         13\n"
+                                 "Strength                               18/57\n"
+                                 "  Hit probability adjustment           2\n"
+                                 "  Damage adjustment                    3\n"
+                                 "  Weight allowance                     160\n"
+                                 "  Maximum press                        305\n"
+                                 "  Open doors, chances in 6             13\n"
+                                 "  Bend bars / lift gates, percent      25\n"
+                                 "Dexterity                              12\n"
+                                 "  Reaction adjustment                  0\n"
+                                 "  Missile attack adjustment            0\n"
+                                 "  Defensive adjustment                 0\n"
+                                 "Constitution                           18\n"
+                                 "  Hit point adjustment                 4\n"
+                                 "  System shock survival, percent       99\n"
+                                 "  Resurrection survival, percent       100\n"
+                                 "  Poison saving throw adjustment       1\n"
+                                 "Intelligence                           12\n"
+                                 "  Number of languages                  3\n"
+                                 "Wisdom                                 9\n"
+                                 "Charisma                               10\n"
+                                 "Comeliness                             13\n"
                                  "\n"
-                                 "Hit Points                         9\n"
-                                 "Gold Pieces                        120\n";
+                                 "Saving Throws\n"
+                                 "  Paralyzation, Poison or Death Magic  14\n"
+                                 "  Rod, Staff or Wand                   16\n"
+                                 "  Petrification or Polymorph           15\n"
+                                 "  Breath Weapon                        17\n"
+                                 "  Spell                                17\n"
+                                 "  Racial saving throw bonus            +5 vs magic and poison\n"
+                                 "  THAC0, to hit armour class 0         20\n"
+                                 "\n"
+                                 "Hit Points                             9\n"
+                                 "Gold Pieces                            120\n";
     const Sheet::Texts fighter = rolledFighter();
     QCOMPARE(QString::fromUtf8(recordText(makeRecord(fighter, "13 December 2026"))),
              QString::fromUtf8(expected));
@@ -357,11 +542,19 @@ void RecordTest::textOfARolledFighter() {
 void RecordTest::markdownOfARolledFighter() {
     const std::string expected = "## Quillmere — Character record\n"
                                  "\n"
+                                 "Character Name: \n"
+                                 "\n"
+                                 "Player: \n"
+                                 "\n"
                                  "Date: 13 December 2026\n"
                                  "\n"
                                  "| Race | Class |\n"
                                  "| --- | --- |\n"
                                  "| Dwarf (accepted) | Fighter (accepted) |\n"
+                                 "\n"
+                                 "| Alignment | Level |\n"
+                                 "| --- | --- |\n"
+                                 "|  | 1 |\n"
                                  "\n"
                                  "| Ability | Score |\n"
                                  "| --- | --- |\n"
@@ -387,12 +580,97 @@ void RecordTest::markdownOfARolledFighter() {
                                  "| **Charisma** | 10 |\n"
                                  "| **Comeliness** | 13 |\n"
                                  "\n"
+                                 "| Saving Throws |  |\n"
+                                 "| --- | --- |\n"
+                                 "| Paralyzation, Poison or Death Magic | 14 |\n"
+                                 "| Rod, Staff or Wand | 16 |\n"
+                                 "| Petrification or Polymorph | 15 |\n"
+                                 "| Breath Weapon | 17 |\n"
+                                 "| Spell | 17 |\n"
+                                 "| Racial saving throw bonus | +5 vs magic and poison |\n"
+                                 "| THAC0, to hit armour class 0 | 20 |\n"
+                                 "\n"
                                  "| Hit Points | Gold Pieces |\n"
                                  "| --- | --- |\n"
                                  "| 9 | 120 |\n";
     const Sheet::Texts fighter = rolledFighter();
     QCOMPARE(QString::fromUtf8(recordMarkdown(makeRecord(fighter, "13 December 2026"))),
              QString::fromUtf8(expected));
+}
+
+void RecordTest::formsOfAFinishedCharacter() {
+    // The rolled fighter's abilities between these, as above.
+    const Sheet::Texts borin = finishedFighterThief();
+    const Record record = makeRecord(borin, "13 December 2026");
+    const QString text = QString::fromStdString(recordText(record));
+    QVERIFY2(
+        text.startsWith(QStringLiteral("Borin Ironhand\n"
+                                       "Quillmere — Character record\n"
+                                       "Player                                 Marta\n"
+                                       "Date                                   13 December 2026\n"
+                                       "\n"
+                                       "Race                                   Dwarf (accepted)\n"
+                                       "Class                                  Fighter/Thief\n"
+                                       "Alignment                              Lawful Neutral\n"
+                                       "Level                                  1\n"
+                                       "\n"
+                                       "Strength                               18/57\n")),
+        qPrintable(text.left(600)));
+    QVERIFY2(text.endsWith(QStringLiteral(
+                 "Comeliness                             13\n"
+                 "\n"
+                 "Saving Throws\n"
+                 "  Paralyzation, Poison or Death Magic  13\n"
+                 "  Rod, Staff or Wand                   14\n"
+                 "  Petrification or Polymorph           12\n"
+                 "  Breath Weapon                        16\n"
+                 "  Spell                                15\n"
+                 "  Racial saving throw bonus            +5 vs magic and poison\n"
+                 "  THAC0, to hit armour class 0         20\n"
+                 "\n"
+                 "Hit Points                             9 (d10 rolled 7, d6 rolled 4, averaged 5, "
+                 "adjustment +4)\n"
+                 "Gold Pieces                            130 (5d4 rolled 3, 1, 4, 2, 3)\n")),
+             qPrintable(text.right(800)));
+
+    const QString markdown = QString::fromStdString(recordMarkdown(record));
+    QVERIFY2(markdown.startsWith(QStringLiteral("## Borin Ironhand\n"
+                                                "\n"
+                                                "Quillmere — Character record\n"
+                                                "\n"
+                                                "Player: Marta\n"
+                                                "\n"
+                                                "Date: 13 December 2026\n"
+                                                "\n"
+                                                "| Race | Class |\n"
+                                                "| --- | --- |\n"
+                                                "| Dwarf (accepted) | Fighter/Thief |\n"
+                                                "\n"
+                                                "| Alignment | Level |\n"
+                                                "| --- | --- |\n"
+                                                "| Lawful Neutral | 1 |\n"
+                                                "\n"
+                                                "| Ability | Score |\n")),
+             qPrintable(markdown.left(600)));
+    QVERIFY2(
+        markdown.endsWith(QStringLiteral(
+            "| **Comeliness** | 13 |\n"
+            "\n"
+            "| Saving Throws |  |\n"
+            "| --- | --- |\n"
+            "| Paralyzation, Poison or Death Magic | 13 |\n"
+            "| Rod, Staff or Wand | 14 |\n"
+            "| Petrification or Polymorph | 12 |\n"
+            "| Breath Weapon | 16 |\n"
+            "| Spell | 15 |\n"
+            "| Racial saving throw bonus | +5 vs magic and poison |\n"
+            "| THAC0, to hit armour class 0 | 20 |\n"
+            "\n"
+            "| Hit Points | Gold Pieces |\n"
+            "| --- | --- |\n"
+            "| 9 (d10 rolled 7, d6 rolled 4, averaged 5, adjustment +4) | 130 (5d4 rolled 3, 1, "
+            "4, 2, 3) |\n")),
+        qPrintable(markdown.right(800)));
 }
 
 namespace {
@@ -402,6 +680,9 @@ void addSheetRows() {
     QTest::addColumn<QString>("date");
     QTest::newRow("rolled fighter") << rolledFighter() << "13 December 2026";
     QTest::newRow("rolled mage, spell-caster lines") << rolledMage() << "2026-12-13";
+    QTest::newRow("finished fighter and thief: named, saves of two classes, rolls")
+        << finishedFighterThief() << "13 December 2026";
+    QTest::newRow("finished mage") << finishedMage() << "13 December 2026";
     QTest::newRow("initial sheet, blanks") << initialSheet() << "";
     QTest::newRow("100 kB in every field") << filledWith(longText(100'000)) << "13/12/2026";
     QTest::newRow("right to left, emoji, combining marks")
@@ -424,25 +705,38 @@ void RecordTest::textShowsEveryValueInOneColumn() {
     QFETCH(QString, date);
     const Record record = makeRecord(texts, date.toStdString());
     const QStringList lines = linesOf(recordText(record));
-    QCOMPARE(lines.front(), QStringLiteral("Quillmere — Character record"));
     QVERIFY(lines.back().isEmpty()); // ends in a line break
+
+    // A named character's name heads the text, whole, over the record's title.
+    qsizetype at = 0;
+    if (!record.name.text.empty()) {
+        const QStringList name =
+            QString::fromUtf8(withNewlines(std::string(record.name.text))).split(u'\n');
+        QCOMPARE(lines.mid(0, name.size()), name);
+        at = name.size();
+    }
+    QCOMPARE(lines[at++], QStringLiteral("Quillmere — Character record"));
 
     // Every label, in order, with its value starting in the same column on
     // every row and the value's later lines indented to that column.
     const std::vector<Shown> shown = shownOf(record);
-    qsizetype column = static_cast<qsizetype>(dateLabel.size());
-    while (column < lines[1].size() && lines[1][column] == u' ')
+    qsizetype column = static_cast<qsizetype>(shown.front().label.size());
+    while (column < lines[at].size() && lines[at][column] == u' ')
         ++column;
     qsizetype widestLabel = 0;
     for (const Shown& expected : shown)
-        widestLabel = std::max(widestLabel, static_cast<qsizetype>(expected.label.size()) +
-                                                (expected.detail ? 2 : 0));
+        if (!expected.heading)
+            widestLabel = std::max(widestLabel, static_cast<qsizetype>(expected.label.size()) +
+                                                    (expected.detail ? 2 : 0));
     QCOMPARE(column, widestLabel + 2);
-    qsizetype at = 1;
     for (const Shown& expected : shown) {
         while (at < lines.size() && lines[at].isEmpty())
             ++at;
         QVERIFY2(at < lines.size(), expected.label.c_str());
+        if (expected.heading) {
+            QCOMPARE(lines[at++], QString::fromUtf8(expected.label));
+            continue;
+        }
         const QString prefix = (expected.detail ? QStringLiteral("  ") : QString()) +
                                QString::fromUtf8(expected.label);
         const QString& line = lines[at++];
@@ -475,15 +769,29 @@ void RecordTest::markdownShowsEveryValueInItsOwnCell() {
     QFETCH(QString, date);
     const Record record = makeRecord(texts, date.toStdString());
     const QStringList lines = linesOf(recordMarkdown(record));
-    QCOMPARE(lines[0], QStringLiteral("## Quillmere — Character record"));
-    QCOMPARE(lines[2], QStringLiteral("Date: ") + QString::fromUtf8(markdownCell(record.date)));
+
+    // The name as the heading, else the title; then each of the lines above
+    // the tables after its label, a paragraph of its own.
+    const auto escaped = [](std::string_view text) {
+        return QString::fromUtf8(markdownCell(text));
+    };
+    const QString title = QStringLiteral("Quillmere — Character record");
+    QStringList above;
+    if (record.name.text.empty())
+        above << QStringLiteral("## ") + title << QString()
+              << QStringLiteral("Character Name: ") + escaped(record.name.text) << QString();
+    else
+        above << QStringLiteral("## ") + escaped(record.name.text) << QString() << title
+              << QString();
+    above << QStringLiteral("Player: ") + escaped(record.player.text) << QString()
+          << QStringLiteral("Date: ") + escaped(record.date) << QString();
+    QCOMPARE(lines.mid(0, above.size()), above);
 
     // Every row has exactly two cells; the header and body rows, read back,
     // give each label and its value, in order.
     QStringList read;
-    for (const QString& line : lines) {
-        if (line.isEmpty() || line.startsWith(QLatin1String("##")) ||
-            line.startsWith(QLatin1String("Date: ")))
+    for (const QString& line : lines.mid(above.size())) {
+        if (line.isEmpty())
             continue;
         const QStringList cells = cellsOf(line);
         QVERIFY2(cells.size() == 2, qPrintable(line.left(80)));
@@ -494,21 +802,32 @@ void RecordTest::markdownShowsEveryValueInItsOwnCell() {
             read.append(unescaped(cell.mid(1, cell.size() - 2)));
         }
     }
-    QStringList expected{
-        QString::fromUtf8(record.race.label),
-        QString::fromUtf8(record.characterClass.label),
-        QString::fromUtf8(choiceLine(record.race.text, record.race.accepted)),
-        QString::fromUtf8(choiceLine(record.characterClass.text, record.characterClass.accepted)),
-        QStringLiteral("Ability"),
-        QStringLiteral("Score")};
+    const auto text = [](std::string_view view) { return QString::fromUtf8(view); };
+    QStringList expected{text(record.race.label),
+                         text(record.characterClass.label),
+                         QString::fromStdString(choiceLine(record.race.text, record.race.accepted)),
+                         QString::fromStdString(choiceLine(record.characterClass.text,
+                                                           record.characterClass.accepted)),
+                         text(record.alignment.label),
+                         text(record.level.label),
+                         text(record.alignment.text),
+                         text(record.level.text),
+                         QStringLiteral("Ability"),
+                         QStringLiteral("Score")};
     for (const RecordAbility& ability : record.abilities) {
-        expected << QStringLiteral("**%1**").arg(QString::fromUtf8(ability.score.label))
-                 << QString::fromUtf8(ability.score.text);
+        expected << QStringLiteral("**%1**").arg(text(ability.score.label))
+                 << text(ability.score.text);
         for (const RecordEntry& detail : ability.details)
-            expected << QString::fromUtf8(detail.label) << QString::fromUtf8(detail.text);
+            expected << text(detail.label) << text(detail.text);
     }
-    expected << QString::fromUtf8(record.hitPoints.label) << QString::fromUtf8(record.gold.label)
-             << QString::fromUtf8(record.hitPoints.text) << QString::fromUtf8(record.gold.text);
+    expected << text(savingThrowsTitle) << QString();
+    for (const RecordEntry& save : record.savingThrows)
+        expected << text(save.label) << text(save.text);
+    expected << text(record.racialBonus.label) << text(record.racialBonus.text)
+             << text(record.thac0.label) << text(record.thac0.text);
+    expected << text(record.hitPoints.label) << text(record.gold.label)
+             << QString::fromStdString(rolledLine(record.hitPoints.text, record.hitPointRoll))
+             << QString::fromStdString(rolledLine(record.gold.text, record.goldRoll));
     QCOMPARE(read.size(), expected.size());
     for (qsizetype i = 0; i < read.size(); ++i)
         QCOMPARE(read[i], expected[i]);

@@ -2,7 +2,8 @@
 // The record on one page: the PDF is read back with Poppler's tools (one page
 // of the right size, fonts embedded, every label and value on it, each inside
 // its place and all inside the margins); the layout stays inside any area; a
-// PDF that cannot be written is reported and leaves the old file whole.
+// text in several lines keeps to them; a PDF that cannot be written is
+// reported and leaves the old file whole.
 #include "page/page_size.h"
 #include "page/record_layout.h"
 #include "page/record_page.h"
@@ -11,6 +12,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -157,15 +159,30 @@ struct OnPage {
 std::vector<OnPage> everythingOn(const Record& record) {
     std::vector<OnPage> all{{recordProgram, false},
                             {recordTitle, false},
+                            {record.name.text, true},
+                            {record.player.label, false},
+                            {record.player.text, true},
                             {record.date, true},
                             {record.race.label, false},
                             {record.race.text, true},
                             {record.characterClass.label, false},
                             {record.characterClass.text, true},
+                            {record.alignment.label, false},
+                            {record.alignment.text, true},
+                            {record.level.label, false},
+                            {record.level.text, true},
+                            {savingThrowsTitle, false},
+                            {record.racialBonus.label, false},
+                            {record.racialBonus.text, true},
+                            {record.thac0.label, false},
+                            {record.thac0.text, true},
                             {record.hitPoints.label, false},
                             {record.hitPoints.text, true},
                             {record.gold.label, false},
                             {record.gold.text, true}};
+    // A named character's name needs no label; an unnamed one's line does.
+    if (record.name.text.empty())
+        all.push_back({record.name.label, false});
     if (record.race.accepted || record.characterClass.accepted)
         all.push_back({acceptedMark, false});
     for (const RecordAbility& ability : record.abilities) {
@@ -176,7 +193,21 @@ std::vector<OnPage> everythingOn(const Record& record) {
             all.push_back({detail.text, true});
         }
     }
+    for (const RecordEntry& save : record.savingThrows) {
+        all.push_back({save.label, false});
+        all.push_back({save.text, true});
+    }
+    // Under their values once rolled, in as many lines as they take.
+    for (const std::string_view roll : {record.hitPointRoll, record.goldRoll})
+        if (!roll.empty())
+            all.push_back({roll, true});
     return all;
+}
+
+// A text without its spaces, where lines were broken.
+QString withoutSpaces(QString text) {
+    text.remove(u' ');
+    return text;
 }
 
 bool mountTmpfs(const QString& at, const QString& options) {
@@ -206,6 +237,8 @@ private slots:
     void printingKeepsAtLeastTheMargins();
     void layoutStaysInsideItsArea_data();
     void layoutStaysInsideItsArea();
+    void wrappedTextKeepsToItsLines_data();
+    void wrappedTextKeepsToItsLines();
     void exportRefusesWhatItCannotWrite();
     void fullDiskKeepsTheOldFile();
 
@@ -260,6 +293,8 @@ void RecordPageTest::pdfShowsTheWholeRecordInsideTheMargins_data() {
         {"100 kB in every field", filledWith(longText(100'000))},
         {"right to left, emoji, combining marks", worldlySheet()},
         {"rolled mage, spell-caster lines", rolledMage()},
+        {"finished fighter and thief: named, saves of two classes, rolls", finishedFighterThief()},
+        {"finished mage", finishedMage()},
     };
     for (const auto& [name, texts] : sheets) {
         QTest::addRow("%s, A4", name) << texts << "13 December 2026" << int{QPageSize::A4};
@@ -294,16 +329,25 @@ void RecordPageTest::pdfShowsTheWholeRecordInsideTheMargins() {
     for (const PdfFont& font : fonts)
         QVERIFY2(font.embedded, qPrintable(font.name));
 
-    // The layout holds every label and value, whole or shortened with "…".
+    // The layout holds every label and value, whole or shortened with "…": a
+    // label wherever it stands, a value in one line or in several one under
+    // the other.
     const PageInPoints page = layoutInPoints(record, pageSize);
+    QCOMPARE(page.layout.scale, 1.0); // common paper holds the record at its full size
     for (const OnPage& expected : everythingOn(record)) {
-        const auto placed = std::ranges::find_if(
-            page.layout.texts, [&](const PlacedText& p) { return expected.isShownBy(p); });
-        QVERIFY2(placed != page.layout.texts.end(),
-                 qPrintable(asOneLine(expected.text.substr(0, 80))));
-        const QString whole = asOneLine(expected.text);
-        QString kept = placed->shown;
-        if (kept != whole) {
+        QStringList shown;
+        for (const PlacedText& placed : page.layout.texts)
+            if (expected.isShownBy(placed))
+                shown.append(placed.shown);
+        QVERIFY2(!shown.isEmpty(), qPrintable(asOneLine(expected.text.substr(0, 80))));
+        const bool inLines = expected.value && shown.size() > 1;
+        const QString whole =
+            inLines ? withoutSpaces(asOneLine(expected.text)) : asOneLine(expected.text);
+        if (inLines)
+            shown = QStringList{withoutSpaces(shown.join(QString()))};
+        for (QString kept : shown) {
+            if (kept == whole)
+                continue;
             QVERIFY2(kept.endsWith(QChar(0x2026)), qPrintable(kept));
             kept.chop(1);
             // A letter that joins the next keeps its joining form before the "…".
@@ -397,6 +441,8 @@ void RecordPageTest::layoutStaysInsideItsArea_data() {
     QTest::newRow("a small preview, long texts")
         << QSize(300, 420) << 72 << filledWith(longText(100'000));
     QTest::newRow("a short wide page, rolled fighter") << QSize(842, 595) << 72 << rolledFighter();
+    QTest::newRow("Letter on the screen, finished fighter and thief")
+        << QSize(816, 1056) << 96 << finishedFighterThief();
 }
 
 void RecordPageTest::layoutStaysInsideItsArea() {
@@ -443,6 +489,59 @@ void RecordPageTest::layoutStaysInsideItsArea() {
             ++inked;
         }
     QVERIFY(inked > 0);
+}
+
+void RecordPageTest::wrappedTextKeepsToItsLines_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("width"); // points
+    QTest::addColumn<int>("most");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("shortened");
+    const QString roll = QStringLiteral("d10 rolled 7, d4 rolled 2, d6 rolled 4, averaged 4, "
+                                        "adjustment +3");
+    QTest::newRow("one line when it fits")
+        << "d10 rolled 7, adjustment +3" << 300.0 << 3 << 1 << false;
+    QTest::newRow("broken between words") << roll << 200.0 << 3 << 2 << false;
+    QTest::newRow("no more lines than allowed, the last shortened")
+        << QString::fromStdString(longText(2000)) << 150.0 << 3 << 3 << true;
+    QTest::newRow("one line allowed") << roll << 150.0 << 1 << 1 << true;
+    QTest::newRow("a word longer than a line is broken inside")
+        << QString(80, u'x') << 150.0 << 3 << 3 << false;
+    QTest::newRow("line breaks are spaces") << "one\ntwo\r\nthree" << 300.0 << 3 << 1 << false;
+    QTest::newRow("right to left")
+        << "نرد عشرة رمى سبعة، التعديل زائد أربعة" << 1000.0 << 3 << 1 << false;
+    QTest::newRow("empty") << "" << 300.0 << 3 << 1 << false;
+}
+
+void RecordPageTest::wrappedTextKeepsToItsLines() {
+    QFETCH(QString, text);
+    QFETCH(double, width);
+    QFETCH(int, most);
+    QFETCH(int, lines);
+    QFETCH(bool, shortened);
+    QImage paper(10, 10, QImage::Format_RGB32);
+    const int dotsPerMetre = qRound(72 / 0.0254);
+    paper.setDotsPerMeterX(dotsPerMetre);
+    paper.setDotsPerMeterY(dotsPerMetre);
+    const QFont font = recordFont(TextStyle::Roll, 1.0);
+    const QStringList shown = wrappedText(text.toStdString(), font, paper, width, most);
+
+    QCOMPARE(shown.size(), lines);
+    const QFontMetricsF metrics(font, &paper);
+    for (const QString& line : shown) {
+        QVERIFY2(metrics.horizontalAdvance(line) <= width + 0.01, qPrintable(line));
+        QVERIFY2(!line.endsWith(u' '), qPrintable(line));
+    }
+    // Every letter in order, the line breaks aside; a shortened text ends in "…".
+    QString kept = withoutSpaces(shown.join(QString()));
+    const QString whole = withoutSpaces(asOneLine(text.toStdString()));
+    QCOMPARE(kept.endsWith(QChar(0x2026)), shortened);
+    if (shortened) {
+        kept.chop(1);
+        QVERIFY2(whole.startsWith(kept), qPrintable(kept));
+    } else {
+        QCOMPARE(kept, whole);
+    }
 }
 
 void RecordPageTest::exportRefusesWhatItCannotWrite() {

@@ -100,8 +100,9 @@ void SheetTest::unchangedWriteStillRefreshesTheRow() {
 
 void SheetTest::unruledFieldsChangeNothingElse_data() {
     QTest::addColumn<Field>("field");
-    for (const Field field : {Field::WIS, Field::CHA, Field::COM, Field::PCRace, Field::PCClass,
-                              Field::RAFLG, Field::CLCAT, Field::STHP, Field::INNL, Field::PCHP})
+    for (const Field field :
+         {Field::WIS, Field::CHA, Field::COM, Field::PCRace, Field::CLFLG, Field::CLCAT,
+          Field::STHP, Field::INNL, Field::PCHP, Field::PCName, Field::PCAlign, Field::HPFLG})
         QTest::newRow(fieldName(field).data()) << field;
 }
 

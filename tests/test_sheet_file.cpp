@@ -111,6 +111,24 @@ QByteArray withSheetMember(const QByteArray& member) {
     return json.insert(json.indexOf('{') + 1, member);
 }
 
+// The elven mage as Quillmere 1.0 saved her, in version 1 of the file.
+QByteArray versionOneFile() {
+    QFile file(QFINDTESTDATA("files/elf-mage-1.0.quillmere"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// That file with one field changed or taken out.
+QByteArray versionOneWith(const QString& field, const QJsonValue& value) {
+    QJsonObject sheet = QJsonDocument::fromJson(versionOneFile()).object();
+    QJsonObject fields = sheet.value(QLatin1String("fields")).toObject();
+    if (value.isUndefined())
+        fields.remove(field);
+    else
+        fields.insert(field, value);
+    sheet.insert(QLatin1String("fields"), fields);
+    return QJsonDocument(sheet).toJson();
+}
+
 QByteArray withField(const QByteArray& member) {
     QByteArray json = sheetJson(initialTexts());
     const QByteArray fields = "\"fields\": {";
@@ -159,6 +177,7 @@ private slots:
     void saveThenOpenGivesTheSameTexts_data();
     void saveThenOpenGivesTheSameTexts();
     void randomSheetsComeBackExactly();
+    void versionOneOpensAsItWasSaved();
     void refusesWhatItCannotRead_data();
     void refusesWhatItCannotRead();
     void namesThatOnlyLookRepeatedAreRead_data();
@@ -185,7 +204,7 @@ void SheetFileTest::writesTheDocumentedFormat() {
     const QJsonDocument document = QJsonDocument::fromJson(sheetJson(sheet.texts()));
     const QJsonObject object = document.object();
     QCOMPARE(object.value(QLatin1String("format")).toString(), QStringLiteral("quillmere-sheet"));
-    QCOMPARE(object.value(QLatin1String("version")).toInt(), 1);
+    QCOMPARE(object.value(QLatin1String("version")).toInt(), 2);
     const QJsonObject fields = object.value(QLatin1String("fields")).toObject();
     QCOMPARE(fields.size(), qsizetype{fieldCount});
     QCOMPARE(fields.value(QLatin1String("STG")).toString(), QStringLiteral("18"));
@@ -244,6 +263,39 @@ void SheetFileTest::randomSheetsComeBackExactly() {
     }
 }
 
+// A file that Quillmere 1.0 saved opens with every text it holds, the fields
+// it has none for at a new sheet's texts, and is saved in the current version
+// with every old text kept.
+void SheetFileTest::versionOneOpensAsItWasSaved() {
+    const QJsonObject saved = QJsonDocument::fromJson(versionOneFile())
+                                  .object()
+                                  .value(QLatin1String("fields"))
+                                  .toObject();
+    QCOMPARE(saved.size(), 35);
+    const SheetReading reading = readSheetJson(versionOneFile());
+    QVERIFY2(std::holds_alternative<Sheet::Texts>(reading),
+             qPrintable(std::get_if<Problem>(&reading) ? std::get<Problem>(reading).reason : ""));
+    const Sheet::Texts& texts = std::get<Sheet::Texts>(reading);
+    const Sheet::Texts initial = initialTexts();
+    for (const FieldInfo& entry : fieldInfos) {
+        const QJsonValue old = saved.value(QString::fromUtf8(entry.name));
+        const std::string& text = texts[indexOf(entry.field)];
+        QCOMPARE(text,
+                 old.isUndefined() ? initial[indexOf(entry.field)] : old.toString().toStdString());
+    }
+    QCOMPARE(texts[indexOf(Field::PCAlign)], std::string("Select Alignment"));
+
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("mage.quillmere"));
+    QVERIFY(!saveSheetFile(texts, path));
+    const QJsonObject resaved = QJsonDocument::fromJson(contentsOf(path)).object();
+    QCOMPARE(resaved.value(QLatin1String("version")).toInt(), sheetFileVersion);
+    const QJsonObject fields = resaved.value(QLatin1String("fields")).toObject();
+    for (auto it = saved.begin(); it != saved.end(); ++it)
+        QCOMPARE(fields.value(it.key()).toString(), it.value().toString());
+    QVERIFY(std::get<Sheet::Texts>(openSheetFile(path)) == texts);
+}
+
 void SheetFileTest::refusesWhatItCannotRead_data() {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QString>("reason"); // a part of the reason given
@@ -261,7 +313,19 @@ void SheetFileTest::refusesWhatItCannotRead_data() {
         << sheetWithTop(QStringLiteral("format"), QStringLiteral("quillmere-party"))
         << "not a Quillmere character sheet";
     QTest::newRow("a newer version")
-        << sheetWithTop(QStringLiteral("version"), 2) << "newer Quillmere (file format version 2";
+        << sheetWithTop(QStringLiteral("version"), 3) << "newer Quillmere (file format version 3";
+    QTest::newRow("no whole version")
+        << sheetWithTop(QStringLiteral("version"), 1.5) << "version is not one";
+    QTest::newRow("version 0") << sheetWithTop(QStringLiteral("version"), 0)
+                               << "version is not one";
+    QTest::newRow("version 1 with a field of version 2")
+        << versionOneWith(QStringLiteral("PCName"), QStringLiteral("Ilsabet"))
+        << "a field “PCName” that the sheet does not have in version 1";
+    QTest::newRow("version 1 with a field missing")
+        << versionOneWith(QStringLiteral("Text1"), QJsonValue::Undefined)
+        << "lacks the field Text1";
+    QTest::newRow("version 2 without a field of its own")
+        << sheetWith(QStringLiteral("THAC0"), QJsonValue::Undefined) << "lacks the field THAC0";
     QTest::newRow("version as text")
         << sheetWithTop(QStringLiteral("version"), QStringLiteral("1")) << "version is not one";
     QTest::newRow("no fields") << sheetWithTop(QStringLiteral("fields"), QJsonValue::Null)

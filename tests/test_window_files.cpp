@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -96,6 +97,8 @@ private slots:
     void changesWhileAPipeIsReadAreAskedAbout_data();
     void changesWhileAPipeIsReadAreAskedAbout();
     void failedSaveChangesNothing();
+    void suggestionsAreNamedAfterTheCharacter_data();
+    void suggestionsAreNamedAfterTheCharacter();
     void titleFollowsTheFile();
     void untitledSheetGoesWithoutAQuestion();
     void unsavedChangesAreAskedAbout_data();
@@ -178,7 +181,7 @@ void WindowFilesTest::openRefusesWhatItCannotRead_data() {
     QTest::newRow("a newer version")
         << QByteArray("{\"format\": \"quillmere-sheet\", \"version\": 3, \"fields\": {}}")
         << "Quillmere could not open “bad.quillmere”: it was written by a newer Quillmere (file "
-           "format version 3; this one reads version 1).";
+           "format version 3; this one reads versions up to 2).";
 }
 
 void WindowFilesTest::openRefusesWhatItCannotRead() {
@@ -369,6 +372,55 @@ void WindowFilesTest::failedSaveChangesNothing() {
     QVERIFY(fixture.window.isWindowModified());
     QCOMPARE(shownTitle(fixture.window), title);
     QCOMPARE(fixture.sheetText("WIS"), QStringLiteral("9"));
+}
+
+void WindowFilesTest::suggestionsAreNamedAfterTheCharacter_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("tied");      // the sheet saved to hero.quillmere first
+    QTest::addColumn<QString>("called"); // the file name suggested, without its suffix
+    for (const bool tied : {false, true}) {
+        const char* where = tied ? "beside the sheet's file" : "among the documents";
+        QTest::addRow("named, %s", where) << "Ilsabet" << tied << "Ilsabet";
+        QTest::addRow("unnamed, %s", where) << "" << tied << (tied ? "hero" : "Character");
+    }
+    QTest::newRow("a slash") << "AC/DC" << false << "AC_DC";
+    QTest::newRow("what other systems refuse")
+        << "Ilsabet: \"the\" <Bold>?*|\\" << false << "Ilsabet_ _the_ _Bold_____";
+    QTest::newRow("control characters") << "Ilsa\x01"
+                                           "bet\x7f"
+                                        << false << "Ilsa_bet_";
+    QTest::newRow("over lines and blanks, in one line") << "  Ilsabet\n the\tBold \r\n"
+                                                        << false << "Ilsabet the Bold";
+    QTest::newRow("no leading dot to hide the file") << "..Ilsabet" << false << "Ilsabet";
+    QTest::newRow("nothing left: as if unnamed") << " . . " << true << "hero";
+    QTest::newRow("right to left and emoji") << "إلسابيت 🐉" << false << "إلسابيت 🐉";
+    QTest::newRow("a long name, cut at 80") << QString(100, u'x') << false << QString(80, u'x');
+    QTest::newRow("cut between letters, not inside an emoji")
+        << QString(79, u'x') + QStringLiteral("🐉🐉") << false << QString(79, u'x');
+    QTest::newRow("a mark stays with its letter")
+        << QString(79, u'x') + QStringLiteral("e\u0301") << false << QString(79, u'x');
+}
+
+void WindowFilesTest::suggestionsAreNamedAfterTheCharacter() {
+    QFETCH(QString, name);
+    QFETCH(bool, tied);
+    QFETCH(QString, called);
+    WindowFixture fixture;
+    const QDir folder =
+        tied ? QDir(files_.path())
+             : QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (tied) {
+        fixture.dialogs.paths = {files_.filePath(QStringLiteral("hero.quillmere"))};
+        menuAction(fixture.window, QStringLiteral("File/Save As…"))->trigger();
+        fixture.dialogs.asked.clear();
+    }
+    fixture.sheet.write(Field::PCName, name.toStdString());
+    menuAction(fixture.window, QStringLiteral("File/Save As…"))->trigger();
+    menuAction(fixture.window, QStringLiteral("File/Export as PDF…"))->trigger();
+    QCOMPARE(fixture.dialogs.asked,
+             QStringList({QStringLiteral("save ") + folder.filePath(called + ".quillmere"),
+                          QStringLiteral("pdf ") + folder.filePath(called + ".pdf")}));
+    QVERIFY(fixture.dialogs.told.isEmpty());
 }
 
 void WindowFilesTest::titleFollowsTheFile() {

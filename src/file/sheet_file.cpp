@@ -5,6 +5,9 @@
 #include "io/save_whole.h"
 
 #include <QEventLoop>
+#include <array>
+#include <cmath>
+#include <span>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -86,6 +89,18 @@ std::optional<Problem> nameGivenTwice(QByteArrayView json) {
     return std::nullopt;
 }
 
+// Fields are only ever added at the end of the sheet, so each version of the
+// file holds the sheet's fields up to one: version 1 those up to the gold
+// pieces, version 2 also the name, alignment, saving throws and hit point and
+// gold rolls.
+constexpr std::array lastFieldOfVersion{Field::Text1, Field::GPROLL};
+static_assert(lastFieldOfVersion.size() == sheetFileVersion);
+static_assert(lastFieldOfVersion.back() == fieldInfos.back().field);
+
+constexpr std::size_t fieldsOfVersion(int version) {
+    return indexOf(lastFieldOfVersion[static_cast<std::size_t>(version - 1)]) + 1;
+}
+
 } // namespace
 
 QByteArray sheetJson(const Sheet::Texts& texts) {
@@ -115,28 +130,34 @@ SheetReading readSheetJson(const QByteArray& json) {
     if (auto twice = nameGivenTwice(json))
         return *twice;
 
-    const QJsonValue version = sheet.value(QLatin1String("version"));
-    if (!version.isDouble() || version.toDouble() != sheetFileVersion) {
-        if (version.isDouble() && version.toDouble() > sheetFileVersion)
-            return Problem{QStringLiteral("it was written by a newer Quillmere (file format "
-                                          "version %1; this one reads version %2)")
-                               .arg(version.toDouble())
-                               .arg(sheetFileVersion)};
+    const QJsonValue versionValue = sheet.value(QLatin1String("version"));
+    const double version = versionValue.toDouble(); // 0 when it is not a number
+    if (version > sheetFileVersion)
+        return Problem{QStringLiteral("it was written by a newer Quillmere (file format "
+                                      "version %1; this one reads versions up to %2)")
+                           .arg(version)
+                           .arg(sheetFileVersion)};
+    if (!versionValue.isDouble() || version < 1 || version != std::floor(version))
         return Problem{QStringLiteral("its file format version is not one Quillmere knows")};
-    }
+    // The fields this version holds; the later ones start as a new sheet's.
+    const std::span<const FieldInfo> held(fieldInfos.begin(),
+                                          fieldsOfVersion(static_cast<int>(version)));
 
     const QJsonValue fieldsValue = sheet.value(QLatin1String("fields"));
     if (!fieldsValue.isObject())
         return Problem{QStringLiteral("it holds no fields")};
     const QJsonObject fields = fieldsValue.toObject();
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-        if (!fieldNamed(it.key().toStdString()))
-            return Problem{
-                QStringLiteral("it has a field “%1” that the sheet does not have").arg(it.key())};
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        const auto field = fieldNamed(it.key().toStdString());
+        if (!field || indexOf(*field) >= held.size())
+            return Problem{QStringLiteral("it has a field “%1” that the sheet does not have%2")
+                               .arg(it.key(), field ? QStringLiteral(" in version %1").arg(version)
+                                                    : QString())};
+    }
 
-    Sheet::Texts texts;
+    Sheet::Texts texts = Sheet().texts();
     QStringList missing;
-    for (const auto& entry : fieldInfos) {
+    for (const FieldInfo& entry : held) {
         const QString name = QString::fromUtf8(entry.name);
         const QJsonValue text = fields.value(name);
         if (text.isUndefined())

@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <array>
 #include <span>
@@ -18,10 +20,11 @@ struct StyleFont {
 };
 
 // Indexed by TextStyle.
-constexpr std::array<StyleFont, 10> styleFonts{{
-    {22.0, true, false},  // Title
-    {13.0, false, false}, // Subtitle
-    {11.0, false, false}, // Date
+constexpr std::array<StyleFont, 12> styleFonts{{
+    {24.0, true, true},   // Name
+    {10.5, true, false},  // Program
+    {10.5, false, false}, // Subtitle
+    {10.5, false, false}, // Date
     {8.5, true, false},   // BoxLabel
     {15.0, false, true},  // Value
     {8.0, true, false},   // Mark
@@ -29,21 +32,30 @@ constexpr std::array<StyleFont, 10> styleFonts{{
     {17.0, true, true},   // Score
     {9.5, false, false},  // DetailLabel
     {11.5, false, true},  // DetailValue
+    {9.0, false, true},   // Roll
 }};
-static_assert(styleFonts.size() == static_cast<std::size_t>(TextStyle::DetailValue) + 1);
+static_assert(styleFonts.size() == static_cast<std::size_t>(TextStyle::Roll) + 1);
 
 // The page's measures in points at full size.
 constexpr double padding = 8;       // inside a box
+constexpr double headerLineGap = 4; // from the name's line to the player's
 constexpr double headerRuleGap = 5; // from the header's text to its rule
+constexpr double programGap = 4;    // between "Quillmere" and "Character record"
 constexpr double scoreWidth = 58;   // the framed score
 constexpr double scoreHeight = 26;
 constexpr double labelToValue = 8;       // least room between a label and its value
 constexpr double leastValueShare = 0.25; // of a box's width, for its derived values
 constexpr double writingLineDrop = 3.5;  // from a value's baseline to its line
 constexpr double markPadding = 3;        // around "accepted" in its frame
-constexpr double smallestFooter = 80;    // hit points and gold, room to write included
-constexpr double wantedFooter = 200;     // what they get before the rows spread out
-constexpr double fullWidth = 500;        // narrower areas get a smaller page
+constexpr double levelWidth = 54;        // the level's box, for its one figure
+// How the race, class and alignment boxes share the rest of their row: a
+// class of three ("Fighter/Mage/Cleric") is the longest of them.
+constexpr std::array<double, 3> choiceShares{0.28, 0.38, 0.34};
+constexpr double rollGap = 3; // from a value's writing line to its roll
+constexpr int mostRollLines = 3;
+constexpr int leastRollLines = 2; // what a hit point or gold box keeps room for
+constexpr double wantedRoom = 40; // for hit points and gold, before the rows spread out
+constexpr double fullWidth = 500; // narrower areas get a smaller page
 // Our own words are measured, then placed in exactly that width; this keeps
 // rounding from shortening them.
 constexpr double measuringSlack = 0.5;
@@ -52,13 +64,13 @@ constexpr double measuringSlack = 0.5;
 // the record needs, so the spare room is shared rather than left at the foot.
 struct Rhythm {
     double gap = 12;          // between boxes
-    double choiceHeight = 50; // the race and class boxes
+    double choiceHeight = 50; // the race, class, alignment and level boxes
     double abilityHead = 36;  // an ability's name and score
-    double detailRow = 20;    // one derived value
+    double detailRow = 20;    // one derived value, or one saving throw
 
     Rhythm spread(double by) const {
-        // The race and class boxes hold one line each, which more room
-        // would only leave floating.
+        // The race, class, alignment and level boxes hold one line each,
+        // which more room would only leave floating.
         return {gap * by, choiceHeight, abilityHead * by, detailRow * by};
     }
 };
@@ -68,6 +80,9 @@ constexpr double writingLineWidth = 0.5;
 constexpr double headerRuleWidth = 1.6;
 // The abilities in rows of boxes, in the record's order.
 constexpr std::array<std::size_t, 3> abilitiesPerRow{2, 2, 3};
+// The rows of the saving throws' box: the five, the racial bonus's label and
+// its value under it (too long to share a row with it), and THAC0.
+constexpr double savingThrowRows = static_cast<double>(savingThrowCount) + 3;
 
 constexpr std::string_view ellipsis = "\u2026";
 // More than any place on a page holds at the smallest size, in UTF-8 bytes.
@@ -89,18 +104,21 @@ double abilityBoxHeight(const Rhythm& rhythm, std::size_t details) {
            (details > 0 ? padding : 0);
 }
 
-// The height of everything above hit points and gold in points at full
-// size, the title's line reckoned at its font size.
-double heightAboveFooter(const Rhythm& rhythm, const Record& record) {
-    double height = styleFontOf(TextStyle::Title).points * 1.2 + headerRuleGap + rhythm.gap +
-                    rhythm.choiceHeight;
-    std::span<const RecordAbility> rest(record.abilities);
-    for (const std::size_t count : abilitiesPerRow) {
-        const auto row = rest.first(std::min(count, rest.size()));
-        rest = rest.subspan(row.size());
-        height += rhythm.gap + abilityBoxHeight(rhythm, detailsInRow(row));
-    }
-    return height + rhythm.gap;
+// A field text as one line: its beginning only where it is very long (then
+// ending in "…"), its line breaks and tabs as spaces.
+QString oneLine(std::string_view text) {
+    std::size_t length = std::min(text.size(), longestLookedAt);
+    while (length > 0 && length < text.size() &&
+           (static_cast<unsigned char>(text[length]) & 0xc0) == 0x80)
+        --length; // not inside a character
+    QString line = QString::fromUtf8(text.substr(0, length));
+    for (QChar& c : line)
+        if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = u' ';
+    if (length < text.size())
+        line += QString::fromUtf8(ellipsis);
+    return line;
 }
 
 class Builder {
@@ -118,20 +136,31 @@ public:
     // Ascent and descent in points.
     double ascent(TextStyle style) const { return metrics(style).ascent() / unit_; }
     double descent(TextStyle style) const { return metrics(style).descent() / unit_; }
+    double lineHeight(TextStyle style) const { return ascent(style) + descent(style); }
     double advance(TextStyle style, std::string_view text) const {
-        return metrics(style).horizontalAdvance(QString::fromUtf8(text)) / unit_;
+        return metrics(style).horizontalAdvance(QString::fromUtf8(text)) / unit_ + measuringSlack;
     }
 
     // A text on a baseline between left and right (in points).
     void text(TextStyle style, std::string_view source, double left, double right, double baseline,
               Qt::Alignment alignment = Qt::AlignLeft) {
-        right = std::max(left, right); // an area too small leaves no room rather than less
-        const QRectF place(at(left, baseline - ascent(style)),
-                           at(right, baseline + descent(style)));
-        QString shown = fittedText(source, recordFont(style, scale_), device_, place.width());
-        const bool rightToLeft = shown.isRightToLeft();
-        layout_.texts.push_back({place, std::move(shown), source, style, alignment,
-                                 rightToLeft ? Qt::RightToLeft : Qt::LeftToRight});
+        const QRectF place = placeOf(style, left, right, baseline);
+        keep(style, source, place,
+             fittedText(source, recordFont(style, scale_), device_, place.width()), alignment);
+    }
+    // A text in lines one under the other, the first on the baseline, as many
+    // as it takes up to the bottom (in points) and the most given.
+    void lines(TextStyle style, std::string_view source, double left, double right, double baseline,
+               double bottom, int most) {
+        const double height = lineHeight(style);
+        const int fit = static_cast<int>((bottom - baseline + ascent(style)) / height);
+        const double width = placeOf(style, left, right, baseline).width();
+        const QStringList shown =
+            wrappedText(source, recordFont(style, scale_), device_, width, std::min(most, fit));
+        for (const QString& line : shown) {
+            keep(style, source, placeOf(style, left, right, baseline), line, Qt::AlignLeft);
+            baseline += height;
+        }
     }
     void box(double left, double top, double width, double height) {
         layout_.boxes.push_back(
@@ -142,6 +171,17 @@ public:
     }
 
 private:
+    QRectF placeOf(TextStyle style, double left, double right, double baseline) const {
+        right = std::max(left, right); // an area too small leaves no room rather than less
+        return {at(left, baseline - ascent(style)), at(right, baseline + descent(style))};
+    }
+    void keep(TextStyle style, std::string_view source, const QRectF& place, QString shown,
+              Qt::Alignment alignment) {
+        const bool rightToLeft = shown.isRightToLeft();
+        layout_.texts.push_back({place, std::move(shown), source, style, alignment,
+                                 rightToLeft ? Qt::RightToLeft : Qt::LeftToRight});
+    }
+
     const QPaintDevice& device_;
     QPointF origin_;
     double unit_; // device units per point
@@ -149,10 +189,55 @@ private:
     RecordLayout& layout_;
 };
 
+// The header: the name large, over the player; the program, the record's
+// title and the date smaller at the right; a rule under them all.
+double headerHeight(const Builder& b) {
+    using enum TextStyle;
+    return b.lineHeight(Name) + headerLineGap + b.ascent(Value) +
+           std::max(b.descent(Value), writingLineDrop) + headerRuleGap;
+}
+
+// A box's label at the top and its value on its writing line below, and the
+// baseline of the value.
+double valueBaselineIn(const Builder& b, double top) {
+    using enum TextStyle;
+    return top + padding + b.lineHeight(BoxLabel) + 6.0 + b.ascent(Value);
+}
+
+// The least height of the hit point and gold boxes, with room for their rolls.
+double rolledBoxHeight(const Builder& b) {
+    return valueBaselineIn(b, 0) + writingLineDrop + rollGap +
+           leastRollLines * b.lineHeight(TextStyle::Roll) + padding;
+}
+
+double savingThrowsHead(const Builder& b) {
+    return padding + b.lineHeight(TextStyle::AbilityName) + 4.0;
+}
+
+// The band at the foot: the saving throws beside hit points and gold.
+double leastBandHeight(const Builder& b, const Rhythm& rhythm) {
+    return std::max(savingThrowsHead(b) + savingThrowRows * rhythm.detailRow + padding,
+                    2 * rolledBoxHeight(b) + rhythm.gap);
+}
+
+// The height of the whole record in points at full size, the band at the
+// foot at its least.
+double recordHeight(const Builder& b, const Rhythm& rhythm, const Record& record) {
+    double height = headerHeight(b) + rhythm.gap + rhythm.choiceHeight;
+    std::span<const RecordAbility> rest(record.abilities);
+    for (const std::size_t count : abilitiesPerRow) {
+        const auto row = rest.first(std::min(count, rest.size()));
+        rest = rest.subspan(row.size());
+        height += rhythm.gap + abilityBoxHeight(rhythm, detailsInRow(row));
+    }
+    return height + rhythm.gap + leastBandHeight(b, rhythm);
+}
+
 // "Race" or "Hit Points" at the top, the value on its writing line below,
-// and the mark of an accepted choice at the top right.
+// the mark of an accepted choice at the top right and a roll under the line.
 void valueBox(Builder& b, double left, double top, double width, double height,
-              std::string_view label, std::string_view value, bool accepted) {
+              std::string_view label, std::string_view value, bool accepted = false,
+              std::string_view roll = {}) {
     using enum TextStyle;
     b.box(left, top, width, height);
     const double inner = left + padding;
@@ -160,27 +245,49 @@ void valueBox(Builder& b, double left, double top, double width, double height,
     const double labelBaseline = top + padding + b.ascent(BoxLabel);
     double labelRight = right;
     if (accepted) {
-        const double markWidth = b.advance(Mark, acceptedMark) + measuringSlack;
+        const double markWidth = b.advance(Mark, acceptedMark);
         const double markLeft = right - markWidth - 2 * markPadding;
         b.box(markLeft, labelBaseline - b.ascent(Mark) - markPadding, right - markLeft,
-              b.ascent(Mark) + b.descent(Mark) + 2 * markPadding);
+              b.lineHeight(Mark) + 2 * markPadding);
         b.text(Mark, acceptedMark, markLeft + markPadding, right - markPadding, labelBaseline);
         labelRight = markLeft - labelToValue;
     }
     b.text(BoxLabel, label, inner, labelRight, labelBaseline);
-    const double valueBaseline = labelBaseline + b.descent(BoxLabel) + 6.0 + b.ascent(Value);
+    const double valueBaseline = valueBaselineIn(b, top);
     b.text(Value, value, inner, right, valueBaseline);
     b.line(inner, right, valueBaseline + writingLineDrop);
+    if (!roll.empty())
+        b.lines(Roll, roll, inner, right,
+                valueBaseline + writingLineDrop + rollGap + b.ascent(Roll), top + height - padding,
+                mostRollLines);
 }
 
-// The widest label of a derived value, so that every box puts its values in
-// the same column.
+// The widest label of a derived value or a saving throw, so that every box
+// puts its values in the same column.
 double widestDetailLabel(const Builder& b, const Record& record) {
     double widest = 0;
     for (const RecordAbility& ability : record.abilities)
         for (const RecordEntry& detail : ability.details)
             widest = std::max(widest, b.advance(TextStyle::DetailLabel, detail.label));
-    return widest + measuringSlack;
+    for (const RecordEntry& save : record.savingThrows)
+        widest = std::max(widest, b.advance(TextStyle::DetailLabel, save.label));
+    return std::max(widest, b.advance(TextStyle::DetailLabel, record.thac0.label));
+}
+
+// Where the values of a box's rows start: after the widest label, unless the
+// values would then get less than their share and the labels are shortened.
+double valueColumn(double inner, double right, double labelWidth) {
+    return std::min(inner + labelWidth + labelToValue, right - (right - inner) * leastValueShare);
+}
+
+// A label and its value on its writing line, in a row of a box.
+void detailRow(Builder& b, const Rhythm& rhythm, double inner, double valueLeft, double right,
+               double rowTop, const RecordEntry& entry) {
+    using enum TextStyle;
+    const double baseline = rowTop + rhythm.detailRow - 6.0;
+    b.text(DetailLabel, entry.label, inner, valueLeft - labelToValue, baseline);
+    b.text(DetailValue, entry.text, valueLeft, right, baseline);
+    b.line(valueLeft, right, baseline + writingLineDrop);
 }
 
 void abilityBox(Builder& b, const Rhythm& rhythm, double left, double top, double width,
@@ -199,18 +306,36 @@ void abilityBox(Builder& b, const Rhythm& rhythm, double left, double top, doubl
     const double nameBaseline = top + (rhythm.abilityHead + b.ascent(AbilityName)) / 2 - 1.0;
     b.text(AbilityName, ability.score.label, inner, scoreLeft - labelToValue, nameBaseline);
 
-    // Labels shortened only where the values would have less than their share.
-    const double valueLeft =
-        std::min(inner + labelWidth + labelToValue, right - (right - inner) * leastValueShare);
-    const double valueRight = right;
+    const double valueLeft = valueColumn(inner, right, labelWidth);
     double rowTop = top + rhythm.abilityHead;
     for (const RecordEntry& detail : ability.details) {
-        const double baseline = rowTop + rhythm.detailRow - 6.0;
-        b.text(DetailLabel, detail.label, inner, valueLeft - labelToValue, baseline);
-        b.text(DetailValue, detail.text, valueLeft, valueRight, baseline);
-        b.line(valueLeft, valueRight, baseline + writingLineDrop);
+        detailRow(b, rhythm, inner, valueLeft, right, rowTop, detail);
         rowTop += rhythm.detailRow;
     }
+}
+
+// The five saving throws, then the racial bonus over its value, then THAC0.
+void savingThrowsBox(Builder& b, const Rhythm& rhythm, double left, double top, double width,
+                     double height, double labelWidth, const Record& record) {
+    using enum TextStyle;
+    b.box(left, top, width, height);
+    const double inner = left + padding;
+    const double right = left + width - padding;
+    b.text(AbilityName, savingThrowsTitle, inner, right, top + padding + b.ascent(AbilityName));
+
+    const double valueLeft = valueColumn(inner, right, labelWidth);
+    double rowTop = top + savingThrowsHead(b);
+    for (const RecordEntry& save : record.savingThrows) {
+        detailRow(b, rhythm, inner, valueLeft, right, rowTop, save);
+        rowTop += rhythm.detailRow;
+    }
+    double baseline = rowTop + rhythm.detailRow - 6.0;
+    b.text(DetailLabel, record.racialBonus.label, inner, right, baseline);
+    baseline += rhythm.detailRow;
+    b.text(DetailValue, record.racialBonus.text, inner, right, baseline);
+    b.line(inner, right, baseline + writingLineDrop);
+    rowTop += 2 * rhythm.detailRow;
+    detailRow(b, rhythm, inner, valueLeft, right, rowTop, record.thac0);
 }
 
 } // namespace
@@ -236,18 +361,39 @@ QFont recordFont(TextStyle style, double scale) {
 
 QString fittedText(std::string_view text, const QFont& font, const QPaintDevice& device,
                    double width) {
-    std::size_t length = std::min(text.size(), longestLookedAt);
-    while (length > 0 && length < text.size() &&
-           (static_cast<unsigned char>(text[length]) & 0xc0) == 0x80)
-        --length; // not inside a character
-    QString line = QString::fromUtf8(text.substr(0, length));
-    for (QChar& c : line)
-        if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator)
-            c = u' ';
-    if (length < text.size())
-        line += QString::fromUtf8(ellipsis);
-    return QFontMetricsF(font, &device).elidedText(line, Qt::ElideRight, width);
+    return QFontMetricsF(font, &device).elidedText(oneLine(text), Qt::ElideRight, width);
+}
+
+QStringList wrappedText(std::string_view text, const QFont& font, const QPaintDevice& device,
+                        double width, int mostLines) {
+    const QString whole = oneLine(text);
+    QStringList lines;
+    if (mostLines < 1)
+        return lines;
+    QTextLayout layout(whole, font, &device);
+    QTextOption option;
+    // A word longer than the line is broken rather than left to run over it.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qsizetype rest = 0;
+    while (lines.size() + 1 < mostLines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        // The spaces a line breaks after take no room on the page.
+        QString shown = whole.mid(line.textStart(), line.textLength());
+        while (shown.endsWith(u' '))
+            shown.chop(1);
+        lines.append(shown);
+        rest = line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    if (rest < whole.size())
+        lines.append(
+            QFontMetricsF(font, &device).elidedText(whole.mid(rest), Qt::ElideRight, width));
+    return lines;
 }
 
 RecordLayout layOutRecord(const Record& record, const QRectF& area, const QPaintDevice& device) {
@@ -256,37 +402,71 @@ RecordLayout layOutRecord(const Record& record, const QRectF& area, const QPaint
     const double pointsPerUnit = 72.0 / device.logicalDpiY();
     const double areaWidth = area.width() * pointsPerUnit;
     const double areaHeight = area.height() * pointsPerUnit;
-    const double fullHeight = heightAboveFooter(Rhythm(), record) + smallestFooter;
+    // Measured at full size, the record's heights hold at any.
+    RecordLayout measured;
+    const Builder fullSize(device, area, 1.0, measured);
+    const double fullHeight = recordHeight(fullSize, Rhythm(), record);
     layout.scale = std::min({1.0, areaWidth / fullWidth, areaHeight / fullHeight});
     Builder b(device, area, layout.scale, layout);
     // From here on in points at full size; the builder scales.
     const double width = areaWidth / layout.scale;
     const double height = areaHeight / layout.scale;
-    const double spread =
-        std::clamp((height - wantedFooter) / heightAboveFooter(Rhythm(), record), 1.0, mostSpread);
-    const Rhythm rhythm = Rhythm().spread(spread);
+    // Every measure that spreads grows in step with the spread.
+    const double mostSpreadHeight = recordHeight(b, Rhythm().spread(mostSpread), record);
+    const double spare = (height - wantedRoom - fullHeight) / (mostSpreadHeight - fullHeight);
+    const Rhythm rhythm = Rhythm().spread(1.0 + (mostSpread - 1.0) * std::clamp(spare, 0.0, 1.0));
+    const double halfWidth = (width - rhythm.gap) / 2;
 
-    const double titleBaseline = b.ascent(Title);
-    const double titleRight = b.advance(Title, recordProgram) + measuringSlack;
-    b.text(Title, recordProgram, 0, titleRight, titleBaseline);
-    const double subtitleLeft = titleRight + 10.0;
-    const double subtitleRight = subtitleLeft + b.advance(Subtitle, recordTitle) + measuringSlack;
-    b.text(Subtitle, recordTitle, subtitleLeft, subtitleRight, titleBaseline);
-    b.text(Date, record.date, subtitleRight + rhythm.gap, width, titleBaseline,
+    // The name large, or a line to write it on; the program and the title at
+    // the right.
+    const double nameBaseline = b.ascent(Name);
+    const double titleLeft = width - b.advance(Subtitle, recordTitle);
+    const double programLeft = titleLeft - programGap - b.advance(Program, recordProgram);
+    b.text(Subtitle, recordTitle, titleLeft, width, nameBaseline);
+    b.text(Program, recordProgram, programLeft, titleLeft - programGap, nameBaseline);
+    const bool named = !record.name.text.empty();
+    const double nameRight = programLeft - rhythm.gap;
+    const double playerBaseline = nameBaseline + b.descent(Name) + headerLineGap + b.ascent(Value);
+    double labelWidth = b.advance(BoxLabel, record.player.label);
+    if (named) {
+        b.text(Name, record.name.text, 0, nameRight, nameBaseline);
+    } else {
+        labelWidth = std::max(labelWidth, b.advance(BoxLabel, record.name.label));
+        b.text(BoxLabel, record.name.label, 0, labelWidth, nameBaseline);
+        // As long as the player's line, under it.
+        b.text(Name, record.name.text, labelWidth + labelToValue, halfWidth, nameBaseline);
+        b.line(labelWidth + labelToValue, halfWidth, nameBaseline + writingLineDrop);
+    }
+    b.text(BoxLabel, record.player.label, 0, labelWidth, playerBaseline);
+    b.text(Value, record.player.text, labelWidth + labelToValue, halfWidth, playerBaseline);
+    b.line(labelWidth + labelToValue, halfWidth, playerBaseline + writingLineDrop);
+    b.text(Date, record.date, halfWidth + rhythm.gap, width, playerBaseline,
            Qt::AlignRight | Qt::AlignAbsolute);
-    const double ruleY = titleBaseline + b.descent(Title) + headerRuleGap;
+    const double ruleY =
+        playerBaseline + std::max(b.descent(Value), writingLineDrop) + headerRuleGap;
     b.line(0, width, ruleY, headerRuleWidth);
 
+    // Race, class, alignment and level in a row.
     double top = ruleY + rhythm.gap;
-    const double halfWidth = (width - rhythm.gap) / 2;
-    valueBox(b, 0, top, halfWidth, rhythm.choiceHeight, record.race.label, record.race.text,
-             record.race.accepted);
-    valueBox(b, halfWidth + rhythm.gap, top, halfWidth, rhythm.choiceHeight,
-             record.characterClass.label, record.characterClass.text,
+    const double shared = width - levelWidth - 3 * rhythm.gap;
+    double left = 0;
+    const auto nextWidth = [&](double boxWidth) {
+        const double boxLeft = left;
+        left += boxWidth + rhythm.gap;
+        return boxLeft;
+    };
+    valueBox(b, nextWidth(shared * choiceShares[0]), top, shared * choiceShares[0],
+             rhythm.choiceHeight, record.race.label, record.race.text, record.race.accepted);
+    valueBox(b, nextWidth(shared * choiceShares[1]), top, shared * choiceShares[1],
+             rhythm.choiceHeight, record.characterClass.label, record.characterClass.text,
              record.characterClass.accepted);
+    valueBox(b, nextWidth(shared * choiceShares[2]), top, shared * choiceShares[2],
+             rhythm.choiceHeight, record.alignment.label, record.alignment.text);
+    valueBox(b, left, top, width - left, rhythm.choiceHeight, record.level.label,
+             record.level.text);
     top += rhythm.choiceHeight;
 
-    const double labelWidth = widestDetailLabel(b, record);
+    const double detailLabelWidth = widestDetailLabel(b, record);
     std::span<const RecordAbility> rest(record.abilities);
     for (const std::size_t count : abilitiesPerRow) {
         const auto row = rest.first(std::min(count, rest.size()));
@@ -299,16 +479,21 @@ RecordLayout layOutRecord(const Record& record, const QRectF& area, const QPaint
         const double boxHeight = abilityBoxHeight(rhythm, detailsInRow(row));
         for (std::size_t i = 0; i < row.size(); ++i)
             abilityBox(b, rhythm, static_cast<double>(i) * (boxWidth + rhythm.gap), top, boxWidth,
-                       boxHeight, labelWidth, row[i]);
+                       boxHeight, detailLabelWidth, row[i]);
         top += boxHeight;
     }
 
+    // The saving throws beside hit points and gold, one over the other, down
+    // to the foot of the page.
     top += rhythm.gap;
-    const double footerHeight = std::max(smallestFooter, height - top);
-    valueBox(b, 0, top, halfWidth, footerHeight, record.hitPoints.label, record.hitPoints.text,
-             false);
-    valueBox(b, halfWidth + rhythm.gap, top, halfWidth, footerHeight, record.gold.label,
-             record.gold.text, false);
+    const double bandHeight = std::max(leastBandHeight(b, rhythm), height - top);
+    savingThrowsBox(b, rhythm, 0, top, halfWidth, bandHeight, detailLabelWidth, record);
+    const double rolledHeight = (bandHeight - rhythm.gap) / 2;
+    const double rolledLeft = halfWidth + rhythm.gap;
+    valueBox(b, rolledLeft, top, halfWidth, rolledHeight, record.hitPoints.label,
+             record.hitPoints.text, false, record.hitPointRoll);
+    valueBox(b, rolledLeft, top + rolledHeight + rhythm.gap, halfWidth, rolledHeight,
+             record.gold.label, record.gold.text, false, record.goldRoll);
     return layout;
 }
 

@@ -7,6 +7,7 @@
 #include <QLineF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <string_view>
 #include <vector>
 
@@ -18,16 +19,18 @@ namespace quillmere {
 // painting so that a test can hold the page against it.
 
 enum class TextStyle {
-    Title,    // the program's name
+    Name,     // the character's name, the record's heading
+    Program,  // "Quillmere"
     Subtitle, // "Character record"
     Date,
-    BoxLabel,    // "Race", "Hit Points"
-    Value,       // race, class, hit points, gold
+    BoxLabel,    // "Race", "Hit Points", "Player"
+    Value,       // race, class, hit points, gold, the player
     Mark,        // "accepted"
-    AbilityName, // "Strength"
+    AbilityName, // "Strength", "Saving Throws"
     Score,       // "18/57"
-    DetailLabel, // "Hit probability adjustment"
-    DetailValue, // "+1"
+    DetailLabel, // "Hit probability adjustment", "Breath Weapon"
+    DetailValue, // "+1", "14"
+    Roll,        // "d10 rolled 7, adjustment +3", under the hit points
 };
 
 // A font of the record at the given share of its full size: Liberation Sans
@@ -38,7 +41,8 @@ QFont recordFont(TextStyle style, double scale);
 struct PlacedText {
     QRectF place;            // the text never leaves it
     QString shown;           // as drawn: whole, or shortened with "…"
-    std::string_view source; // the record's text it shows, whole
+    std::string_view source; // the record's text it shows, whole; or, in
+                             // several lines one under the other, a line of it
     TextStyle style;
     Qt::Alignment alignment; // Qt::AlignLeft is the text's start: the right for right-to-left
     Qt::LayoutDirection direction;
@@ -72,5 +76,11 @@ RecordLayout layOutRecord(const Record& record, const QRectF& area, const QPaint
 // than a long one.
 QString fittedText(std::string_view text, const QFont& font, const QPaintDevice& device,
                    double width);
+
+// The same text in as many lines of the width as it takes, broken between
+// words where it can, and no more than the given lines: the last of them
+// ends in "…" where the text goes on.
+QStringList wrappedText(std::string_view text, const QFont& font, const QPaintDevice& device,
+                        double width, int mostLines);
 
 } // namespace quillmere

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/record.h"
 
+#include "rules/saving_throw_rules.h"
 #include "rules/strength_percentile.h"
 #include "sheet/numbers.h"
 
@@ -39,18 +40,33 @@ constexpr std::array<AbilityRows, 7> abilityRows{{
     {COM, {}, {}},
 }};
 
-// The accepted text once the step accepted it, else the picker's text unless
-// it is still the prompt it starts with.
+// A picker's text, unless it is still the prompt it starts with.
+std::string_view picked(const Sheet::Texts& texts, Field picker) {
+    const std::string_view text = texts[indexOf(picker)];
+    return text == info(picker).initialText ? std::string_view() : text;
+}
+
+// The accepted text once the step accepted it, else what the picker holds.
 RecordChoice choice(const Sheet::Texts& texts, Field flag, Field acceptedField, Field picker) {
     const std::string_view label = info(picker).description;
     if (flagIsSet(texts[indexOf(flag)]))
         return {label, texts[indexOf(acceptedField)], true};
-    const std::string_view picked = texts[indexOf(picker)];
-    return {label, picked == info(picker).initialText ? std::string_view() : picked, false};
+    return {label, picked(texts, picker), false};
 }
 
 RecordEntry entry(const Sheet::Texts& texts, Field field) {
     return {info(field).description, texts[indexOf(field)]};
+}
+
+// "text (aside)", or the text alone without an aside.
+std::string withAside(std::string_view text, std::string_view aside) {
+    std::string line(text);
+    if (!aside.empty()) {
+        line += line.empty() ? "(" : " (";
+        line += aside;
+        line += ')';
+    }
+    return line;
 }
 
 } // namespace
@@ -60,20 +76,24 @@ std::string_view strengthScore(std::string_view strength, std::string_view perce
 }
 
 std::string choiceLine(std::string_view text, bool accepted) {
-    std::string line(text);
-    if (accepted) {
-        line += line.empty() ? "(" : " (";
-        line += acceptedMark;
-        line += ')';
-    }
-    return line;
+    return withAside(text, accepted ? acceptedMark : std::string_view());
+}
+
+std::string rolledLine(std::string_view value, std::string_view roll) {
+    return withAside(value, roll);
 }
 
 Record makeRecord(const Sheet::Texts& texts, std::string date) {
     Record record;
+    // The sheet's captions for who the character is: these are lines to
+    // write on, as on the sheet itself.
+    record.name = {info(PCName).caption, texts[indexOf(PCName)]};
+    record.player = {info(PCPlayer).caption, texts[indexOf(PCPlayer)]};
     record.date = std::move(date);
     record.race = choice(texts, RAFLG, PCRaceT, PCRace);
     record.characterClass = choice(texts, CLFLG, PCClassT, PCClass);
+    record.alignment = {info(PCAlign).description, picked(texts, PCAlign)};
+    record.level = {levelLabel, characterLevel};
     for (const AbilityRows& rows : abilityRows) {
         RecordAbility ability{entry(texts, rows.ability), {}};
         if (rows.ability == STG)
@@ -86,9 +106,15 @@ Record makeRecord(const Sheet::Texts& texts, std::string date) {
                 ability.details.push_back(entry(texts, detail));
         record.abilities.push_back(std::move(ability));
     }
+    for (std::size_t i = 0; i < savingThrowCount; ++i)
+        record.savingThrows[i] = entry(texts, savingThrowFields[i]);
+    record.racialBonus = entry(texts, SVRB);
+    record.thac0 = entry(texts, THAC0);
     // The sheet's own captions: these are boxes to write in, not descriptions.
     record.hitPoints = {info(PCHP).caption, texts[indexOf(PCHP)]};
+    record.hitPointRoll = texts[indexOf(HPROLL)];
     record.gold = {info(Text1).caption, texts[indexOf(Text1)]};
+    record.goldRoll = texts[indexOf(GPROLL)];
     return record;
 }
 

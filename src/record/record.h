@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/class_groups.h"
 #include "sheet/sheet.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,11 @@ namespace quillmere {
 inline constexpr std::string_view recordProgram = "Quillmere";
 inline constexpr std::string_view recordTitle = "Character record";
 inline constexpr std::string_view dateLabel = "Date";
+inline constexpr std::string_view savingThrowsTitle = "Saving Throws";
+// Every character this program makes starts at the first level, so the level
+// is the record's own text, not a field.
+inline constexpr std::string_view levelLabel = "Level";
+inline constexpr std::string_view characterLevel = "1";
 // Said of a race or class that its step accepted, so a game master sees
 // which choices the rules checked.
 inline constexpr std::string_view acceptedMark = "accepted";
@@ -41,12 +48,21 @@ struct RecordAbility {
 };
 
 struct Record {
+    RecordEntry name; // the record's heading; blank for an unnamed character
+    RecordEntry player;
     std::string date; // written by the caller, in the user's own form
     RecordChoice race;
     RecordChoice characterClass;
-    std::vector<RecordAbility> abilities; // Strength first, Comeliness last
+    RecordEntry alignment; // empty while nothing is chosen
+    RecordEntry level;
+    std::vector<RecordAbility> abilities;                   // Strength first, Comeliness last
+    std::array<RecordEntry, savingThrowCount> savingThrows; // in the sheet's order
+    RecordEntry racialBonus;                                // "+4 vs magic and poison"
+    RecordEntry thac0;
     RecordEntry hitPoints;
+    std::string_view hitPointRoll; // "d10 rolled 7, adjustment +3"; empty when typed in
     RecordEntry gold;
+    std::string_view goldRoll; // "5d4 rolled 3, 1, 4, 2"
 };
 
 Record makeRecord(const Sheet::Texts& texts, std::string date);
@@ -60,5 +76,9 @@ std::string_view strengthScore(std::string_view strength, std::string_view perce
 
 // A choice as one line of text: "Elf (accepted)".
 std::string choiceLine(std::string_view text, bool accepted);
+
+// A rolled value with its roll beside it, for the text forms: "9 (d10 rolled
+// 7, adjustment +3)"; the value alone when nothing was rolled.
+std::string rolledLine(std::string_view value, std::string_view roll);
 
 } // namespace quillmere

@@ -72,30 +72,50 @@ std::string markdownCell(std::string_view text) {
 std::string recordMarkdown(const Record& record) {
     std::string out;
     // A text of a megabyte a field is copied once, not again as it grows.
-    std::size_t length = record.date.size() + record.race.text.size() +
-                         record.characterClass.text.size() + record.hitPoints.text.size() +
-                         record.gold.text.size();
+    std::size_t length =
+        record.name.text.size() + record.player.text.size() + record.date.size() +
+        record.race.text.size() + record.characterClass.text.size() + record.alignment.text.size() +
+        record.racialBonus.text.size() + record.thac0.text.size() + record.hitPoints.text.size() +
+        record.hitPointRoll.size() + record.gold.text.size() + record.goldRoll.size();
     for (const RecordAbility& ability : record.abilities) {
         length += ability.score.text.size() + 64;
         for (const RecordEntry& detail : ability.details)
             length += detail.text.size() + 64;
     }
-    out.reserve(length + length / 8 + 512);
+    for (const RecordEntry& save : record.savingThrows)
+        length += save.text.size() + 64;
+    out.reserve(length + length / 8 + 1024);
 
+    // A blank heading would not show, so an unnamed character's record is
+    // headed by its title and keeps a line for the name.
+    const bool named = !record.name.text.empty();
+    const auto labelled = [&out](std::string_view label, std::string_view text) {
+        // After a label, so that no text can start a list or any other block.
+        out += '\n';
+        out += label;
+        out += ": ";
+        appendMarkdownCell(out, text);
+        out += '\n';
+    };
     out += "## ";
+    if (named) {
+        appendMarkdownCell(out, record.name.text);
+        out += "\n\n";
+    }
     out += recordProgram;
     out += " \u2014 ";
     out += recordTitle;
-    // After a label, so that no date can start a list or any other block.
-    out += "\n\n";
-    out += dateLabel;
-    out += ": ";
-    appendMarkdownCell(out, record.date);
     out += '\n';
+    if (!named)
+        labelled(record.name.label, record.name.text);
+    labelled(record.player.label, record.player.text);
+    labelled(dateLabel, record.date);
 
     appendTable(out, record.race.label, record.characterClass.label);
     appendRow(out, {choiceLine(record.race.text, record.race.accepted)},
               {choiceLine(record.characterClass.text, record.characterClass.accepted)});
+    appendTable(out, record.alignment.label, record.level.label);
+    appendRow(out, {record.alignment.text}, {record.level.text});
 
     appendTable(out, "Ability", "Score");
     for (const RecordAbility& ability : record.abilities) {
@@ -104,8 +124,15 @@ std::string recordMarkdown(const Record& record) {
             appendRow(out, {detail.label}, {detail.text});
     }
 
+    appendTable(out, savingThrowsTitle, {});
+    for (const RecordEntry& save : record.savingThrows)
+        appendRow(out, {save.label}, {save.text});
+    appendRow(out, {record.racialBonus.label}, {record.racialBonus.text});
+    appendRow(out, {record.thac0.label}, {record.thac0.text});
+
     appendTable(out, record.hitPoints.label, record.gold.label);
-    appendRow(out, {record.hitPoints.text}, {record.gold.text});
+    appendRow(out, {rolledLine(record.hitPoints.text, record.hitPointRoll)},
+              {rolledLine(record.gold.text, record.goldRoll)});
     return out;
 }
 

@@ -8,9 +8,11 @@
 
 namespace quillmere {
 
-// The record as Markdown for forums and code hosts: a heading, the date, then
-// pipe tables (race and class; the abilities, each followed by its derived
-// values; hit points and gold). A blank is an empty cell.
+// The record as Markdown for forums and code hosts: the character's name as
+// the heading, the player and the date, then pipe tables of two columns (race
+// and class; alignment and level; the abilities, each followed by its derived
+// values; the saving throws; hit points and gold, each with its roll beside
+// it). A blank is an empty cell.
 std::string recordMarkdown(const Record& record);
 
 // A text as the inside of one table cell that shows it as it is: every

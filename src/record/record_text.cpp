@@ -17,22 +17,39 @@ struct Row {
     std::string_view indent;
     std::string_view label; // an empty label makes an empty line
     std::string_view value;
+    bool heading = false; // a label that stands over the rows below it, with no value
 };
 
-// The rows refer to the record and to the choice lines, which are made here.
-std::vector<Row> rowsOf(const Record& record, std::array<std::string, 2>& choiceLines) {
+// The lines made here from the record's texts: the choices, and the rolled
+// values with their rolls.
+using MadeLines = std::array<std::string, 4>;
+
+// The rows refer to the record and to the lines made here.
+std::vector<Row> rowsOf(const Record& record, MadeLines& made) {
     std::vector<Row> rows;
     const auto blankLine = [&] { rows.push_back({}); };
     const auto add = [&](std::string_view label, std::string_view value, bool detail = false) {
         rows.push_back(
             {detail ? detailIndent : std::string_view(), label, value.empty() ? textBlank : value});
     };
+    const auto rolled = [](std::string_view value, std::string_view roll) {
+        return rolledLine(value.empty() && !roll.empty() ? textBlank : value, roll);
+    };
+    made = {choiceLine(record.race.text, record.race.accepted),
+            choiceLine(record.characterClass.text, record.characterClass.accepted),
+            rolled(record.hitPoints.text, record.hitPointRoll),
+            rolled(record.gold.text, record.goldRoll)};
+
+    // A named character's name is the heading; an unnamed one keeps a line for it.
+    if (record.name.text.empty())
+        add(record.name.label, record.name.text);
+    add(record.player.label, record.player.text);
     add(dateLabel, record.date);
     blankLine();
-    choiceLines = {choiceLine(record.race.text, record.race.accepted),
-                   choiceLine(record.characterClass.text, record.characterClass.accepted)};
-    add(record.race.label, choiceLines[0]);
-    add(record.characterClass.label, choiceLines[1]);
+    add(record.race.label, made[0]);
+    add(record.characterClass.label, made[1]);
+    add(record.alignment.label, record.alignment.text);
+    add(record.level.label, record.level.text);
     blankLine();
     for (const RecordAbility& ability : record.abilities) {
         add(ability.score.label, ability.score.text);
@@ -40,8 +57,14 @@ std::vector<Row> rowsOf(const Record& record, std::array<std::string, 2>& choice
             add(detail.label, detail.text, true);
     }
     blankLine();
-    add(record.hitPoints.label, record.hitPoints.text);
-    add(record.gold.label, record.gold.text);
+    rows.push_back({{}, savingThrowsTitle, {}, true});
+    for (const RecordEntry& save : record.savingThrows)
+        add(save.label, save.text, true);
+    add(record.racialBonus.label, record.racialBonus.text, true);
+    add(record.thac0.label, record.thac0.text, true);
+    blankLine();
+    add(record.hitPoints.label, made[2]);
+    add(record.gold.label, made[3]);
     return rows;
 }
 
@@ -66,12 +89,13 @@ void appendValue(std::string& out, std::string_view value, std::size_t column) {
 } // namespace
 
 std::string recordText(const Record& record) {
-    std::array<std::string, 2> choiceLines;
-    const std::vector<Row> rows = rowsOf(record, choiceLines);
+    MadeLines made;
+    const std::vector<Row> rows = rowsOf(record, made);
     std::size_t labelWidth = 0;
-    std::size_t length = 0;
+    std::size_t length = record.name.text.size();
     for (const Row& row : rows) {
-        labelWidth = std::max(labelWidth, displayWidth(row.indent) + displayWidth(row.label));
+        if (!row.heading)
+            labelWidth = std::max(labelWidth, displayWidth(row.indent) + displayWidth(row.label));
         length += row.value.size();
     }
     const std::size_t valueColumn = labelWidth + columnGap.size();
@@ -79,12 +103,18 @@ std::string recordText(const Record& record) {
     std::string out;
     // A text of a megabyte a field is copied once, not again as it grows.
     out.reserve(length + rows.size() * (valueColumn + 1) + 64);
+    if (!record.name.text.empty()) {
+        appendValue(out, record.name.text, 0);
+        out += '\n';
+    }
     out += recordProgram;
     out += " \u2014 ";
     out += recordTitle;
     out += '\n';
     for (const Row& row : rows) {
-        if (!row.label.empty()) {
+        if (row.heading) {
+            out += row.label;
+        } else if (!row.label.empty()) {
             out += row.indent;
             out += row.label;
             out.append(valueColumn - displayWidth(row.indent) - displayWidth(row.label), ' ');

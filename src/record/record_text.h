@@ -7,10 +7,13 @@
 
 namespace quillmere {
 
-// The record as plain UTF-8 text for a monospace chat: one value a line, the
-// values in one column after their labels, a derived value indented under
-// its ability. A blank shows as a line of underscores; a text that runs over
-// several lines keeps its later lines in the value column.
+// The record as plain UTF-8 text for a monospace chat: the character's name
+// as the first line (an unnamed character gets a line for it among the
+// values instead), then one value a line, the values in one column after
+// their labels, a derived value indented under its ability and the saving
+// throws under their heading, a roll beside the value it made. A blank shows
+// as a line of underscores; a text that runs over several lines keeps its
+// later lines in the value column.
 std::string recordText(const Record& record);
 
 // What stands for an empty value in the plain text.

@@ -4,6 +4,7 @@
 #include "rules/constitution_table.h"
 #include "rules/dexterity_table.h"
 #include "rules/language_table.h"
+#include "rules/saving_throw_rules.h"
 #include "rules/spell_caster_table.h"
 #include "rules/strength_percentile_table.h"
 #include "rules/strength_table.h"
@@ -14,8 +15,15 @@ void attachAbilityRules(Sheet& sheet) {
     sheet.setRule(Field::STG, [](Sheet& s) { apply(s, strengthTable); });
     sheet.setRule(Field::STPD, [](Sheet& s) { apply(s, strengthPercentileTable); });
     sheet.setRule(Field::DEX, [](Sheet& s) { apply(s, dexterityTable); });
-    sheet.setRule(Field::CON, [](Sheet& s) { apply(s, constitutionTable); });
+    sheet.setRule(Field::CON, [](Sheet& s) {
+        apply(s, constitutionTable);
+        applyRacialSaveBonus(s);
+    });
     sheet.setRule(Field::INL, [](Sheet& s) { apply(s, languageTable); });
+    // The racial bonus is the accepted race's, so it follows the race step too.
+    sheet.setRule(Field::RAFLG, applyRacialSaveBonus);
+    sheet.setRule(Field::PCRaceT, applyRacialSaveBonus);
+    sheet.setRule(Field::PCClass, applySavingThrows);
 }
 
 bool applySpellCasterTable(Sheet& sheet) {

@@ -7,7 +7,8 @@ class Sheet;
 
 // Attaches the Strength, Strength percentile, Dexterity, Constitution and
 // language tables to the fields they are keyed by, so that every write of
-// one of those fields refreshes its row.
+// one of those fields refreshes its row; and the saving throws to the class
+// picker, the racial saving throw bonus to the Constitution and the race step.
 void attachAbilityRules(Sheet& sheet);
 
 // The spell-caster table belongs to no field; the class step applies it.

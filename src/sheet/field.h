@@ -55,6 +55,22 @@ enum class Field : unsigned char {
     // Free entry
     PCHP,
     Text1,
+    // Who the character is
+    PCName,
+    PCPlayer,
+    PCAlign,
+    // Saving throws and attack roll
+    SVPP,
+    SVRS,
+    SVPE,
+    SVBW,
+    SVSP,
+    SVRB,
+    THAC0,
+    // Hit points and gold: step state
+    HPFLG,
+    HPROLL,
+    GPROLL,
 };
 
 enum class FieldKind : unsigned char {
@@ -63,7 +79,8 @@ enum class FieldKind : unsigned char {
     Derived,            // written by a rule table
     StepState,          // progress of the race and class steps
     Picker,             // drop-down list with editable text
-    FreeEntry,          // the user's own notes, never read by the program
+    FreeEntry,          // the user's own notes, never read by the program; the
+                        // hit point and gold step may write its roll into two of them
 };
 
 struct FieldInfo {
@@ -77,42 +94,55 @@ struct FieldInfo {
 
 // clang-format off
 inline constexpr auto fieldInfos = std::to_array<FieldInfo>({
-    //                Name        Kind                           Initial text    Caption                   Description
-    {Field::STG,      "STG",      FieldKind::Ability,            "",             "STR",                    "Strength"},
-    {Field::DEX,      "DEX",      FieldKind::Ability,            "",             "DEX",                    "Dexterity"},
-    {Field::CON,      "CON",      FieldKind::Ability,            "",             "CON",                    "Constitution"},
-    {Field::INL,      "INL",      FieldKind::Ability,            "",             "INT",                    "Intelligence"},
-    {Field::WIS,      "WIS",      FieldKind::Ability,            "",             "WIS",                    "Wisdom"},
-    {Field::CHA,      "CHA",      FieldKind::Ability,            "",             "CHA",                    "Charisma"},
-    {Field::COM,      "COM",      FieldKind::Ability,            "",             "COM",                    "Comeliness"},
-    {Field::STPD,     "STPD",     FieldKind::StrengthPercentile, "",             "/",                      "Strength percentile"},
-    {Field::STHP,     "STHP",     FieldKind::Derived,            "",             "Hit Prob",               "Hit probability adjustment"},
-    {Field::STDA,     "STDA",     FieldKind::Derived,            "",             "Dam Adj",                "Damage adjustment"},
-    {Field::STWA,     "STWA",     FieldKind::Derived,            "",             "Wgt Allow",              "Weight allowance"},
-    {Field::STMP,     "STMP",     FieldKind::Derived,            "",             "Max Press",              "Maximum press"},
-    {Field::STOD,     "STOD",     FieldKind::Derived,            "",             "Open Doors",             "Open doors, chances in 6"},
-    {Field::STBL,     "STBL",     FieldKind::Derived,            "",             "Bend Bars / Lift Gates", "Bend bars / lift gates, percent"},
-    {Field::DXRA,     "DXRA",     FieldKind::Derived,            "",             "Reac Adj",               "Reaction adjustment"},
-    {Field::DXMA,     "DXMA",     FieldKind::Derived,            "",             "Miss Atk Adj",           "Missile attack adjustment"},
-    {Field::DXDA,     "DXDA",     FieldKind::Derived,            "",             "Def Adj",                "Defensive adjustment"},
-    {Field::CNHP,     "CNHP",     FieldKind::Derived,            "",             "HP Adj",                 "Hit point adjustment"},
-    {Field::CNSS,     "CNSS",     FieldKind::Derived,            "",             "System Shock",           "System shock survival, percent"},
-    {Field::CNRS,     "CNRS",     FieldKind::Derived,            "",             "Ress Surv",              "Resurrection survival, percent"},
-    {Field::CNPS,     "CNPS",     FieldKind::Derived,            "",             "Pois Save",              "Poison saving throw adjustment"},
-    {Field::INNL,     "INNL",     FieldKind::Derived,            "",             "# of Lang",              "Number of languages"},
-    {Field::INML,     "INML",     FieldKind::Derived,            "",             "Max Spell Lvl",          "Maximum spell level"},
-    {Field::INCL,     "INCL",     FieldKind::Derived,            "",             "Chanc Lrn Sp",           "Chance to learn a spell, percent"},
-    {Field::INMS,     "INMS",     FieldKind::Derived,            "",             "Max # Spells",           "Maximum number of spells per level"},
-    {Field::INII,     "INII",     FieldKind::Derived,            "",             "Illusion Immunity",      "Immunity to illusions"},
-    {Field::RAFLG,    "RAFLG",    FieldKind::StepState,          "0",            "",                       "Race chosen"},
-    {Field::PCRaceT,  "PCRaceT",  FieldKind::StepState,          "",             "",                       "Accepted race"},
-    {Field::CLFLG,    "CLFLG",    FieldKind::StepState,          "0",            "",                       "Class chosen"},
-    {Field::PCClassT, "PCClassT", FieldKind::StepState,          "",             "",                       "Accepted class"},
-    {Field::CLCAT,    "CLCAT",    FieldKind::StepState,          "0",            "",                       "Class category"},
-    {Field::PCRace,   "PCRace",   FieldKind::Picker,             "Select Race",  "Race",                   "Race"},
-    {Field::PCClass,  "PCClass",  FieldKind::Picker,             "Select Class", "Class",                  "Class"},
-    {Field::PCHP,     "PCHP",     FieldKind::FreeEntry,          "0",            "Hit Points",             "Hit points, yours to fill in"},
-    {Field::Text1,    "Text1",    FieldKind::FreeEntry,          "0",            "Gold Pieces",            "Gold pieces, yours to fill in"},
+    //               Name        Kind                           Initial text        Caption                                Description
+    {Field::STG,      "STG",      FieldKind::Ability,            "",                 "STR",                                 "Strength"},
+    {Field::DEX,      "DEX",      FieldKind::Ability,            "",                 "DEX",                                 "Dexterity"},
+    {Field::CON,      "CON",      FieldKind::Ability,            "",                 "CON",                                 "Constitution"},
+    {Field::INL,      "INL",      FieldKind::Ability,            "",                 "INT",                                 "Intelligence"},
+    {Field::WIS,      "WIS",      FieldKind::Ability,            "",                 "WIS",                                 "Wisdom"},
+    {Field::CHA,      "CHA",      FieldKind::Ability,            "",                 "CHA",                                 "Charisma"},
+    {Field::COM,      "COM",      FieldKind::Ability,            "",                 "COM",                                 "Comeliness"},
+    {Field::STPD,     "STPD",     FieldKind::StrengthPercentile, "",                 "/",                                   "Strength percentile"},
+    {Field::STHP,     "STHP",     FieldKind::Derived,            "",                 "Hit Prob",                            "Hit probability adjustment"},
+    {Field::STDA,     "STDA",     FieldKind::Derived,            "",                 "Dam Adj",                             "Damage adjustment"},
+    {Field::STWA,     "STWA",     FieldKind::Derived,            "",                 "Wgt Allow",                           "Weight allowance"},
+    {Field::STMP,     "STMP",     FieldKind::Derived,            "",                 "Max Press",                           "Maximum press"},
+    {Field::STOD,     "STOD",     FieldKind::Derived,            "",                 "Open Doors",                          "Open doors, chances in 6"},
+    {Field::STBL,     "STBL",     FieldKind::Derived,            "",                 "Bend Bars / Lift Gates",              "Bend bars / lift gates, percent"},
+    {Field::DXRA,     "DXRA",     FieldKind::Derived,            "",                 "Reac Adj",                            "Reaction adjustment"},
+    {Field::DXMA,     "DXMA",     FieldKind::Derived,            "",                 "Miss Atk Adj",                        "Missile attack adjustment"},
+    {Field::DXDA,     "DXDA",     FieldKind::Derived,            "",                 "Def Adj",                             "Defensive adjustment"},
+    {Field::CNHP,     "CNHP",     FieldKind::Derived,            "",                 "HP Adj",                              "Hit point adjustment"},
+    {Field::CNSS,     "CNSS",     FieldKind::Derived,            "",                 "System Shock",                        "System shock survival, percent"},
+    {Field::CNRS,     "CNRS",     FieldKind::Derived,            "",                 "Ress Surv",                           "Resurrection survival, percent"},
+    {Field::CNPS,     "CNPS",     FieldKind::Derived,            "",                 "Pois Save",                           "Poison saving throw adjustment"},
+    {Field::INNL,     "INNL",     FieldKind::Derived,            "",                 "# of Lang",                           "Number of languages"},
+    {Field::INML,     "INML",     FieldKind::Derived,            "",                 "Max Spell Lvl",                       "Maximum spell level"},
+    {Field::INCL,     "INCL",     FieldKind::Derived,            "",                 "Chanc Lrn Sp",                        "Chance to learn a spell, percent"},
+    {Field::INMS,     "INMS",     FieldKind::Derived,            "",                 "Max # Spells",                        "Maximum number of spells per level"},
+    {Field::INII,     "INII",     FieldKind::Derived,            "",                 "Illusion Immunity",                   "Immunity to illusions"},
+    {Field::RAFLG,    "RAFLG",    FieldKind::StepState,          "0",                "",                                    "Race chosen"},
+    {Field::PCRaceT,  "PCRaceT",  FieldKind::StepState,          "",                 "",                                    "Accepted race"},
+    {Field::CLFLG,    "CLFLG",    FieldKind::StepState,          "0",                "",                                    "Class chosen"},
+    {Field::PCClassT, "PCClassT", FieldKind::StepState,          "",                 "",                                    "Accepted class"},
+    {Field::CLCAT,    "CLCAT",    FieldKind::StepState,          "0",                "",                                    "Class category"},
+    {Field::PCRace,   "PCRace",   FieldKind::Picker,             "Select Race",      "Race",                                "Race"},
+    {Field::PCClass,  "PCClass",  FieldKind::Picker,             "Select Class",     "Class",                               "Class"},
+    {Field::PCHP,     "PCHP",     FieldKind::FreeEntry,          "0",                "Hit Points",                          "Hit points, rolled or typed in"},
+    {Field::Text1,    "Text1",    FieldKind::FreeEntry,          "0",                "Gold Pieces",                         "Gold pieces, rolled or typed in"},
+    {Field::PCName,   "PCName",   FieldKind::FreeEntry,          "",                 "Character Name",                      "Character name"},
+    {Field::PCPlayer, "PCPlayer", FieldKind::FreeEntry,          "",                 "Player",                              "Player"},
+    {Field::PCAlign,  "PCAlign",  FieldKind::Picker,             "Select Alignment", "Alignment",                           "Alignment"},
+    {Field::SVPP,     "SVPP",     FieldKind::Derived,            "",                 "Paralyzation, Poison or Death Magic", "Paralyzation, Poison or Death Magic"},
+    {Field::SVRS,     "SVRS",     FieldKind::Derived,            "",                 "Rod, Staff or Wand",                  "Rod, Staff or Wand"},
+    {Field::SVPE,     "SVPE",     FieldKind::Derived,            "",                 "Petrification or Polymorph",          "Petrification or Polymorph"},
+    {Field::SVBW,     "SVBW",     FieldKind::Derived,            "",                 "Breath Weapon",                       "Breath Weapon"},
+    {Field::SVSP,     "SVSP",     FieldKind::Derived,            "",                 "Spell",                               "Spell"},
+    {Field::SVRB,     "SVRB",     FieldKind::Derived,            "",                 "Racial Bonus",                        "Racial saving throw bonus"},
+    {Field::THAC0,    "THAC0",    FieldKind::Derived,            "",                 "THAC0",                               "THAC0, to hit armour class 0"},
+    {Field::HPFLG,    "HPFLG",    FieldKind::StepState,          "0",                "",                                    "Hit points and gold rolled"},
+    {Field::HPROLL,   "HPROLL",   FieldKind::StepState,          "",                 "",                                    "Hit point roll"},
+    {Field::GPROLL,   "GPROLL",   FieldKind::StepState,          "",                 "",                                    "Gold roll"},
 });
 // clang-format on
 
@@ -145,7 +175,7 @@ consteval bool fieldInfosInEnumOrder() {
     return true;
 }
 static_assert(fieldInfosInEnumOrder());
-static_assert(indexOf(Field::Text1) + 1 == fieldCount);
+static_assert(indexOf(Field::GPROLL) + 1 == fieldCount);
 static_assert(fieldNamed("PCClassT") == Field::PCClassT && !fieldNamed("pcclasst"));
 
 } // namespace quillmere

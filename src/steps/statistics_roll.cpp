@@ -14,6 +14,7 @@ RollOutcome rollStatistics(Sheet& sheet, RandomSource& random) {
     sheet.write(Field::RAFLG, "0");
     sheet.write(Field::CLFLG, "0");
     sheet.write(Field::CLCAT, "0");
+    sheet.write(Field::HPFLG, "0");
     // The pickers go back to the prompts they start with.
     sheet.write(Field::PCRace, info(Field::PCRace).initialText);
     sheet.write(Field::PCClass, info(Field::PCClass).initialText);

@@ -9,6 +9,7 @@
 #include "record/record_markdown.h"
 #include "record/record_text.h"
 #include "steps/class_adjustment.h"
+#include "steps/hit_points_and_gold.h"
 #include "steps/racial_adjustment.h"
 #include "steps/statistics_roll.h"
 #include "window/file_dialogs.h"
@@ -37,8 +38,11 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTextBoundaryFinder>
 #include <QWindow>
 #include <array>
 #include <optional>
@@ -51,20 +55,37 @@ namespace {
 // the sheet, its entry in the Character menu and its shortcut all trigger.
 struct StepCommand {
     Step step;
+    std::string_view text; // the step button's caption, with the menu's mnemonic
     QKeyCombination key;
     const char* tip; // what it does
 };
 
 constexpr std::array stepCommands{
-    StepCommand{Step::GenerateStatistics, Qt::CTRL | Qt::Key_1,
+    StepCommand{Step::GenerateStatistics, "&Generate Statistics", Qt::CTRL | Qt::Key_1,
                 "Roll the seven abilities for a new character"},
-    StepCommand{Step::RacialAdjustment, Qt::CTRL | Qt::Key_2,
+    StepCommand{Step::RacialAdjustment, "&Racial Adjustment", Qt::CTRL | Qt::Key_2,
                 "Apply the chosen race's ability changes if its minimums are met"},
-    StepCommand{Step::ClassAdjustment, Qt::CTRL | Qt::Key_3,
+    StepCommand{Step::ClassAdjustment, "&Class Adjustment", Qt::CTRL | Qt::Key_3,
                 "Apply what the chosen class adds, and lock a fighter, paladin or ranger that "
                 "meets its minimums"},
+    StepCommand{Step::HitPointsAndGold, "Roll &Hit Points and Gold", Qt::CTRL | Qt::Key_4,
+                "Roll the first-level hit points and starting gold of the chosen class"},
 };
 static_assert(stepCommands.size() + 1 == stepCount); // every step but None
+
+// The menu says what the button says.
+consteval bool namedAsTheirButtons() {
+    for (const StepCommand& command : stepCommands) {
+        const std::string_view caption = buttonOf(command.step).text;
+        const std::size_t mark = command.text.find('&');
+        if (mark == std::string_view::npos || command.text.size() != caption.size() + 1 ||
+            command.text.substr(0, mark) != caption.substr(0, mark) ||
+            command.text.substr(mark + 1) != caption.substr(mark))
+            return false;
+    }
+    return true;
+}
+static_assert(namedAsTheirButtons());
 
 // This desktop's keys for a standard command, or the common ones where it has none.
 QList<QKeySequence> keysFor(QKeySequence::StandardKey command, QKeyCombination common) {
@@ -80,8 +101,41 @@ QAction* addCommand(QMenu* menu, const QString& text, const QList<QKeySequence>&
     return action;
 }
 
+const QString largestHitDiceKey = QStringLiteral("rules/largestHitDice");
+
 QString fileNameOf(const QString& path) {
     return QFileInfo(path).fileName();
+}
+
+// The character's name as the name of a file, one line without the
+// characters a file name cannot hold here or on the systems a file is shared
+// with, nor a leading dot that would hide it; empty for an unnamed character.
+QString fileNameFor(const std::string& characterName) {
+    QString name = QString::fromStdString(characterName).simplified();
+    for (QChar& c : name)
+        if (c.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(c))
+            c = u'_';
+    while (name.startsWith(u'.') || name.startsWith(u' '))
+        name.remove(0, 1);
+    // Within the 255 bytes of a file name with its suffix: each of these
+    // takes at most three bytes in UTF-8. Cut between letters, not inside one.
+    constexpr qsizetype longest = 80;
+    if (name.size() > longest) {
+        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, name);
+        letters.setPosition(longest);
+        if (!letters.isAtBoundary())
+            letters.toPreviousBoundary();
+        name.truncate(letters.position());
+    }
+    return name.trimmed();
+}
+
+// Where Save As and Export as PDF suggest a file goes: beside the sheet's
+// own file, else among the user's documents.
+QDir suggestedFolder(const QString& sheetPath) {
+    return sheetPath.isEmpty()
+               ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+               : QFileInfo(sheetPath).dir();
 }
 
 // A printer laid out as finely as the PDF, on the paper of the user's locale.
@@ -125,8 +179,7 @@ QAction* SheetWindow::stepAction(Step step) const {
 
 void SheetWindow::createStepActions() {
     for (const StepCommand& command : stepCommands) {
-        const QString name = QString::fromUtf8(buttonOf(command.step).text);
-        auto* action = new QAction(QLatin1Char('&') + name, this);
+        auto* action = new QAction(QString::fromUtf8(command.text), this);
         const QKeySequence shortcut(command.key);
         action->setShortcut(shortcut);
         action->setToolTip(QStringLiteral("%1 (%2)").arg(
@@ -138,6 +191,7 @@ void SheetWindow::createStepActions() {
 }
 
 void SheetWindow::runStep(Step step) {
+    alignmentNote_.clear();
     QString report;
     switch (step) {
     case Step::GenerateStatistics:
@@ -149,10 +203,17 @@ void SheetWindow::runStep(Step step) {
     case Step::ClassAdjustment:
         report = reportOf(adjustForClass(sheet_, messages_, random_));
         break;
+    case Step::HitPointsAndGold:
+        report = reportOf(
+            rollHitPointsAndGold(sheet_, random_, QSettings().value(largestHitDiceKey).toBool()));
+        break;
     case Step::None:
         return;
     }
-    statusLine_->setText(report);
+    // A class put back into the picker may not allow the alignment chosen since.
+    if (!alignmentNote_.isEmpty())
+        report += QLatin1Char(' ') + std::exchange(alignmentNote_, {});
+    say(report);
 }
 
 void SheetWindow::createMenus() {
@@ -202,6 +263,21 @@ void SheetWindow::createMenus() {
     QMenu* character = menuBar()->addMenu(QStringLiteral("&Character"));
     for (const StepCommand& command : stepCommands)
         character->addAction(stepAction(command.step));
+    character->addSeparator();
+    // A common table rule; remembered, as the table keeps it from one
+    // character to the next.
+    largestHitDice_ = character->addAction(QStringLiteral("Hit Dice at Their &Largest"));
+    largestHitDice_->setCheckable(true);
+    largestHitDice_->setStatusTip(
+        QStringLiteral("Take each hit die at its largest instead of rolling it"));
+    // Read when the menu opens or the step runs, so start-up does not wait
+    // for the settings.
+    connect(character, &QMenu::aboutToShow, this, [this] {
+        const QSignalBlocker quiet(largestHitDice_);
+        largestHitDice_->setChecked(QSettings().value(largestHitDiceKey).toBool());
+    });
+    connect(largestHitDice_, &QAction::toggled, this,
+            [](bool on) { QSettings().setValue(largestHitDiceKey, on); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(QStringLiteral("&Keyboard Shortcuts"), this, &SheetWindow::showShortcuts);
@@ -223,8 +299,21 @@ void SheetWindow::createStatusLine() {
     statusLine_->setIndent(6); // in line with the sheet's own margin
     statusBar()->addWidget(statusLine_, 1);
     statusBar()->setSizeGripEnabled(false);
-    // An edit ends a step's report, not the note of a reading still going on.
-    connect(view_, &SheetView::edited, this, [this] { statusLine_->setText(readingNote()); });
+    connect(view_, &SheetView::alignmentChecked, this,
+            [this](const QString& refusal) { alignmentNote_ = refusal; });
+    // An edit clears what the last step said (not the note of a reading still
+    // going on), and says why the class forbids the alignment where the edit
+    // made them such a pair.
+    connect(view_, &SheetView::edited, this, [this] {
+        const QString refusal = std::exchange(alignmentNote_, {});
+        say(refusal.isEmpty() ? readingNote() : refusal);
+    });
+}
+
+// The whole sentence is its tip too: a long one is cut at the window's edge.
+void SheetWindow::say(const QString& sentence) {
+    statusLine_->setText(sentence);
+    statusLine_->setToolTip(sentence);
 }
 
 QString SheetWindow::statusText() const {
@@ -238,7 +327,7 @@ void SheetWindow::createReader() {
     reader_ = new SheetFileReader(this);
     connect(reader_, &SheetFileReader::finished, this, [this](const SheetReading& reading) {
         const QString path = std::exchange(readingPath_, {});
-        statusLine_->clear();
+        say({});
         const bool changed = std::exchange(changedWhileReading_, false);
         if (const auto* problem = std::get_if<Problem>(&reading))
             tell(QStringLiteral("open “%1”").arg(fileNameOf(path)), *problem);
@@ -258,7 +347,7 @@ void SheetWindow::stopReading() {
     reader_->stop();
     readingPath_.clear();
     changedWhileReading_ = false;
-    statusLine_->clear();
+    say({});
 }
 
 void SheetWindow::open() {
@@ -278,7 +367,7 @@ bool SheetWindow::openFile(const QString& path) {
     std::optional<SheetReading> reading = reader_->open(path);
     if (!reading) {
         readingPath_ = path;
-        statusLine_->setText(readingNote());
+        say(readingNote());
         return false;
     }
     if (const auto* problem = std::get_if<Problem>(&*reading)) {
@@ -293,6 +382,9 @@ void SheetWindow::load(const QString& path, Sheet::Texts texts) {
     loading_ = true;
     sheet_.load(std::move(texts));
     loading_ = false;
+    // The file's pair is the player's own, marked on the picker but not told
+    // as news at the next edit.
+    alignmentNote_.clear();
     tieTo(path);
 }
 
@@ -301,10 +393,13 @@ bool SheetWindow::save() {
 }
 
 bool SheetWindow::saveAs() {
+    // Named after the character, else after the sheet's own file.
+    const QString named = fileNameFor(sheet_.text(Field::PCName));
     const QString suggestion =
-        filePath_.isEmpty()
-            ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                  .filePath(QStringLiteral("Character.%1").arg(QLatin1String(sheetFileSuffix)))
+        !named.isEmpty() || filePath_.isEmpty()
+            ? suggestedFolder(filePath_).filePath(
+                  QStringLiteral("%1.%2").arg(named.isEmpty() ? QStringLiteral("Character") : named,
+                                              QLatin1String(sheetFileSuffix)))
             : filePath_;
     const QString path = dialogs_.savePath(this, suggestion);
     return !path.isEmpty() && saveTo(path);
@@ -326,13 +421,12 @@ Record SheetWindow::record() const {
 }
 
 void SheetWindow::exportPdf() {
-    const QFileInfo sheetFile(filePath_);
-    const QString suggestion =
-        filePath_.isEmpty()
-            ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                  .filePath(QStringLiteral("Character.pdf"))
-            : sheetFile.dir().filePath(sheetFile.completeBaseName() + QStringLiteral(".pdf"));
-    const QString path = dialogs_.pdfPath(this, suggestion);
+    QString name = fileNameFor(sheet_.text(Field::PCName));
+    if (name.isEmpty())
+        name = filePath_.isEmpty() ? QStringLiteral("Character")
+                                   : QFileInfo(filePath_).completeBaseName();
+    const QString path =
+        dialogs_.pdfPath(this, suggestedFolder(filePath_).filePath(name + QStringLiteral(".pdf")));
     if (path.isEmpty())
         return;
     if (const Failure failure = exportRecordPdf(record(), path, defaultPageSize()))

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "steps/class_adjustment.h"
+#include "steps/hit_points_and_gold.h"
 #include "steps/racial_adjustment.h"
 #include "steps/statistics_roll.h"
 
@@ -13,5 +14,6 @@ namespace quillmere {
 QString reportOf(const RollOutcome& outcome);
 QString reportOf(const RaceOutcome& outcome);
 QString reportOf(const ClassOutcome& outcome);
+QString reportOf(const HitPointsAndGoldOutcome& outcome);
 
 } // namespace quillmere

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "rules/class_groups.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillmere {
+
+class RandomSource;
+class Sheet;
+
+// One die as it was rolled (or taken at its largest).
+struct DieRoll {
+    int sides;
+    int face;
+};
+
+// What a click of "Roll Hit Points and Gold" did, and why.
+struct HitPointsAndGoldOutcome {
+    enum class Result {
+        AlreadyRolled, // done for this character: nothing changed
+        NoneChosen,    // the class picker still holds its prompt, or nothing
+        Unknown,       // the class picker holds a text that is no class
+        NotRolled,     // no hit point adjustment to read: the abilities are not rolled
+        NotAccepted,   // a fighter, paladin or ranger the class step has not accepted
+        Rolled,        // hit points and gold written
+    };
+    Result result = Result::Rolled;
+    std::string chosen;           // the class picker's text
+    bool largest = false;         // each hit die taken at its largest, not rolled
+    std::vector<DieRoll> hitDice; // one a class, in the order the class names them
+    double adjustment = 0;        // the hit point adjustment added
+    std::string hitPoints;        // as written
+    GoldDice gold{};              // the richest group's
+    std::vector<int> goldFaces;   // the gold dice, in the order rolled
+    std::string goldPieces;       // as written
+    std::string hitPointRoll;     // the roll in words, as the sheet keeps it
+    std::string goldRoll;
+};
+
+// "Roll Hit Points and Gold": for the class the class picker names, rolls
+// each of its classes' hit die (or takes it at its largest when the table
+// plays so), averages them over the classes rounding down, adds the hit
+// point adjustment, at least 1, and rolls the richest group's gold; writes
+// both into the sheet's hit points and gold pieces with the rolls beside
+// them, and marks the step done for this character. Refuses, changing
+// nothing, once done, for no class or one not on the list, before the
+// abilities are rolled, and for a fighter, paladin or ranger before the class
+// step accepts it.
+HitPointsAndGoldOutcome rollHitPointsAndGold(Sheet& sheet, RandomSource& random,
+                                             bool largestHitDice);
+
+} // namespace quillmere
