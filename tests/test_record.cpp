@@ -437,7 +437,7 @@ void RecordTest::savingThrowsGoByTheirFullNames() {
         {"Breath Weapon", Field::SVBW},
         {"Spell", Field::SVSP},
         {"Racial saving throw bonus", Field::SVRB},
-        {"THAC0", Field::THAC0},
+        {"THAC0, to hit armour class 0", Field::THAC0},
     };
     QCOMPARE(entries.size(), std::size(rows));
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -530,7 +530,7 @@ void RecordTest::textOfARolledFighter() {
                                  "  Breath Weapon                        17\n"
                                  "  Spell                                17\n"
                                  "  Racial saving throw bonus            +5 vs magic and poison\n"
-                                 "  THAC0                                20\n"
+                                 "  THAC0, to hit armour class 0         20\n"
                                  "\n"
                                  "Hit Points                             9\n"
                                  "Gold Pieces                            120\n";
@@ -588,7 +588,7 @@ void RecordTest::markdownOfARolledFighter() {
                                  "| Breath Weapon | 17 |\n"
                                  "| Spell | 17 |\n"
                                  "| Racial saving throw bonus | +5 vs magic and poison |\n"
-                                 "| THAC0 | 20 |\n"
+                                 "| THAC0, to hit armour class 0 | 20 |\n"
                                  "\n"
                                  "| Hit Points | Gold Pieces |\n"
                                  "| --- | --- |\n"
@@ -626,7 +626,7 @@ void RecordTest::formsOfAFinishedCharacter() {
                  "  Breath Weapon                        16\n"
                  "  Spell                                15\n"
                  "  Racial saving throw bonus            +5 vs magic and poison\n"
-                 "  THAC0                                20\n"
+                 "  THAC0, to hit armour class 0         20\n"
                  "\n"
                  "Hit Points                             9 (d10 rolled 7, d6 rolled 4, averaged 5, "
                  "adjustment +4)\n"
@@ -664,7 +664,7 @@ void RecordTest::formsOfAFinishedCharacter() {
             "| Breath Weapon | 16 |\n"
             "| Spell | 15 |\n"
             "| Racial saving throw bonus | +5 vs magic and poison |\n"
-            "| THAC0 | 20 |\n"
+            "| THAC0, to hit armour class 0 | 20 |\n"
             "\n"
             "| Hit Points | Gold Pieces |\n"
             "| --- | --- |\n"

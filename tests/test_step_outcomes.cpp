@@ -4,7 +4,8 @@
 // minimum it missed and writes nothing of its own; an accepted race's changes
 // are the abilities' texts before and after; the class step's category,
 // percentile, hit point adjustment and spell-caster row are exactly the
-// fields it wrote.
+// fields it wrote, and the saving throws it names are those the sheet shows.
+#include "rules/saving_throw_rules.h"
 #include "steps/class_adjustment.h"
 #include "steps/racial_adjustment.h"
 #include "steps/statistics_roll.h"
@@ -279,6 +280,21 @@ void StepOutcomesTest::classOutcome() {
     // The class step writes the hit point adjustment and the spell-caster row
     // (of which the first field stands for all four) itself.
     QCOMPARE(writtenBeside(s.changes, {Field::CNHP, Field::INML}), expected);
+
+    // The saving throws and THAC0 it reports are those the sheet shows for the
+    // class in the picker once it is done: none for a text that is no class.
+    QStringList reported;
+    QStringList shown;
+    for (std::size_t i = 0; i < savingThrowCount; ++i) {
+        reported << QString::fromStdString(outcome.savingThrows[i]);
+        shown << QString::fromStdString(s.sheet.text(savingThrowFields[i]));
+    }
+    reported << QString::fromStdString(outcome.thac0);
+    shown << QString::fromStdString(s.sheet.text(Field::THAC0));
+    QCOMPARE(reported, shown);
+    const bool noClass =
+        result == ClassOutcome::Result::NoneChosen || result == ClassOutcome::Result::Unknown;
+    QCOMPARE(outcome.thac0.empty(), noClass);
 }
 
 QTEST_GUILESS_MAIN(StepOutcomesTest)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet window against its control table: what is where, in which font,
 // with which caption, and whether every caption can be read whole.
+#include "rules/alignment_table.h"
 #include "rules/race_and_class_lists.h"
 #include "window/outline.h"
 #include "window/placement.h"
@@ -112,6 +113,8 @@ private slots:
     void captionsFitTheirBoxes();
     void buttonCaptionsFit_data();
     void buttonCaptionsFit();
+    void boxesShowTheirTextsWhole_data();
+    void boxesShowTheirTextsWhole();
     void boxesHaveAccessibleNames_data();
     void boxesHaveAccessibleNames();
     void abbreviationsHaveFullWords_data();
@@ -169,6 +172,20 @@ void WindowTest::twipsBecomePixels_data() {
     QTest::newRow("step outline") << "Shape2" << QRect(480, 368, 249, 201);
     QTest::newRow("line under the pickers, both ends") << "Line1" << QRect(8, 32, 665, 1);
     QTest::newRow("step button") << "Command3" << QRect(616, 504, 105, 33);
+    QTest::newRow("alignment picker, in line with the other two")
+        << "PCAlign" << QRect(568, 8, 161, 21);
+    QTest::newRow("line under the pickers, carried on to the sheet's right edge")
+        << "Line3" << QRect(673, 32, 56, 1);
+    QTest::newRow("saving throw outline, under the derived rows")
+        << "Shape4" << QRect(152, 216, 577, 97);
+    QTest::newRow("saving throw box") << "SVPP" << QRect(160, 280, 33, 25);
+    QTest::newRow("THAC0's cell, down the saving throw outline")
+        << "Line4" << QRect(664, 216, 1, 97);
+    QTest::newRow("hit point roll, in line with the hit points")
+        << "HPROLL" << QRect(112, 328, 352, 25);
+    QTest::newRow("fourth step button") << "Command4" << QRect(312, 432, 152, 33);
+    QTest::newRow("name outline, down to the steps' bottom edge")
+        << "Shape6" << QRect(8, 480, 465, 89);
 }
 
 void WindowTest::twipsBecomePixels() {
@@ -207,6 +224,8 @@ void WindowTest::pickersOfferTheirLists_data() {
     // In the order of the rules' lists, not sorted.
     QTest::newRow("races") << "PCRace" << qtTexts(raceList);
     QTest::newRow("classes") << "PCClass" << qtTexts(classList);
+    // Before a class is chosen, every alignment.
+    QTest::newRow("alignments") << "PCAlign" << qtTexts(alignmentList);
 }
 
 void WindowTest::pickersOfferTheirLists() {
@@ -279,6 +298,63 @@ void WindowTest::buttonCaptionsFit() {
                             .arg(contents.height())));
 }
 
+void WindowTest::boxesShowTheirTextsWhole_data() {
+    QTest::addColumn<QString>("characterClass"); // in the class picker first
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("racial bonus") << "Fighter"
+                                  << "SVRB"
+                                  << "+4 vs magic and poison";
+    QTest::newRow("hit point roll of two classes")
+        << "Fighter/Thief"
+        << "HPROLL"
+        << "d10 rolled 7, d6 rolled 4, averaged 5, adjustment +3";
+    QTest::newRow("hit point roll of three classes")
+        << "Fighter/Mage/Thief"
+        << "HPROLL"
+        << "d10 rolled 10, d4 rolled 4, d6 rolled 6, averaged 6, adjustment +3";
+    QTest::newRow("hit dice at their largest")
+        << "Fighter/Thief"
+        << "HPROLL"
+        << "d10 at its largest 10, d6 at its largest 6, averaged 8, adjustment +3";
+    QTest::newRow("gold roll") << "Fighter"
+                               << "GPROLL"
+                               << "5d4 rolled 3, 1, 4, 2, 3";
+    QTest::newRow("alignment prompt") << "Select Class"
+                                      << "PCAlign"
+                                      << "Select Alignment";
+    QTest::newRow("longest alignment") << "Mage"
+                                       << "PCAlign"
+                                       << "Chaotic Neutral";
+    // With the warning sign of an alignment the class forbids beside it.
+    QTest::newRow("longest alignment, not allowed") << "Paladin"
+                                                    << "PCAlign"
+                                                    << "Chaotic Neutral";
+}
+
+// A box too narrow for its text scrolls it as the cursor goes from the start
+// to the end; one that holds it whole looks the same either way.
+void WindowTest::boxesShowTheirTextsWhole() {
+    QFETCH(QString, characterClass);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    WindowFixture fixture;
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    fixture.sheet.write(Field::PCClass, characterClass.toStdString());
+    fixture.sheet.write(*fieldNamed(box.toStdString()), text.toStdString());
+    QWidget* control = fixture.control(box);
+    auto* editor = qobject_cast<QLineEdit*>(control);
+    if (!editor)
+        editor = qobject_cast<QComboBox*>(control)->lineEdit();
+    QCOMPARE(editor->text(), text);
+    editor->setCursorPosition(0);
+    const QImage start = editor->grab().toImage();
+    editor->setCursorPosition(static_cast<int>(text.size()));
+    const QImage end = editor->grab().toImage();
+    QVERIFY2(start == end, "the box scrolls its text");
+}
+
 void WindowTest::boxesHaveAccessibleNames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("accessibleName");
@@ -320,6 +396,48 @@ void WindowTest::boxesHaveAccessibleNames_data() {
     QTest::newRow("button keeps its caption") << "Command2"
                                               << "Racial Adjustment"
                                               << "";
+    QTest::newRow("alignment picker") << "PCAlign"
+                                      << "Alignment"
+                                      << "Label37";
+    QTest::newRow("saving throw, named in full") << "SVPP"
+                                                 << "Paralyzation, Poison or Death Magic"
+                                                 << "Label39";
+    QTest::newRow("second saving throw") << "SVRS"
+                                         << "Rod, Staff or Wand"
+                                         << "Label40";
+    QTest::newRow("third saving throw") << "SVPE"
+                                        << "Petrification or Polymorph"
+                                        << "Label41";
+    QTest::newRow("fourth saving throw") << "SVBW"
+                                         << "Breath Weapon"
+                                         << "Label42";
+    QTest::newRow("fifth saving throw") << "SVSP"
+                                        << "Spell"
+                                        << "Label43";
+    QTest::newRow("racial bonus") << "SVRB"
+                                  << "Racial Bonus"
+                                  << "Label44";
+    QTest::newRow("THAC0") << "THAC0"
+                           << "THAC0"
+                           << "Label45";
+    QTest::newRow("hit point roll, by its words") << "HPROLL"
+                                                  << "Hit point roll"
+                                                  << "";
+    QTest::newRow("gold roll, by its words") << "GPROLL"
+                                             << "Gold roll"
+                                             << "";
+    QTest::newRow("hit point and gold flag") << "HPFLG"
+                                             << "Hit points and gold rolled"
+                                             << "";
+    QTest::newRow("character name") << "PCName"
+                                    << "Character Name"
+                                    << "Label47";
+    QTest::newRow("player") << "PCPlayer"
+                            << "Player"
+                            << "Label48";
+    QTest::newRow("fourth step button") << "Command4"
+                                        << "Roll Hit Points and Gold"
+                                        << "";
 }
 
 void WindowTest::boxesHaveAccessibleNames() {
@@ -369,6 +487,12 @@ void WindowTest::abbreviationsHaveFullWords_data() {
     QTest::newRow("STR") << "Label1"
                          << "STG"
                          << "Strength";
+    QTest::newRow("THAC0") << "Label45"
+                           << "THAC0"
+                           << "THAC0, to hit armour class 0";
+    QTest::newRow("Racial Bonus") << "Label44"
+                                  << "SVRB"
+                                  << "Racial saving throw bonus";
 }
 
 void WindowTest::abbreviationsHaveFullWords() {

@@ -4,13 +4,17 @@
 // it and hears it change; a step button says what it will do when focused
 // or hovered, and Return clicks it; the pickers' arrow keys start from the
 // entry their text names; every control has a name worth speaking.
+#include "rules/alignment_table.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
+#include <QTemporaryDir>
 
 using namespace quillmere;
 
@@ -23,6 +27,42 @@ void record(QAccessibleEvent* event) {
     raised.append({event->object(), event->type()});
 }
 
+// One thing a player does: "type FIELD TEXT" into a box or picker, "choose
+// FIELD ENTRY" from a picker's list, "click N" on Command N, "key SEQUENCE",
+// "entry MENU/ENTRY", or "faces N..." for the dice that follow.
+void act(WindowFixture& fixture, const QString& step) {
+    const QStringList words = step.split(QLatin1Char(' '));
+    const QString rest = words.mid(2).join(QLatin1Char(' '));
+    if (words[0] == QLatin1String("type")) {
+        fixture.typeInto(words[1], rest);
+    } else if (words[0] == QLatin1String("choose")) {
+        auto* picker = fixture.control<QComboBox>(words[1]);
+        picker->setCurrentIndex(picker->findText(rest));
+    } else if (words[0] == QLatin1String("click")) {
+        fixture.control<QPushButton>(QStringLiteral("Command") + words[1])->click();
+    } else if (words[0] == QLatin1String("key")) {
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence(words[1]));
+    } else if (words[0] == QLatin1String("entry")) {
+        menuAction(fixture.window, words.mid(1).join(QLatin1Char(' ')))->trigger();
+    } else if (words[0] == QLatin1String("faces")) {
+        std::vector<int> faces;
+        for (const QString& face : words.mid(1))
+            faces.push_back(face.toInt());
+        fixture.random.scriptFaces(faces);
+    } else {
+        QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
+    }
+}
+
+// Whether the alignment picker carries the mark of an alignment the class
+// forbids: a warning sign in its box, not only a colour.
+bool markedAsNotAllowed(const WindowFixture& fixture) {
+    const auto* picker = fixture.control<QComboBox>(QStringLiteral("PCAlign"));
+    return std::ranges::any_of(picker->lineEdit()->actions(), [](const QAction* action) {
+        return action->isVisible() && !action->icon().isNull();
+    });
+}
+
 } // namespace
 
 class WindowGuidanceTest : public QObject {
@@ -30,8 +70,14 @@ class WindowGuidanceTest : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
     void statusLineSaysWhatAStepDid_data();
     void statusLineSaysWhatAStepDid();
+    void hitPointsAndGoldAreRolledOrRefused_data();
+    void hitPointsAndGoldAreRolledOrRefused();
+    void largestHitDiceAreRemembered();
+    void forbiddenAlignmentIsKeptAndMarked_data();
+    void forbiddenAlignmentIsKeptAndMarked();
     void editClearsTheStatusLine();
     void screenReaderFindsTheStatusLine();
     void screenReaderHearsTheStatusLineChange();
@@ -40,12 +86,22 @@ private slots:
     void returnAndEnterClickAFocusedButton();
     void arrowKeysStartFromTheNamedEntry_data();
     void arrowKeysStartFromTheNamedEntry();
+    void stepButtonsAreDescribed_data();
     void stepButtonsAreDescribed();
     void windowIsAWindowWithoutMaximise();
+
+private:
+    QTemporaryDir settings_;
 };
 
 void WindowGuidanceTest::initTestCase() {
     quietOffscreenLimits();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+}
+
+// Every test starts with the table's rules as they come: no hit dice at their largest.
+void WindowGuidanceTest::init() {
+    QSettings().clear();
 }
 
 void WindowGuidanceTest::statusLineSaysWhatAStepDid_data() {
@@ -80,7 +136,11 @@ void WindowGuidanceTest::statusLineSaysWhatAStepDid_data() {
         << "The race is already chosen: Human. Generate Statistics begins a new character.";
     QTest::newRow("fighter with exceptional Strength")
         << QStringList{"set STG 18", "set CON 18", "set PCClass Fighter", "click 3"}
-        << "Fighter accepted: Strength 18/57, hit point adjustment 4.";
+        << "Fighter accepted: Strength 18/57, hit point adjustment 4; saving throws 14, 16, 15, "
+           "17, 17, THAC0 20.";
+    QTest::newRow("fighter with nothing more to apply")
+        << QStringList{"set STG 12", "set CON 12", "set PCClass Fighter", "click 3"}
+        << "Fighter accepted; saving throws 14, 16, 15, 17, 17, THAC0 20.";
     QTest::newRow("paladin one short")
         << QStringList{"set STG 18", "set CON 9",           "set WIS 13",
                        "set CHA 16", "set PCClass Paladin", "click 3"}
@@ -89,15 +149,17 @@ void WindowGuidanceTest::statusLineSaysWhatAStepDid_data() {
     QTest::newRow("fighter too weak") << QStringList{"set STG 8", "set PCClass Fighter", "click 3"}
                                       << "Fighter not accepted: needs Strength 9 or more (has 8).";
     QTest::newRow("cleric") << QStringList{"set PCClass Cleric", "click 3"}
-                            << "Cleric: nothing to apply for this class.";
+                            << "Cleric: nothing to apply for this class; saving throws 10, 14, "
+                               "13, 16, 15, THAC0 20.";
     QTest::newRow("mage") << QStringList{"set INL 12", "set PCClass Mage", "click 3"}
-                          << "Mage: the spell-caster lines for Intelligence 12.";
+                          << "Mage: the spell-caster lines for Intelligence 12; saving throws "
+                             "14, 11, 13, 15, 12, THAC0 20.";
     QTest::newRow("mage too dull") << QStringList{"set INL 8", "set PCClass Mage", "click 3"}
                                    << "Mage: Intelligence 8 has no spell-caster lines (9 to 19 "
-                                      "have).";
+                                      "have); saving throws 14, 11, 13, 15, 12, THAC0 20.";
     QTest::newRow("fighter/thief, Constitution 17")
         << QStringList{"set STG 12", "set CON 17", "set PCClass Fighter/Thief", "click 3"}
-        << "Fighter/Thief: hit point adjustment 3.";
+        << "Fighter/Thief: hit point adjustment 3; saving throws 13, 14, 12, 16, 15, THAC0 20.";
     QTest::newRow("no class chosen") << QStringList{"click 3"} << "Choose a class first.";
     QTest::newRow("class already chosen")
         << QStringList{"set STG 12", "set PCClass Fighter", "click 3", "click 3"}
@@ -118,6 +180,230 @@ void WindowGuidanceTest::statusLineSaysWhatAStepDid() {
             fixture.control<QPushButton>(QStringLiteral("Command") + words[1])->click();
     }
     QCOMPARE(fixture.window.statusText(), sentence);
+}
+
+void WindowGuidanceTest::hitPointsAndGoldAreRolledOrRefused_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QStringList>("shown"); // hit points, gold pieces and their rolls
+    // Every ability 12 (no hit point adjustment), a mage accepted by its step,
+    // then a 3 on its hit die and a 2 on its gold die.
+    const QStringList mage{"faces 4", "click 1", "type PCClass Mage", "click 3", "faces 3 2"};
+    const QString mageRolled =
+        "Hit points: d4 rolled 3, adjustment +0: 3. Gold: 1d4 + 1 rolled 2: 30 gold pieces.";
+    const QStringList mageShown{"3", "30", "d4 rolled 3, adjustment +0", "1d4 + 1 rolled 2"};
+    const QStringList untouched{"0", "0", "", ""};
+
+    QTest::newRow("mage, by the button")
+        << mage + QStringList{"click 4"} << mageRolled << mageShown;
+    QTest::newRow("mage, by Ctrl+4") << mage + QStringList{"key Ctrl+4"} << mageRolled << mageShown;
+    QTest::newRow("mage, by the Character menu")
+        << mage + QStringList{"entry Character/Roll Hit Points and Gold"} << mageRolled
+        << mageShown;
+    QTest::newRow("fighter/thief: both dice averaged, the fighting adjustment added")
+        << QStringList{"faces 4",     "click 1",
+                       "type CON 17", "type PCClass Fighter/Thief",
+                       "click 3",     "faces 7 4 3 1 4 2 3",
+                       "click 4"}
+        << "Hit points: d10 rolled 7, d6 rolled 4, averaged 5, adjustment +3: 8. Gold: 5d4 "
+           "rolled 3, 1, 4, 2, 3: 130 gold pieces."
+        << QStringList{"8", "130", "d10 rolled 7, d6 rolled 4, averaged 5, adjustment +3",
+                       "5d4 rolled 3, 1, 4, 2, 3"};
+    QTest::newRow("hit dice at their largest, gold still rolled")
+        << QStringList{"faces 4",
+                       "click 1",
+                       "type PCClass Fighter/Thief",
+                       "click 3",
+                       "entry Character/Hit Dice at Their Largest",
+                       "faces 2",
+                       "click 4"}
+        << "Hit points: d10 at its largest 10, d6 at its largest 6, averaged 8, adjustment +0: "
+           "8. Gold: 5d4 rolled 2, 2, 2, 2, 2: 100 gold pieces."
+        << QStringList{"8", "100",
+                       "d10 at its largest 10, d6 at its largest 6, averaged 8, "
+                       "adjustment +0",
+                       "5d4 rolled 2, 2, 2, 2, 2"};
+    QTest::newRow("Constitution 3: at least 1 hit point")
+        << QStringList{"faces 4",           "click 1",   "type CON 3",
+                       "type PCClass Mage", "faces 1 2", "click 4"}
+        << "Hit points: d4 rolled 1, adjustment −2, at least 1: 1. Gold: 1d4 + 1 rolled 2: 30 "
+           "gold pieces."
+        << QStringList{"1", "30", "d4 rolled 1, adjustment −2, at least 1", "1d4 + 1 rolled 2"};
+    QTest::newRow("a second click keeps the first roll")
+        << mage + QStringList{"click 4", "faces 1", "click 4"}
+        << "Hit points and gold are already rolled for this character. Generate Statistics "
+           "begins a new character."
+        << mageShown;
+    QTest::newRow("no class chosen")
+        << QStringList{"faces 4", "click 1", "click 4"} << "Choose a class first." << untouched;
+    QTest::newRow("a class not on the list")
+        << QStringList{"faces 4", "click 1", "type PCClass Wizard", "click 4"}
+        << "“Wizard” is not one of the classes; nothing was rolled." << untouched;
+    QTest::newRow("a class in lower case")
+        << QStringList{"faces 4", "click 1", "type PCClass mage", "click 4"}
+        << "“mage” is not one of the classes (they are spelt as in the list: Mage); nothing was "
+           "rolled."
+        << untouched;
+    QTest::newRow("abilities not rolled")
+        << QStringList{"type PCClass Mage", "click 4"}
+        << "Generate Statistics first: the hit points need the hit point adjustment of the "
+           "Constitution."
+        << untouched;
+    QTest::newRow("fighter before its class step")
+        << QStringList{"faces 4", "click 1", "type PCClass Fighter", "click 4"}
+        << "Fighter is not accepted yet: Class Adjustment accepts it once its minimums are met."
+        << untouched;
+    QTest::newRow("ranger before its class step")
+        << QStringList{"faces 4", "click 1", "type PCClass Ranger", "click 4"}
+        << "Ranger is not accepted yet: Class Adjustment accepts it once its minimums are met."
+        << untouched;
+    // Charisma 12 is short of a paladin's 17.
+    QTest::newRow("paladin refused by its class step")
+        << QStringList{"faces 4", "click 1", "type PCClass Paladin", "click 3", "click 4"}
+        << "Paladin is not accepted yet: Class Adjustment accepts it once its minimums are met."
+        << untouched;
+}
+
+void WindowGuidanceTest::hitPointsAndGoldAreRolledOrRefused() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, sentence);
+    QFETCH(QStringList, shown);
+    WindowFixture fixture;
+    fixture.window.show();
+    fixture.window.activateWindow(); // a display without a window manager activates nothing
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+    for (const QString& step : steps)
+        act(fixture, step);
+    QCOMPARE(fixture.window.statusText(), sentence);
+    QStringList boxes;
+    for (const char* box : {"PCHP", "Text1", "HPROLL", "GPROLL"})
+        boxes << fixture.shown(QLatin1String(box));
+    QCOMPARE(boxes, shown);
+    const bool rolled = !shown.value(2).isEmpty();
+    QCOMPARE(fixture.sheetText(QStringLiteral("HPFLG")),
+             rolled ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(fixture.messages.shown, QStringList()); // told on the status line only
+    QString mismatch;
+    QVERIFY2(screenShowsTheSheet(fixture, mismatch), qPrintable(mismatch));
+}
+
+// The table keeps its rule from one character to the next, and from one
+// session to the next: each window ticks the entry as the last one left it.
+void WindowGuidanceTest::largestHitDiceAreRemembered() {
+    // The entry is ticked as the rule stands when its menu opens, as a user opens it.
+    const auto openedEntry = [](const WindowFixture& fixture) {
+        QAction* entry = menuAction(fixture.window, "Character/Hit Dice at Their Largest");
+        auto* character = qobject_cast<QMenu*>(entry->associatedObjects().value(0));
+        character->popup(QPoint());
+        character->close();
+        return entry;
+    };
+    for (const bool on : {true, false}) {
+        {
+            WindowFixture fixture;
+            QAction* entry = openedEntry(fixture);
+            QVERIFY(entry->isCheckable());
+            QCOMPARE(entry->isChecked(), !on);
+            entry->trigger();
+        }
+        WindowFixture later;
+        QCOMPARE(openedEntry(later)->isChecked(), on);
+        for (const char* step : {"faces 4", "click 1", "type PCClass Thief", "faces 3", "click 4"})
+            act(later, QLatin1String(step));
+        QCOMPARE(later.shown(QStringLiteral("HPROLL")),
+                 on ? QStringLiteral("d6 at its largest 6, adjustment +0")
+                    : QStringLiteral("d6 rolled 3, adjustment +0"));
+    }
+}
+
+void WindowGuidanceTest::forbiddenAlignmentIsKeptAndMarked_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("alignment"); // in the picker and the sheet at the end
+    QTest::addColumn<QString>("sentence");  // on the status line at the end
+    const QString paladins = "Paladins must be Lawful Good.";
+    QTest::newRow("alignment chosen, then a class that forbids it")
+        << QStringList{"choose PCAlign Chaotic Good", "type PCClass Paladin"} << "Chaotic Good"
+        << paladins;
+    QTest::newRow("class chosen, then a forbidden alignment typed")
+        << QStringList{"type PCClass Paladin", "type PCAlign Chaotic Evil"} << "Chaotic Evil"
+        << paladins;
+    QTest::newRow("thief, then Lawful Good typed")
+        << QStringList{"type PCClass Thief", "type PCAlign Lawful Good"} << "Lawful Good"
+        << "Thieves cannot be Lawful Good.";
+    QTest::newRow("Lawful Good, then fighter/thief chosen")
+        << QStringList{"choose PCAlign Lawful Good", "choose PCClass Fighter/Thief"}
+        << "Lawful Good"
+        << "Thieves cannot be Lawful Good.";
+    QTest::newRow("druid, then Neutral Good typed")
+        << QStringList{"choose PCClass Druid", "type PCAlign Neutral Good"} << "Neutral Good"
+        << "Druids must be True Neutral.";
+    QTest::newRow("an edit elsewhere clears the sentence, the mark stays")
+        << QStringList{"type PCClass Paladin", "type PCAlign Chaotic Evil", "type WIS 9"}
+        << "Chaotic Evil"
+        << "";
+    QTest::newRow("the class step puts a class back that forbids the alignment")
+        << QStringList{"type STG 12",
+                       "type CON 9",
+                       "type WIS 13",
+                       "type CHA 17",
+                       "type PCClass Paladin",
+                       "click 3",
+                       "type PCClass Fighter",
+                       "type PCAlign Chaotic Evil",
+                       "click 3"}
+        << "Chaotic Evil"
+        << "The class is already chosen: Paladin. Generate Statistics begins a new character. "
+           "Paladins must be Lawful Good.";
+    // Not marked:
+    QTest::newRow("an allowed pair")
+        << QStringList{"type PCClass Ranger", "type PCAlign Neutral Good"} << "Neutral Good"
+        << "";
+    QTest::newRow("a forbidden alignment mended")
+        << QStringList{"type PCClass Paladin", "type PCAlign Chaotic Evil",
+                       "type PCAlign Lawful Good"}
+        << "Lawful Good"
+        << "";
+    QTest::newRow("a forbidden alignment's class changed for one that allows it")
+        << QStringList{"type PCClass Paladin", "type PCAlign Chaotic Evil", "type PCClass Fighter"}
+        << "Chaotic Evil"
+        << "";
+    QTest::newRow("a new character frees the alignment")
+        << QStringList{"type PCClass Druid", "type PCAlign Lawful Evil", "click 1"} << "Lawful Evil"
+        << "Rolled a new character: STR 12, DEX 12, CON 12, INT 12, WIS 12, CHA 12.";
+}
+
+void WindowGuidanceTest::forbiddenAlignmentIsKeptAndMarked() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, alignment);
+    QFETCH(QString, sentence);
+    WindowFixture fixture;
+    fixture.random.scriptFaces({4});
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    for (const QString& step : steps)
+        act(fixture, step);
+
+    QCOMPARE(fixture.shown(QStringLiteral("PCAlign")), alignment);
+    QCOMPARE(fixture.sheetText(QStringLiteral("PCAlign")), alignment);
+    const auto refusal =
+        alignmentRefusal(fixture.sheet.text(Field::PCClass), alignment.toStdString());
+    const bool forbidden = refusal.has_value();
+    QCOMPARE(fixture.window.statusText(), sentence);
+
+    auto* picker = fixture.control<QComboBox>(QStringLiteral("PCAlign"));
+    QCOMPARE(markedAsNotAllowed(fixture), forbidden);
+    const QString why = forbidden ? QString::fromUtf8(*refusal) : QString();
+    QCOMPARE(picker->toolTip().endsWith(why) && !picker->toolTip().isEmpty(), forbidden);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(picker);
+    QCOMPARE(accessible->text(QAccessible::Description).endsWith(why) &&
+                 !accessible->text(QAccessible::Description).isEmpty(),
+             forbidden);
+    // The name stays the field's, whatever the mark says.
+    QCOMPARE(picker->accessibleName(), QStringLiteral("Alignment"));
+    // And the box is coloured apart from the race picker beside it.
+    const auto* race = fixture.control<QComboBox>(QStringLiteral("PCRace"));
+    QCOMPARE(picker->palette().color(QPalette::Base) != race->palette().color(QPalette::Base),
+             forbidden);
 }
 
 void WindowGuidanceTest::editClearsTheStatusLine() {
@@ -233,14 +519,31 @@ void WindowGuidanceTest::arrowKeysStartFromTheNamedEntry() {
     QCOMPARE(fixture.sheetText(picker), taken);
 }
 
+void WindowGuidanceTest::stepButtonsAreDescribed_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("racial adjustment")
+        << "Command2"
+        << "Racial Adjustment"
+        << "Step Two: Choose a race and Click. Apply the chosen race's ability changes if its "
+           "minimums are met (Ctrl+2)";
+    QTest::newRow("hit points and gold")
+        << "Command4"
+        << "Roll Hit Points and Gold"
+        << "Step Four: Click. Roll the first-level hit points and starting gold of the chosen "
+           "class (Ctrl+4)";
+}
+
 void WindowGuidanceTest::stepButtonsAreDescribed() {
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
     WindowFixture fixture;
-    auto* race = fixture.control<QPushButton>(QStringLiteral("Command2"));
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(race);
-    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Racial Adjustment"));
-    QCOMPARE(accessible->text(QAccessible::Description),
-             QStringLiteral("Step Two: Choose a race and Click. Apply the chosen race's ability "
-                            "changes if its minimums are met (Ctrl+2)"));
+    auto* step = fixture.control<QPushButton>(button);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(step);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
 }
 
 void WindowGuidanceTest::windowIsAWindowWithoutMaximise() {

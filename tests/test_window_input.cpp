@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Working with the sheet window: the keyboard, typing, the pickers and the
 // three step buttons, with the sheet behind it as the one source of truth.
+#include "rules/alignment_table.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemView>
@@ -58,6 +59,8 @@ private slots:
     void chosenEntryReachesItsStep();
     void buttonsRunTheirSteps_data();
     void buttonsRunTheirSteps();
+    void alignmentPickerOffersWhatTheClassAllows_data();
+    void alignmentPickerOffersWhatTheClassAllows();
 };
 
 void WindowInputTest::keyboardFollowsTheSheetOrder() {
@@ -78,6 +81,20 @@ void WindowInputTest::keyboardFollowsTheSheetOrder() {
         visited.append(focusedControl());
     }
     QCOMPARE(visited, expected);
+
+    // The sheet's first controls keep their order; the alignment, saving
+    // throws, rolls, name and player come after them as they are read: row by
+    // row from the top, each row from the left.
+    const qsizetype added = visited.indexOf(QStringLiteral("CLCAT")) + 1;
+    QCOMPARE(visited.mid(added).first(), QStringLiteral("PCAlign"));
+    const auto before = [&fixture](const QString& first, const QString& second) {
+        const QRect a = fixture.control(first)->geometry();
+        const QRect b = fixture.control(second)->geometry();
+        return a.top() < b.top() || (a.top() == b.top() && a.left() < b.left());
+    };
+    for (qsizetype i = added; i + 2 < visited.size(); ++i)
+        QVERIFY2(before(visited[i], visited[i + 1]),
+                 qPrintable(visited[i] + QStringLiteral(" before ") + visited[i + 1]));
 }
 
 void WindowInputTest::typingFillsTheStrengthRowAtEachKeystroke_data() {
@@ -142,6 +159,12 @@ void WindowInputTest::sheetChangesShowWithoutEcho_data() {
     QTest::newRow("beyond ASCII") << "Text1"
                                   << "Zwölf Münzen";
     QTest::newRow("longer than a line edit's default limit") << "CON" << QString(40000, u'9');
+    QTest::newRow("alignment picker, an entry") << "PCAlign"
+                                                << "Chaotic Evil";
+    QTest::newRow("saving throw") << "SVBW"
+                                  << "17";
+    QTest::newRow("roll") << "GPROLL"
+                          << "5d4 rolled 3, 1, 4, 2";
 }
 
 void WindowInputTest::sheetChangesShowWithoutEcho() {
@@ -366,6 +389,15 @@ void WindowInputTest::buttonsRunTheirSteps_data() {
         << QStringList{"STG=18", "PCClass=Fighter"} << "Command3" << 2
         << QStringList{"CLFLG=1", "PCClass=Fighter"}
         << QStringList{"The character class has already been chosen"} << 1;
+    // A 3 on the mage's hit die, a 3 on its gold die (and 1 more).
+    QTest::newRow("Roll Hit Points and Gold for a mage")
+        << QStringList{"CON=12", "PCClass=Mage"} << "Command4" << 1
+        << QStringList{"PCHP=3", "Text1=40", "HPROLL=d4 rolled 3, adjustment +0",
+                       "GPROLL=1d4 + 1 rolled 3", "HPFLG=1"}
+        << QStringList{} << 2;
+    QTest::newRow("Roll Hit Points and Gold twice, told without a box")
+        << QStringList{"CON=12", "PCClass=Mage"} << "Command4" << 2
+        << QStringList{"PCHP=3", "Text1=40", "HPFLG=1", "PCClass=Mage"} << QStringList{} << 2;
 }
 
 void WindowInputTest::buttonsRunTheirSteps() {
@@ -397,6 +429,63 @@ void WindowInputTest::buttonsRunTheirSteps() {
     QCOMPARE(fixture.random.draws, draws);
     QString mismatch;
     QVERIFY2(screenShowsTheSheet(fixture, mismatch), qPrintable(mismatch));
+}
+
+void WindowInputTest::alignmentPickerOffersWhatTheClassAllows_data() {
+    QTest::addColumn<QStringList>("classes"); // typed into the class picker in turn
+    QTest::addColumn<QStringList>("offered");
+    const QStringList good{"Lawful Good", "Neutral Good", "Chaotic Good"};
+    const QStringList all = qtTexts(alignmentList);
+    const QStringList notLawfulGood = all.mid(1);
+    QTest::newRow("paladin") << QStringList{"Paladin"} << QStringList{"Lawful Good"};
+    QTest::newRow("ranger") << QStringList{"Ranger"} << good;
+    QTest::newRow("druid") << QStringList{"Druid"} << QStringList{"True Neutral"};
+    QTest::newRow("bard") << QStringList{"Bard"}
+                          << QStringList{"Neutral Good", "Lawful Neutral", "True Neutral",
+                                         "Chaotic Neutral", "Neutral Evil"};
+    QTest::newRow("thief") << QStringList{"Thief"} << notLawfulGood;
+    QTest::newRow("cleric/ranger: the ranger's") << QStringList{"Cleric/Ranger"} << good;
+    QTest::newRow("fighter/thief: the thief's") << QStringList{"Fighter/Thief"} << notLawfulGood;
+    QTest::newRow("fighter/mage/thief: the thief's")
+        << QStringList{"Fighter/Mage/Thief"} << notLawfulGood;
+    QTest::newRow("a class of no limits") << QStringList{"Mage"} << all;
+    QTest::newRow("a typed text that is no class") << QStringList{"Wizard"} << all;
+    QTest::newRow("a class in lower case is no class") << QStringList{"paladin"} << all;
+    QTest::newRow("every alignment again after a paladin")
+        << QStringList{"Paladin", "Fighter"} << all;
+    QTest::newRow("a druid after a ranger")
+        << QStringList{"Ranger", "Druid"} << QStringList{"True Neutral"};
+}
+
+void WindowInputTest::alignmentPickerOffersWhatTheClassAllows() {
+    QFETCH(QStringList, classes);
+    QFETCH(QStringList, offered);
+    WindowFixture fixture;
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    auto* picker = fixture.control<QComboBox>(QStringLiteral("PCAlign"));
+    fixture.typeInto(QStringLiteral("PCAlign"), QStringLiteral("Chaotic Evil"));
+    int written = 0;
+    fixture.sheet.addListener([&written](Field field) { written += field == Field::PCAlign; });
+
+    for (const QString& typed : classes)
+        fixture.typeInto(QStringLiteral("PCClass"), typed);
+    QStringList listed;
+    for (int i = 0; i < picker->count(); ++i)
+        listed << picker->itemText(i);
+    QCOMPARE(listed, offered);
+
+    // Only the list changed: the alignment the player typed is as it was, on
+    // the screen and in the sheet, which the list never wrote.
+    QCOMPARE(picker->currentText(), QStringLiteral("Chaotic Evil"));
+    QCOMPARE(fixture.sheetText(QStringLiteral("PCAlign")), QStringLiteral("Chaotic Evil"));
+    QCOMPARE(written, 0);
+
+    // And what it offers, a choice gives.
+    for (const QString& entry : {offered.first(), offered.last()}) {
+        chooseFromList(picker, entry);
+        QCOMPARE(fixture.sheetText(QStringLiteral("PCAlign")), entry);
+    }
 }
 
 QTEST_MAIN(WindowInputTest)

@@ -21,11 +21,14 @@ using namespace quillmere;
 
 namespace {
 
-// Closes the next modal box that comes up and says what it was titled.
-void closeNextBox(QString& title) {
-    QTimer::singleShot(0, qApp, [&title] {
+// Closes the next modal box that comes up and says what it was titled and,
+// for a message box, what it said.
+void closeNextBox(QString& title, QString& text) {
+    QTimer::singleShot(0, qApp, [&title, &text] {
         if (QWidget* box = QApplication::activeModalWidget()) {
             title = box->windowTitle();
+            if (const auto* message = qobject_cast<QMessageBox*>(box))
+                text = message->text();
             box->close();
         }
     });
@@ -59,32 +62,48 @@ void WindowMenusTest::entriesAndShortcutsDoWhatTheyName_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("effect");
+    QTest::addColumn<QString>("earlier"); // an entry triggered first, if any
     // Qt's standard keys where the desktop has them; the offscreen platform
     // has none for Save As and Quit, so these are the common ones.
-    QTest::newRow("Open") << "File/Open…" << QKeySequence(Qt::CTRL | Qt::Key_O) << "asked to open";
+    QTest::newRow("Open") << "File/Open…" << QKeySequence(Qt::CTRL | Qt::Key_O) << "asked to open"
+                          << "";
     QTest::newRow("Save, untitled")
-        << "File/Save" << QKeySequence(Qt::CTRL | Qt::Key_S) << "asked to save";
+        << "File/Save" << QKeySequence(Qt::CTRL | Qt::Key_S) << "asked to save"
+        << "";
     QTest::newRow("Save As") << "File/Save As…" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)
-                             << "asked to save";
-    QTest::newRow("Quit") << "File/Quit" << QKeySequence(Qt::CTRL | Qt::Key_Q) << "closed";
+                             << "asked to save"
+                             << "";
+    QTest::newRow("Quit") << "File/Quit" << QKeySequence(Qt::CTRL | Qt::Key_Q) << "closed"
+                          << "";
     QTest::newRow("Export as PDF")
-        << "File/Export as PDF…" << QKeySequence(Qt::CTRL | Qt::Key_E) << "asked for a PDF";
+        << "File/Export as PDF…" << QKeySequence(Qt::CTRL | Qt::Key_E) << "asked for a PDF"
+        << "";
     QTest::newRow("Print") << "File/Print…" << QKeySequence(Qt::CTRL | Qt::Key_P)
-                           << "asked to print";
+                           << "asked to print"
+                           << "";
     QTest::newRow("Copy as text") << "Edit/Copy Character as Text"
-                                  << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C) << "copied";
+                                  << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C) << "copied"
+                                  << "";
     QTest::newRow("Generate Statistics")
-        << "Character/Generate Statistics" << QKeySequence(Qt::CTRL | Qt::Key_1) << "rolled";
+        << "Character/Generate Statistics" << QKeySequence(Qt::CTRL | Qt::Key_1) << "rolled"
+        << "";
     QTest::newRow("Racial Adjustment")
-        << "Character/Racial Adjustment" << QKeySequence(Qt::CTRL | Qt::Key_2) << "race accepted";
+        << "Character/Racial Adjustment" << QKeySequence(Qt::CTRL | Qt::Key_2) << "race accepted"
+        << "";
     QTest::newRow("Class Adjustment")
-        << "Character/Class Adjustment" << QKeySequence(Qt::CTRL | Qt::Key_3) << "class accepted";
+        << "Character/Class Adjustment" << QKeySequence(Qt::CTRL | Qt::Key_3) << "class accepted"
+        << "";
+    QTest::newRow("Roll Hit Points and Gold")
+        << "Character/Roll Hit Points and Gold" << QKeySequence(Qt::CTRL | Qt::Key_4)
+        << "hit points rolled"
+        << "Character/Class Adjustment";
 }
 
 void WindowMenusTest::entriesAndShortcutsDoWhatTheyName() {
     QFETCH(QString, entry);
     QFETCH(QKeySequence, keys);
     QFETCH(QString, effect);
+    QFETCH(QString, earlier);
     for (const bool byKeys : {false, true}) {
         WindowFixture fixture;
         fixture.window.show();
@@ -93,6 +112,9 @@ void WindowMenusTest::entriesAndShortcutsDoWhatTheyName() {
         fixture.sheet.write(Field::PCRace, "Human");
         fixture.sheet.write(Field::PCClass, "Fighter");
         fixture.sheet.write(Field::STG, "12");
+        fixture.sheet.write(Field::CON, "12");
+        if (!earlier.isEmpty())
+            menuAction(fixture.window, earlier)->trigger();
         QApplication::clipboard()->clear();
         // With the focus in a box, as it mostly is: the box must not keep the keys.
         fixture.control(QStringLiteral("WIS"))->setFocus();
@@ -121,6 +143,8 @@ void WindowMenusTest::entriesAndShortcutsDoWhatTheyName() {
             happened = QStringLiteral("rolled");
         else if (fixture.sheetText("RAFLG") == QLatin1String("1"))
             happened = QStringLiteral("race accepted");
+        else if (fixture.sheetText("HPFLG") == QLatin1String("1"))
+            happened = QStringLiteral("hit points rolled");
         else if (fixture.sheetText("CLFLG") == QLatin1String("1"))
             happened = QStringLiteral("class accepted");
         QCOMPARE(happened, effect);
@@ -130,23 +154,30 @@ void WindowMenusTest::entriesAndShortcutsDoWhatTheyName() {
 void WindowMenusTest::helpEntriesShowTheirBoxes_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("mentions"); // said in the box, among the rest
     QTest::newRow("shortcuts") << "Help/Keyboard Shortcuts"
-                               << "Keyboard Shortcuts";
+                               << "Keyboard Shortcuts"
+                               << QStringList{"Generate Statistics", "Ctrl+1",
+                                              "Roll Hit Points and Gold", "Ctrl+4"};
     QTest::newRow("about") << "Help/About Quillmere"
-                           << "About Quillmere";
+                           << "About Quillmere" << QStringList{};
     QTest::newRow("about Qt") << "Help/About Qt"
-                              << "About Qt";
+                              << "About Qt" << QStringList{};
 }
 
 void WindowMenusTest::helpEntriesShowTheirBoxes() {
     QFETCH(QString, entry);
     QFETCH(QString, title);
+    QFETCH(QStringList, mentions);
     WindowFixture fixture;
     fixture.window.show();
     QString shown;
-    closeNextBox(shown);
+    QString text;
+    closeNextBox(shown, text);
     menuAction(fixture.window, entry)->trigger();
     QCOMPARE(shown, title);
+    for (const QString& mention : mentions)
+        QVERIFY2(text.contains(mention), qPrintable(mention));
 }
 
 void WindowMenusTest::everyEntryHasItsOwnMnemonicAndAName() {
@@ -182,6 +213,7 @@ void WindowMenusTest::stepButtonsShowTheirShortcuts() {
              QStringLiteral("Roll the seven abilities for a new character (Ctrl+1)"));
     QVERIFY(fixture.control("Command2")->toolTip().endsWith(QLatin1String("(Ctrl+2)")));
     QVERIFY(fixture.control("Command3")->toolTip().endsWith(QLatin1String("(Ctrl+3)")));
+    QVERIFY(fixture.control("Command4")->toolTip().endsWith(QLatin1String("(Ctrl+4)")));
 }
 
 QTEST_MAIN(WindowMenusTest)

@@ -139,7 +139,7 @@ inline constexpr auto fieldInfos = std::to_array<FieldInfo>({
     {Field::SVBW,     "SVBW",     FieldKind::Derived,            "",                 "Breath Weapon",                       "Breath Weapon"},
     {Field::SVSP,     "SVSP",     FieldKind::Derived,            "",                 "Spell",                               "Spell"},
     {Field::SVRB,     "SVRB",     FieldKind::Derived,            "",                 "Racial Bonus",                        "Racial saving throw bonus"},
-    {Field::THAC0,    "THAC0",    FieldKind::Derived,            "",                 "THAC0",                               "THAC0"},
+    {Field::THAC0,    "THAC0",    FieldKind::Derived,            "",                 "THAC0",                               "THAC0, to hit armour class 0"},
     {Field::HPFLG,    "HPFLG",    FieldKind::StepState,          "0",                "",                                    "Hit points and gold rolled"},
     {Field::HPROLL,   "HPROLL",   FieldKind::StepState,          "",                 "",                                    "Hit point roll"},
     {Field::GPROLL,   "GPROLL",   FieldKind::StepState,          "",                 "",                                    "Gold roll"},

@@ -4,6 +4,7 @@
 #include "rules/ability_rules.h"
 #include "rules/class_table.h"
 #include "rules/race_and_class_lists.h"
+#include "rules/saving_throw_rules.h"
 #include "sheet/numbers.h"
 #include "sheet/sheet.h"
 #include "steps/message_box.h"
@@ -28,6 +29,14 @@ bool readsAs(const Sheet& sheet, Field field, double value) {
     return reading && *reading == value;
 }
 
+// The rules fill these from the class picker; the outcome carries them so that
+// what the step says is what the sheet shows.
+void readSavingThrows(ClassOutcome& outcome, const Sheet& sheet) {
+    for (std::size_t i = 0; i < savingThrowCount; ++i)
+        outcome.savingThrows[i] = sheet.text(savingThrowFields[i]);
+    outcome.thac0 = sheet.text(THAC0);
+}
+
 } // namespace
 
 ClassOutcome adjustForClass(Sheet& sheet, MessageBox& messages, RandomSource& random) {
@@ -38,6 +47,7 @@ ClassOutcome adjustForClass(Sheet& sheet, MessageBox& messages, RandomSource& ra
         ClassOutcome locked;
         locked.result = Result::AlreadyChosen;
         locked.chosen = sheet.text(PCClassT);
+        readSavingThrows(locked, sheet);
         return locked;
     }
     ClassOutcome outcome;
@@ -86,6 +96,7 @@ ClassOutcome adjustForClass(Sheet& sheet, MessageBox& messages, RandomSource& ra
     if (!isClass(chosen))
         outcome.result = chosen.empty() || chosen == info(PCClass).initialText ? Result::NoneChosen
                                                                                : Result::Unknown;
+    readSavingThrows(outcome, sheet);
     return outcome;
 }
 

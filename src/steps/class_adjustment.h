@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/class_groups.h"
 #include "rules/minimums.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +38,9 @@ struct ClassOutcome {
     std::string intelligence; // a mage's or illusionist's, as the spell-caster table read it
     std::optional<std::string> hitPointAdjustment; // the last hit point adjustment written
     std::vector<Shortfall> unmet;                  // Refused: every minimum missed
+    // What the sheet shows for the class once the step is done, in the sheet's order.
+    std::array<std::string, savingThrowCount> savingThrows;
+    std::string thac0;
 };
 
 // "Class Adjustment": records the class category, fills the spell-caster

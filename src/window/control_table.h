@@ -51,7 +51,8 @@ struct Twips {
     int height;
 };
 
-enum LookFlag : unsigned { Plain = 0, Bold = 1, Centred = 2, Hidden = 4 };
+// Lowered: a caption over its box sits on the box, however many lines it takes.
+enum LookFlag : unsigned { Plain = 0, Bold = 1, Centred = 2, Hidden = 4, Lowered = 8 };
 
 struct Look {
     double points; // 0: the window's default font
@@ -213,38 +214,44 @@ inline constexpr auto controlTable = [] {
         button("Command2", {9240, 6840, 1575, 495}, "Racial Adjustment", 9, RacialAdjustment),
         instruction("Label13", {7320, 7440, 1935, 495}, "Step Three: Choose a class and Click - - >", {9.75, Plain}, ClassAdjustment),
         button("Command3", {9240, 7560, 1575, 495}, "Class Adjustment", 11, ClassAdjustment),
+        // Who the character is: the alignment beside the class that limits it
+        caption("Label37", {7440, 120, 1080, 255}, {9.75, Bold}, PCAlign),
+        picker(PCAlign, {8520, 120, 2415, 315}, 39),
+        // Line1 carried on under the alignment picker
+        line("Line3", 10095, 480, 10920, 480),
         // The hit point and gold step's progress, beside the other steps'
-        box(HPFLG, {7200, 600, 255, 285}, plain, 39),
-        // Saving throws and attack roll
-        shape("Shape4", {2280, 3225, 8655, 1470}),
-        label("Label37", {2400, 3300, 1800, 255}, "Saving Throws", {9.75, Bold}),
-        caption("Label38", {2400, 3600, 1125, 600}, plain, SVPP),
-        box(SVPP, {2400, 4215, 495, 375}, plain, 40),
-        caption("Label39", {3600, 3600, 900, 600}, plain, SVRS),
-        box(SVRS, {3600, 4215, 495, 375}, plain, 41),
-        caption("Label40", {4620, 3600, 1050, 600}, plain, SVPE),
-        box(SVPE, {4620, 4215, 495, 375}, plain, 42),
-        caption("Label41", {5790, 3600, 750, 600}, plain, SVBW),
-        box(SVBW, {5790, 4215, 495, 375}, plain, 43),
-        caption("Label42", {6660, 3600, 600, 600}, plain, SVSP),
-        box(SVSP, {6660, 4215, 495, 375}, plain, 44),
-        caption("Label43", {7380, 3600, 2250, 600}, plain, SVRB),
-        box(SVRB, {7380, 4215, 2250, 375}, plain, 45),
-        caption("Label44", {9750, 3600, 675, 600}, plain, THAC0),
-        box(THAC0, {9750, 4215, 495, 375}, plain, 46),
+        box(HPFLG, {7200, 600, 255, 285}, plain, 40),
+        // Saving throws, each caption sitting on its box, and the attack roll in a cell of its own
+        shape("Shape4", {2280, 3240, 8655, 1455}),
+        label("Label38", {2400, 3360, 1800, 255}, "Saving Throws", {9.75, Bold}),
+        caption("Label39", {2400, 3615, 1680, 570}, {0, Lowered}, SVPP),
+        box(SVPP, {2400, 4200, 495, 375}, plain, 41),
+        caption("Label40", {4200, 3615, 960, 570}, {0, Lowered}, SVRS),
+        box(SVRS, {4200, 4200, 495, 375}, plain, 42),
+        caption("Label41", {5280, 3615, 1080, 570}, {0, Lowered}, SVPE),
+        box(SVPE, {5280, 4200, 495, 375}, plain, 43),
+        caption("Label42", {6480, 3615, 720, 570}, {0, Lowered}, SVBW),
+        box(SVBW, {6480, 4200, 495, 375}, plain, 44),
+        caption("Label43", {7320, 3615, 480, 570}, {0, Lowered}, SVSP),
+        box(SVSP, {7320, 4200, 495, 375}, plain, 45),
+        caption("Label44", {7920, 3615, 1920, 570}, {0, Lowered}, SVRB),
+        box(SVRB, {7920, 4200, 1920, 375}, plain, 46),
+        line("Line4", 9960, 3240, 9960, 4680),
+        caption("Label45", {10080, 3615, 600, 570}, {0, Lowered}, THAC0),
+        box(THAC0, {10080, 4200, 495, 375}, plain, 47),
         // The hit point and gold rolls beside their boxes, and their step
-        box(HPROLL, {1560, 4920, 4500, 375}, plain, 47),
-        box(GPROLL, {1560, 5520, 4500, 375}, plain, 48),
-        button("Command4", {1560, 6120, 2700, 495}, "Roll Hit Points and Gold", 49, HitPointsAndGold),
-        // Who the character is
-        shape("Shape5", {1560, 6720, 5520, 1575}),
-        caption("Label45", {1680, 6840, 1275, 375}, {8.25, Bold}, PCName),
-        box(PCName, {3000, 6840, 3960, 375}, plain, 50),
-        caption("Label46", {1680, 7320, 1275, 375}, {8.25, Bold}, PCPlayer),
-        box(PCPlayer, {3000, 7320, 3960, 375}, plain, 51),
-        caption("Label47", {1680, 7800, 1275, 375}, {8.25, Bold}, PCAlign),
-        picker(PCAlign, {3000, 7800, 2700, 315}, 52),
-        label("Label48", {5880, 7800, 1080, 375}, "Level 1", {8.25, Bold}),
+        shape("Shape5", {1560, 4800, 5535, 2295}),
+        box(HPROLL, {1680, 4920, 5280, 375}, plain, 48),
+        box(GPROLL, {1680, 5520, 5280, 375}, plain, 49),
+        instruction("Label46", {3600, 6360, 1095, 495}, "Step Four: Click - - - - >", {9.75, Plain}, HitPointsAndGold),
+        button("Command4", {4680, 6480, 2280, 495}, "Roll Hit Points and Gold", 50, HitPointsAndGold),
+        // Name, player and level
+        shape("Shape6", {120, 7200, 6975, 1335}),
+        caption("Label47", {240, 7440, 1320, 375}, {8.25, Bold}, PCName),
+        box(PCName, {1680, 7440, 5280, 375}, plain, 51),
+        caption("Label48", {240, 7920, 1320, 375}, {8.25, Bold}, PCPlayer),
+        box(PCPlayer, {1680, 7920, 3480, 375}, plain, 52),
+        label("Label49", {6120, 7920, 840, 375}, "Level 1", {8.25, Bold}),
     };
     // clang-format on
 }();

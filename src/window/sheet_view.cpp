@@ -19,6 +19,7 @@
 #include <QSignalBlocker>
 #include <QStatusTipEvent>
 #include <QStringList>
+#include <QStyle>
 #include <algorithm>
 #include <limits>
 
@@ -81,8 +82,20 @@ SheetView::SheetView(Sheet& sheet, const StepActions& steps, QWidget* parent)
     describeControls();
     orderKeyboard();
     setFixedSize(clientSize());
+    offerAlignments();
+    markAlignment();
 
-    listenerId_ = sheet_.addListener([this](Field field) { showField(field); });
+    listenerId_ = sheet_.addListener([this](Field field) {
+        showField(field);
+        if (field == Field::PCClass)
+            offerAlignments();
+        if (field == Field::PCClass || field == Field::PCAlign) {
+            markAlignment();
+            const auto refusal =
+                alignmentRefusal(sheet_.text(Field::PCClass), sheet_.text(Field::PCAlign));
+            emit alignmentChecked(refusal ? QString::fromUtf8(*refusal) : QString());
+        }
+    });
 }
 
 SheetView::~SheetView() {
@@ -98,6 +111,8 @@ QWidget* SheetView::createControl(std::size_t index) {
         label->setWordWrap(true);
         if (row.look.flags & Centred)
             label->setAlignment(Qt::AlignCenter);
+        if (row.look.flags & Lowered)
+            label->setAlignment((label->alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignBottom);
         return label;
     }
     case ControlKind::TextBox:
@@ -300,6 +315,69 @@ void SheetView::showField(Field field) {
     } else {
         editor->setText(text);
     }
+}
+
+// The alignment picker lists what the class picker's class allows. Its text
+// is the player's and stays as it is, so the list changes quietly around it.
+void SheetView::offerAlignments() {
+    QComboBox* picker = pickers_[indexOf(Field::PCAlign)];
+    const Alignments allowed = allowedAlignments(sheet_.text(Field::PCClass));
+    QStringList offered;
+    for (std::size_t i = 0; i < alignmentList.size(); ++i)
+        if (allowed & (1u << i))
+            offered << QString::fromUtf8(alignmentList[i]);
+    QStringList listed;
+    for (int i = 0; i < picker->count(); ++i)
+        listed << picker->itemText(i);
+    if (listed == offered)
+        return;
+    QLineEdit* editor = picker->lineEdit();
+    const QString text = editor->text();
+    const int cursor = editor->cursorPosition();
+    const QSignalBlocker quiet(picker);
+    picker->clear(); // which empties the text, and filling the list puts in its first entry
+    picker->addItems(offered);
+    picker->setEditText(text);
+    editor->setCursorPosition(cursor);
+}
+
+// The alignment's caption is all its words, so it has no tooltip or description
+// of its own for the mark to keep.
+static_assert(info(Field::PCAlign).caption == info(Field::PCAlign).description);
+
+// An alignment the class forbids is kept, and marked: a warning sign in the
+// box, its reason in the tooltip and the description a screen reader gives,
+// and a reddened box.
+void SheetView::markAlignment() {
+    QComboBox* picker = pickers_[indexOf(Field::PCAlign)];
+    const auto refusal = alignmentRefusal(sheet_.text(Field::PCClass), sheet_.text(Field::PCAlign));
+    const bool marked = alignmentMark_ && alignmentMark_->isVisible();
+    if (!refusal) {
+        if (marked) {
+            alignmentMark_->setVisible(false);
+            picker->setToolTip(QString());
+            picker->setAccessibleDescription(QString());
+            picker->setPalette(QPalette()); // the sheet's own again
+        }
+        return;
+    }
+    if (!alignmentMark_)
+        alignmentMark_ = picker->lineEdit()->addAction(
+            style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::LeadingPosition);
+    // The reason changes with the class (a ranger's is not a paladin's).
+    const QString words = QStringLiteral("Not allowed: %1").arg(QString::fromUtf8(*refusal));
+    alignmentMark_->setToolTip(words);
+    picker->setToolTip(words);
+    picker->setAccessibleDescription(words);
+    if (marked)
+        return;
+    alignmentMark_->setVisible(true);
+    QPalette warned = picker->palette();
+    const QColor base = warned.color(QPalette::Base);
+    // A quarter of the way to red, light or dark as the box was.
+    warned.setColor(QPalette::Base,
+                    QColor((base.red() * 3 + 255) / 4, base.green() * 3 / 4, base.blue() * 3 / 4));
+    picker->setPalette(warned);
 }
 
 } // namespace quillmere

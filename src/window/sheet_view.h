@@ -41,6 +41,9 @@ public:
 signals:
     // The user changed a box's or picker's text.
     void edited();
+    // The class or the alignment changed: refusal says why the class forbids
+    // the alignment, and is empty when it allows it.
+    void alignmentChecked(const QString& refusal);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +60,8 @@ private:
     static bool stepThroughList(QComboBox& picker, const QKeyEvent& key);
     void orderKeyboard();
     void showField(Field field);
+    void offerAlignments();
+    void markAlignment();
 
     Sheet& sheet_;
     StepActions steps_;
@@ -64,6 +69,7 @@ private:
     std::array<QLineEdit*, fieldCount> editors_{};
     std::array<QComboBox*, fieldCount> pickers_{};
     std::array<QPushButton*, stepCount> buttons_{};
+    QAction* alignmentMark_ = nullptr; // made the first time an alignment is not allowed
     Sheet::ListenerId listenerId_ = 0;
 };
 

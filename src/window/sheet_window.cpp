@@ -191,6 +191,7 @@ void SheetWindow::createStepActions() {
 }
 
 void SheetWindow::runStep(Step step) {
+    alignmentNote_.clear();
     QString report;
     switch (step) {
     case Step::GenerateStatistics:
@@ -209,7 +210,10 @@ void SheetWindow::runStep(Step step) {
     case Step::None:
         return;
     }
-    statusLine_->setText(report);
+    // A class put back into the picker may not allow the alignment chosen since.
+    if (!alignmentNote_.isEmpty())
+        report += QLatin1Char(' ') + std::exchange(alignmentNote_, {});
+    say(report);
 }
 
 void SheetWindow::createMenus() {
@@ -295,8 +299,21 @@ void SheetWindow::createStatusLine() {
     statusLine_->setIndent(6); // in line with the sheet's own margin
     statusBar()->addWidget(statusLine_, 1);
     statusBar()->setSizeGripEnabled(false);
-    // An edit ends a step's report, not the note of a reading still going on.
-    connect(view_, &SheetView::edited, this, [this] { statusLine_->setText(readingNote()); });
+    connect(view_, &SheetView::alignmentChecked, this,
+            [this](const QString& refusal) { alignmentNote_ = refusal; });
+    // An edit clears what the last step said (not the note of a reading still
+    // going on), and says why the class forbids the alignment where the edit
+    // made them such a pair.
+    connect(view_, &SheetView::edited, this, [this] {
+        const QString refusal = std::exchange(alignmentNote_, {});
+        say(refusal.isEmpty() ? readingNote() : refusal);
+    });
+}
+
+// The whole sentence is its tip too: a long one is cut at the window's edge.
+void SheetWindow::say(const QString& sentence) {
+    statusLine_->setText(sentence);
+    statusLine_->setToolTip(sentence);
 }
 
 QString SheetWindow::statusText() const {
@@ -310,7 +327,7 @@ void SheetWindow::createReader() {
     reader_ = new SheetFileReader(this);
     connect(reader_, &SheetFileReader::finished, this, [this](const SheetReading& reading) {
         const QString path = std::exchange(readingPath_, {});
-        statusLine_->clear();
+        say({});
         const bool changed = std::exchange(changedWhileReading_, false);
         if (const auto* problem = std::get_if<Problem>(&reading))
             tell(QStringLiteral("open “%1”").arg(fileNameOf(path)), *problem);
@@ -330,7 +347,7 @@ void SheetWindow::stopReading() {
     reader_->stop();
     readingPath_.clear();
     changedWhileReading_ = false;
-    statusLine_->clear();
+    say({});
 }
 
 void SheetWindow::open() {
@@ -350,7 +367,7 @@ bool SheetWindow::openFile(const QString& path) {
     std::optional<SheetReading> reading = reader_->open(path);
     if (!reading) {
         readingPath_ = path;
-        statusLine_->setText(readingNote());
+        say(readingNote());
         return false;
     }
     if (const auto* problem = std::get_if<Problem>(&*reading)) {
@@ -365,6 +382,9 @@ void SheetWindow::load(const QString& path, Sheet::Texts texts) {
     loading_ = true;
     sheet_.load(std::move(texts));
     loading_ = false;
+    // The file's pair is the player's own, marked on the picker but not told
+    // as news at the next edit.
+    alignmentNote_.clear();
     tieTo(path);
 }
 

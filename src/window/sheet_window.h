@@ -68,6 +68,7 @@ private:
     void runStep(Step step);
     void createMenus();
     void createStatusLine();
+    void say(const QString& sentence);
     void createReader();
     void open();
     void load(const QString& path, Sheet::Texts texts);
@@ -107,6 +108,9 @@ private:
     QAction* largestHitDice_ = nullptr;
     QLabel* statusLine_ = nullptr;
     SheetFileReader* reader_ = nullptr;
+    // Why the class forbids the alignment, when the last change of either made
+    // them a pair it forbids; said by the edit or step that made the change.
+    QString alignmentNote_;
     QString filePath_;
     QString readingPath_; // the pipe being read
     bool loading_ = false;

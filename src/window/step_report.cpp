@@ -42,15 +42,30 @@ template <typename List> QString nearestEntry(const std::string& text, const Lis
     return {};
 }
 
+constexpr char applyNothing[] = "nothing was applied";
+
 template <typename List>
-QString notOnList(const std::string& text, const List& list, const QString& what) {
+QString notOnList(const std::string& text, const List& list, const QString& what,
+                  const char* nothingDone) {
     const QString nearest = nearestEntry(text, list);
     return nearest.isEmpty()
-               ? QStringLiteral("%1 is not one of the %2; nothing was applied.")
-                     .arg(quoted(text), what)
+               ? QStringLiteral("%1 is not one of the %2; %3.")
+                     .arg(quoted(text), what, QLatin1String(nothingDone))
                : QStringLiteral("%1 is not one of the %2 (they are spelt as in the list: %3); "
-                                "nothing was applied.")
-                     .arg(quoted(text), what, nearest);
+                                "%4.")
+                     .arg(quoted(text), what, nearest, QLatin1String(nothingDone));
+}
+
+// "…; saving throws 14, 16, 15, 17, 17, THAC0 20." after what a class step did,
+// for a class the sheet shows them for.
+QString withSavingThrows(const QString& done, const ClassOutcome& outcome) {
+    if (outcome.thac0.empty())
+        return done + QLatin1Char('.');
+    QStringList saves;
+    for (const std::string& save : outcome.savingThrows)
+        saves << QString::fromUtf8(save);
+    return QStringLiteral("%1; saving throws %2, THAC0 %3.")
+        .arg(done, saves.join(QStringLiteral(", ")), QString::fromUtf8(outcome.thac0));
 }
 
 // What the class step gave a fighting class or spell caster.
@@ -94,7 +109,7 @@ QString reportOf(const RaceOutcome& outcome) {
     case Result::NoneChosen:
         return QStringLiteral("Choose a race first.");
     case Result::Unknown:
-        return notOnList(outcome.race, raceList, QStringLiteral("races"));
+        return notOnList(outcome.race, raceList, QStringLiteral("races"), applyNothing);
     case Result::Refused:
         return QStringLiteral("%1 not accepted: %2.").arg(race, needs(outcome.unmet));
     case Result::Accepted:
@@ -123,7 +138,7 @@ QString reportOf(const ClassOutcome& outcome) {
     case Result::NoneChosen:
         return QStringLiteral("Choose a class first.");
     case Result::Unknown:
-        return notOnList(outcome.chosen, classList, QStringLiteral("classes"));
+        return notOnList(outcome.chosen, classList, QStringLiteral("classes"), applyNothing);
     case Result::Refused:
         return extras.isEmpty()
                    ? QStringLiteral("%1 not accepted: %2.").arg(chosen, needs(outcome.unmet))
@@ -131,21 +146,27 @@ QString reportOf(const ClassOutcome& outcome) {
                                     "were applied: %3.")
                          .arg(chosen, needs(outcome.unmet), applied);
     case Result::Accepted:
-        return extras.isEmpty() ? QStringLiteral("%1 accepted.").arg(chosen)
-                                : QStringLiteral("%1 accepted: %2.").arg(chosen, applied);
+        return withSavingThrows(extras.isEmpty()
+                                    ? QStringLiteral("%1 accepted").arg(chosen)
+                                    : QStringLiteral("%1 accepted: %2").arg(chosen, applied),
+                                outcome);
     case Result::NeverLocked:
         break;
     }
     if (!extras.isEmpty())
-        return QStringLiteral("%1: %2.").arg(chosen, applied);
+        return withSavingThrows(QStringLiteral("%1: %2").arg(chosen, applied), outcome);
     if (outcome.category == "2")
-        return QStringLiteral("%1: Intelligence %2 has no spell-caster lines (9 to 19 have).")
-            .arg(chosen, QString::fromUtf8(outcome.intelligence));
+        return withSavingThrows(
+            QStringLiteral("%1: Intelligence %2 has no spell-caster lines (9 to 19 have)")
+                .arg(chosen, QString::fromUtf8(outcome.intelligence)),
+            outcome);
     if (outcome.category == "1")
-        return QStringLiteral("%1: no fighting-class adjustment at this Strength and "
-                              "Constitution.")
-            .arg(chosen);
-    return QStringLiteral("%1: nothing to apply for this class.").arg(chosen);
+        return withSavingThrows(QStringLiteral("%1: no fighting-class adjustment at this "
+                                               "Strength and Constitution")
+                                    .arg(chosen),
+                                outcome);
+    return withSavingThrows(QStringLiteral("%1: nothing to apply for this class").arg(chosen),
+                            outcome);
 }
 
 QString reportOf(const HitPointsAndGoldOutcome& outcome) {
@@ -158,15 +179,21 @@ QString reportOf(const HitPointsAndGoldOutcome& outcome) {
     case Result::NoneChosen:
         return QStringLiteral("Choose a class first.");
     case Result::Unknown:
-        return notOnList(outcome.chosen, classList, QStringLiteral("classes"));
+        return notOnList(outcome.chosen, classList, QStringLiteral("classes"),
+                         "nothing was rolled");
     case Result::NotRolled:
         return QStringLiteral("Generate Statistics first: the hit points need the hit point "
                               "adjustment of the Constitution.");
     case Result::NotAccepted:
-        return QStringLiteral("%1 is not accepted yet: Class Adjustment first.").arg(chosen);
+        // Said alike before the class step and after it refused the class.
+        return QStringLiteral("%1 is not accepted yet: Class Adjustment accepts it once its "
+                              "minimums are met.")
+            .arg(chosen);
     case Result::Rolled:
         break;
     }
+    // "Hit points: d10 rolled 7, adjustment +3: 10. Gold: 5d4 rolled 3, 1, 4, 2, 5:
+    // 150 gold pieces."
     return QStringLiteral("Hit points: %1: %2. Gold: %3: %4 gold pieces.")
         .arg(QString::fromUtf8(outcome.hitPointRoll), QString::fromUtf8(outcome.hitPoints),
              QString::fromUtf8(outcome.goldRoll), QString::fromUtf8(outcome.goldPieces));
