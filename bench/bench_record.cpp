@@ -2,7 +2,7 @@
 // Sharing a character through the window's own commands, offscreen: Export as
 // PDF and the two copies, for a rolled sheet and for a megabyte in every field.
 #include "rules/ability_rules.h"
-#include "scripted_file_dialogs.h"
+#include "scripted_dialogs.h"
 #include "scripted_message_box.h"
 #include "sheet/sheet.h"
 #include "steps/random_source.h"
@@ -25,7 +25,7 @@ struct SharedSheet {
     Sheet sheet;
     ScriptedMessageBox messages;
     ClockRandomSource random;
-    ScriptedFileDialogs dialogs;
+    ScriptedDialogs dialogs;
     SheetWindow window{sheet, messages, random, dialogs};
 
     explicit SharedSheet(bool megabytes) {

@@ -3,7 +3,7 @@
 // boxes of the Strength row show the new row, a click of "Generate
 // Statistics" until every box shows its field, and megabyte pastes.
 #include "rules/ability_rules.h"
-#include "scripted_file_dialogs.h"
+#include "scripted_dialogs.h"
 #include "scripted_message_box.h"
 #include "sheet/sheet.h"
 #include "steps/random_source.h"
@@ -28,7 +28,7 @@ struct ShownSheet {
     Sheet sheet;
     ScriptedMessageBox messages;
     ClockRandomSource random;
-    ScriptedFileDialogs dialogs;
+    ScriptedDialogs dialogs;
     std::unique_ptr<SheetWindow> window;
 
     ShownSheet() {
@@ -48,7 +48,7 @@ void buildWindow(benchmark::State& state) {
     attachAbilityRules(sheet);
     ScriptedMessageBox messages;
     ClockRandomSource random;
-    ScriptedFileDialogs dialogs;
+    ScriptedDialogs dialogs;
     for (auto _ : state) {
         SheetWindow window(sheet, messages, random, dialogs);
         benchmark::DoNotOptimize(&window);

@@ -204,7 +204,7 @@ void SheetFileTest::writesTheDocumentedFormat() {
     const QJsonDocument document = QJsonDocument::fromJson(sheetJson(sheet.texts()));
     const QJsonObject object = document.object();
     QCOMPARE(object.value(QLatin1String("format")).toString(), QStringLiteral("quillmere-sheet"));
-    QCOMPARE(object.value(QLatin1String("version")).toInt(), 2);
+    QCOMPARE(object.value(QLatin1String("version")).toInt(), 3);
     const QJsonObject fields = object.value(QLatin1String("fields")).toObject();
     QCOMPARE(fields.size(), qsizetype{fieldCount});
     QCOMPARE(fields.value(QLatin1String("STG")).toString(), QStringLiteral("18"));
@@ -313,7 +313,7 @@ void SheetFileTest::refusesWhatItCannotRead_data() {
         << sheetWithTop(QStringLiteral("format"), QStringLiteral("quillmere-party"))
         << "not a Quillmere character sheet";
     QTest::newRow("a newer version")
-        << sheetWithTop(QStringLiteral("version"), 3) << "newer Quillmere (file format version 3";
+        << sheetWithTop(QStringLiteral("version"), 4) << "newer Quillmere (file format version 4";
     QTest::newRow("no whole version")
         << sheetWithTop(QStringLiteral("version"), 1.5) << "version is not one";
     QTest::newRow("version 0") << sheetWithTop(QStringLiteral("version"), 0)

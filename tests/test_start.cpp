@@ -114,7 +114,7 @@ void StartTest::welcomeComesBeforeTheSheet() {
     int changes = 0;
     sheet.addListener([&](Field) { ++changes; });
     ScriptedRandom random;
-    ScriptedFileDialogs dialogs;
+    ScriptedDialogs dialogs;
     DialogMessageBox messages;
     SeenBox seen;
     inspectAndDismiss(seen);
@@ -137,7 +137,7 @@ void StartTest::closingTheSheetEndsTheProgram() {
     Sheet sheet;
     ScriptedMessageBox messages;
     ScriptedRandom random;
-    ScriptedFileDialogs dialogs;
+    ScriptedDialogs dialogs;
     const std::unique_ptr<SheetWindow> window = startSheet(sheet, messages, random, dialogs);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 

@@ -70,15 +70,15 @@ void StatisticsRollTest::rollsSevenAbilitiesInOrder() {
     QCOMPARE(s.sheet.text(Field::COM), std::string("8"));
     QCOMPARE(random.draws, 21); // the whole script, once
     // The race flag and Constitution bring the racial saving throw bonus with
-    // them, the class picker the saving throws and THAC0.
+    // them, the class picker the saving throws and THAC0; the method is kept.
     const std::vector<std::string> expected{
-        "STPD",   "RAFLG", "SVRB", "CLFLG", "CLCAT", "HPFLG", "PCRace", "PCClass", "SVPP",
-        "SVRS",   "SVPE",  "SVBW", "SVSP",  "THAC0", "INML",  "INCL",   "INMS",    "INII",
-        "reseed", "draw",  "draw", "draw",  "STG",   "STHP",  "STDA",   "STWA",    "STMP",
-        "STOD",   "STBL",  "draw", "draw",  "draw",  "DEX",   "DXRA",   "DXMA",    "DXDA",
-        "draw",   "draw",  "draw", "CON",   "CNHP",  "CNSS",  "CNRS",   "CNPS",    "SVRB",
-        "draw",   "draw",  "draw", "INL",   "INNL",  "draw",  "draw",   "draw",    "WIS",
-        "draw",   "draw",  "draw", "CHA",   "draw",  "draw",  "draw",   "COM"};
+        "STPD", "RAFLG",  "SVRB", "CLFLG", "CLCAT", "HPFLG", "RLMETH", "PCRace", "PCClass",
+        "SVPP", "SVRS",   "SVPE", "SVBW",  "SVSP",  "THAC0", "INML",   "INCL",   "INMS",
+        "INII", "reseed", "draw", "draw",  "draw",  "STG",   "STHP",   "STDA",   "STWA",
+        "STMP", "STOD",   "STBL", "draw",  "draw",  "draw",  "DEX",    "DXRA",   "DXMA",
+        "DXDA", "draw",   "draw", "draw",  "CON",   "CNHP",  "CNSS",   "CNRS",   "CNPS",
+        "SVRB", "draw",   "draw", "draw",  "INL",   "INNL",  "draw",   "draw",   "draw",
+        "WIS",  "draw",   "draw", "draw",  "CHA",   "draw",  "draw",   "draw",   "COM"};
     QCOMPARE(events, expected);
 }
 

@@ -25,7 +25,7 @@
 #include <optional>
 
 using namespace quillmere;
-using Unsaved = FileDialogs::Unsaved;
+using Unsaved = Dialogs::Unsaved;
 
 namespace {
 
@@ -179,9 +179,9 @@ void WindowFilesTest::openRefusesWhatItCannotRead_data() {
                       "{\"STG\": \"18\", \"STG\": \"3\"}}")
         << "Quillmere could not open “bad.quillmere”: it names the field STG twice.";
     QTest::newRow("a newer version")
-        << QByteArray("{\"format\": \"quillmere-sheet\", \"version\": 3, \"fields\": {}}")
+        << QByteArray("{\"format\": \"quillmere-sheet\", \"version\": 4, \"fields\": {}}")
         << "Quillmere could not open “bad.quillmere”: it was written by a newer Quillmere (file "
-           "format version 3; this one reads versions up to 2).";
+           "format version 4; this one reads versions up to 3).";
 }
 
 void WindowFilesTest::openRefusesWhatItCannotRead() {
@@ -561,7 +561,7 @@ void WindowFilesTest::fileNamedAtStartIsOpenedAfterTheWelcome() {
     attachAbilityRules(sheet);
     ScriptedMessageBox messages;
     ScriptedRandom random;
-    ScriptedFileDialogs dialogs;
+    ScriptedDialogs dialogs;
     QString chaWhileWelcomed;
     messages.onShow = [&] { chaWhileWelcomed = QString::fromStdString(sheet.text(Field::CHA)); };
     const auto window = startSheet(sheet, messages, random, dialogs, path);
@@ -578,7 +578,7 @@ void WindowFilesTest::unreadableFileAtStartLeavesTheInitialSheet() {
     attachAbilityRules(sheet);
     ScriptedMessageBox messages;
     ScriptedRandom random;
-    ScriptedFileDialogs dialogs;
+    ScriptedDialogs dialogs;
     const auto window = startSheet(sheet, messages, random, dialogs, path);
     QVERIFY(sheet.texts() == Sheet().texts());
     QCOMPARE(dialogs.told.size(), 1);
@@ -606,7 +606,7 @@ void WindowFilesTest::pipeNamedAtStartIsReadOrRefused() {
     attachAbilityRules(sheet);
     ScriptedMessageBox messages;
     ScriptedRandom random;
-    ScriptedFileDialogs dialogs;
+    ScriptedDialogs dialogs;
     const auto window = startSheet(sheet, messages, random, dialogs, path);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     if (!written) {

@@ -109,7 +109,8 @@ void WindowGuidanceTest::statusLineSaysWhatAStepDid_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("sentence");
     QTest::newRow("roll") << QStringList{"click 1"}
-                          << "Rolled a new character: STR 12, DEX 12, CON 12, INT 12, WIS 12, "
+                          << "Rolled a new character by method I (3d6 for each ability, in order): "
+                             "STR 12, DEX 12, CON 12, INT 12, WIS 12, "
                              "CHA 12.";
     QTest::newRow("elf accepted") << QStringList{"set DEX 12", "set CON 14",     "set INL 10",
                                                  "set CHA 9",  "set PCRace Elf", "click 2"}
@@ -369,7 +370,8 @@ void WindowGuidanceTest::forbiddenAlignmentIsKeptAndMarked_data() {
         << "";
     QTest::newRow("a new character frees the alignment")
         << QStringList{"type PCClass Druid", "type PCAlign Lawful Evil", "click 1"} << "Lawful Evil"
-        << "Rolled a new character: STR 12, DEX 12, CON 12, INT 12, WIS 12, CHA 12.";
+        << "Rolled a new character by method I (3d6 for each ability, in order): STR 12, DEX 12, "
+           "CON 12, INT 12, WIS 12, CHA 12.";
 }
 
 void WindowGuidanceTest::forbiddenAlignmentIsKeptAndMarked() {

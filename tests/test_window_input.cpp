@@ -187,7 +187,7 @@ void WindowInputTest::sheetOutlivesItsWindow() {
     attachAbilityRules(sheet);
     ScriptedMessageBox messages;
     ScriptedRandom random;
-    ScriptedFileDialogs dialogs;
+    ScriptedDialogs dialogs;
     {
         SheetWindow window(sheet, messages, random, dialogs);
         sheet.write(Field::STG, "12");
@@ -218,14 +218,18 @@ void WindowInputTest::longPasteReachesTheSheetWhole() {
     QCOMPARE(box->text(), paste);
 }
 
+// Undo and redo are the window's, through its shortcuts, which win over a
+// box's own: each run of characters typed in one box is one step back, a
+// paste over a selection another.
 void WindowInputTest::undoAndRedoKeepWhatWasTyped_data() {
-    // Steps: "type TEXT", "paste TEXT" or "key SEQUENCE".
+    // Steps: "type TEXT", "paste TEXT", "key SEQUENCE" or "key Redo" (this
+    // desktop's key for it).
     QTest::addColumn<QString>("field");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("text"); // in the box and the sheet at the end
     QTest::newRow("undo of typing") << "STG" << QStringList{"type 18", "key Ctrl+Z"} << "";
     QTest::newRow("redo of typing")
-        << "STG" << QStringList{"type 18", "key Ctrl+Z", "key Ctrl+Y"} << "18";
+        << "STG" << QStringList{"type 18", "key Ctrl+Z", "key Redo"} << "18";
     QTest::newRow("undo of a paste over all")
         << "CON" << QStringList{"type 9", "key Ctrl+A", "paste 12", "key Ctrl+Z"} << "9";
     QTest::newRow("typing after the redo of a paste over all")
@@ -233,8 +237,8 @@ void WindowInputTest::undoAndRedoKeepWhatWasTyped_data() {
                                  "key Ctrl+Z", "key Ctrl+Z", "key Ctrl+Shift+Z", "type -"}
         << " 18 -";
     QTest::newRow("typing after the redo of a paste in a picker")
-        << "PCRace" << QStringList{"key Ctrl+A", "paste Elf",  "type x", "key Ctrl+Z",
-                                   "key Ctrl+Z", "key Ctrl+Y", "type !"}
+        << "PCRace" << QStringList{"key Ctrl+A", "paste Elf", "type x", "key Ctrl+Z",
+                                   "key Ctrl+Z", "key Redo",  "type !"}
         << "Elf!";
 }
 
@@ -243,7 +247,10 @@ void WindowInputTest::undoAndRedoKeepWhatWasTyped() {
     QFETCH(QStringList, steps);
     QFETCH(QString, text);
     WindowFixture fixture;
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
     QWidget* control = fixture.control(field);
+    control->setFocus();
     for (const QString& step : steps) {
         const QString what = step.section(QLatin1Char(' '), 0, 0);
         const QString argument = step.mid(what.size() + 1);
@@ -252,6 +259,8 @@ void WindowInputTest::undoAndRedoKeepWhatWasTyped() {
         } else if (what == QLatin1String("paste")) {
             QApplication::clipboard()->setText(argument);
             QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+        } else if (argument == QLatin1String("Redo")) {
+            QTest::keySequence(control, QKeySequence(QKeySequence::Redo));
         } else {
             QTest::keySequence(control, QKeySequence(argument));
         }

@@ -4,7 +4,7 @@
 // A sheet window on a sheet with its rules, with a message box and dice that
 // the test scripts.
 #include "rules/ability_rules.h"
-#include "scripted_file_dialogs.h"
+#include "scripted_dialogs.h"
 #include "scripted_message_box.h"
 #include "scripted_random.h"
 #include "sheet/sheet.h"
@@ -43,7 +43,7 @@ struct WindowFixture {
     quillmere::Sheet sheet;
     ScriptedMessageBox messages;
     ScriptedRandom random;
-    ScriptedFileDialogs dialogs;
+    ScriptedDialogs dialogs;
     quillmere::SheetWindow window{sheet, messages, random, dialogs};
 
     WindowFixture() { quillmere::attachAbilityRules(sheet); }

@@ -3,7 +3,7 @@
 #include "sheet/sheet.h"
 #include "steps/random_source.h"
 #include "window/dialog_message_box.h"
-#include "window/file_dialogs.h"
+#include "window/dialogs.h"
 #include "window/sheet_window.h"
 #include "window/start_sheet.h"
 
@@ -108,7 +108,7 @@ int main(int argc, char* argv[]) {
     quillmere::attachAbilityRules(sheet);
     quillmere::ClockRandomSource random;
     quillmere::DialogMessageBox messages;
-    quillmere::ScreenFileDialogs dialogs;
+    quillmere::ScreenDialogs dialogs;
     const auto window = quillmere::startSheet(sheet, messages, random, dialogs, file);
 
     // Closing the window, the last one, ends the loop.

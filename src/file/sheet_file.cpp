@@ -92,8 +92,8 @@ std::optional<Problem> nameGivenTwice(QByteArrayView json) {
 // Fields are only ever added at the end of the sheet, so each version of the
 // file holds the sheet's fields up to one: version 1 those up to the gold
 // pieces, version 2 also the name, alignment, saving throws and hit point and
-// gold rolls.
-constexpr std::array lastFieldOfVersion{Field::Text1, Field::GPROLL};
+// gold rolls, version 3 also the rolling method.
+constexpr std::array lastFieldOfVersion{Field::Text1, Field::GPROLL, Field::RLMETH};
 static_assert(lastFieldOfVersion.size() == sheetFileVersion);
 static_assert(lastFieldOfVersion.back() == fieldInfos.back().field);
 

@@ -10,7 +10,7 @@
 namespace quillmere {
 
 // A character kept in a file: UTF-8 JSON, one object,
-//   {"format": "quillmere-sheet", "version": 2, "fields": {NAME: TEXT, ...}}
+//   {"format": "quillmere-sheet", "version": 3, "fields": {NAME: TEXT, ...}}
 // with every field of the sheet by its name and its text exactly as the sheet
 // holds it. Reading refuses anything else, and whatever writing gives, reading
 // takes back to the very same texts. A file of an earlier version holds fewer
@@ -18,7 +18,7 @@ namespace quillmere {
 // texts, and is saved in the current version.
 
 inline constexpr char sheetFileFormat[] = "quillmere-sheet";
-inline constexpr int sheetFileVersion = 2;
+inline constexpr int sheetFileVersion = 3;
 inline constexpr char sheetFileSuffix[] = "quillmere";
 inline constexpr char sheetFileMimeType[] = "application/x-quillmere-sheet";
 // Larger files are refused before they are read, and a pipe once it has

@@ -71,6 +71,8 @@ enum class Field : unsigned char {
     HPFLG,
     HPROLL,
     GPROLL,
+    // The rolling method the abilities were rolled by
+    RLMETH,
 };
 
 enum class FieldKind : unsigned char {
@@ -143,6 +145,7 @@ inline constexpr auto fieldInfos = std::to_array<FieldInfo>({
     {Field::HPFLG,    "HPFLG",    FieldKind::StepState,          "0",                "",                                    "Hit points and gold rolled"},
     {Field::HPROLL,   "HPROLL",   FieldKind::StepState,          "",                 "",                                    "Hit point roll"},
     {Field::GPROLL,   "GPROLL",   FieldKind::StepState,          "",                 "",                                    "Gold roll"},
+    {Field::RLMETH,   "RLMETH",   FieldKind::StepState,          "",                 "",                                    "Rolling method"},
 });
 // clang-format on
 
@@ -175,7 +178,7 @@ consteval bool fieldInfosInEnumOrder() {
     return true;
 }
 static_assert(fieldInfosInEnumOrder());
-static_assert(indexOf(Field::GPROLL) + 1 == fieldCount);
+static_assert(indexOf(Field::RLMETH) + 1 == fieldCount);
 static_assert(fieldNamed("PCClassT") == Field::PCClassT && !fieldNamed("pcclasst"));
 
 } // namespace quillmere

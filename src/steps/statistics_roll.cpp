@@ -28,14 +28,15 @@ ScoreRoll rollComeliness(RandomSource& random) {
     return rollScore(random, 3, false);
 }
 
-// A new character: the steps reopen, the pickers show their prompts and the
-// spell-caster fields are cleared.
-void startNewCharacter(Sheet& sheet) {
+// A new character of a method: the steps reopen, the pickers show their
+// prompts and the spell-caster fields are cleared.
+void startNewCharacter(Sheet& sheet, RollingMethod method) {
     sheet.write(Field::STPD, "0");
     sheet.write(Field::RAFLG, "0");
     sheet.write(Field::CLFLG, "0");
     sheet.write(Field::CLCAT, "0");
     sheet.write(Field::HPFLG, "0");
+    sheet.write(Field::RLMETH, rowOf(method).numeral);
     // The pickers go back to the prompts they start with.
     sheet.write(Field::PCRace, info(Field::PCRace).initialText);
     sheet.write(Field::PCClass, info(Field::PCClass).initialText);
@@ -52,7 +53,7 @@ void writeAbility(Sheet& sheet, RollOutcome& outcome, std::size_t index, int val
 
 RollOutcome rollStatistics(Sheet& sheet, RandomSource& random, RollingMethod method) {
     const MethodRow& row = rowOf(method);
-    startNewCharacter(sheet);
+    startNewCharacter(sheet, method);
     random.reseed();
     RollOutcome outcome;
     outcome.roll.method = method;
@@ -128,7 +129,7 @@ std::optional<Abilities> abilitiesOf(const AbilityRoll& roll, const Arrangement&
 }
 
 RollOutcome writeAbilities(Sheet& sheet, const AbilityRoll& roll, const Abilities& abilities) {
-    startNewCharacter(sheet);
+    startNewCharacter(sheet, roll.method);
     RollOutcome outcome;
     outcome.roll = roll;
     for (std::size_t i = 0; i < abilityCount; ++i)

@@ -22,6 +22,8 @@
 #include <QStyle>
 #include <algorithm>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 namespace quillmere {
 namespace {
@@ -51,6 +53,20 @@ void keepCursorInText(QLineEdit& box) {
         if (position > box.text().size())
             box.setCursorPosition(static_cast<int>(box.text().size()));
     });
+}
+
+// Whether one text is the other with one character (of any UTF-8 length)
+// put in or taken out: what typing or a backspace does.
+bool oneCharacterApart(std::string_view before, std::string_view after) {
+    if (before.size() > after.size())
+        std::swap(before, after);
+    auto prefix =
+        static_cast<std::size_t>(std::ranges::mismatch(before, after).in1 - before.begin());
+    while (prefix > 0 && (static_cast<unsigned char>(after[prefix]) & 0xc0) == 0x80)
+        --prefix; // to the start of the character where the two part
+    const std::string_view added = after.substr(prefix, after.size() - before.size());
+    const bool oneCharacter = !added.empty() && QString::fromUtf8(added).toUcs4().size() == 1;
+    return oneCharacter && before.substr(prefix) == after.substr(prefix + added.size());
 }
 
 } // namespace
@@ -136,10 +152,8 @@ QWidget* SheetView::createBox(Field field, bool centred) {
     box->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     // textEdited comes from the user only (typing, deleting, pasting, undoing),
     // so showing the sheet's own changes never writes them back.
-    connect(box, &QLineEdit::textEdited, this, [this, field](const QString& text) {
-        sheet_.write(field, text.toStdString());
-        emit edited();
-    });
+    connect(box, &QLineEdit::textEdited, this,
+            [this, field, box](const QString& text) { writeEdit(field, *box, text); });
     editors_[indexOf(field)] = box;
     return box;
 }
@@ -163,14 +177,34 @@ QWidget* SheetView::createPicker(Field field) {
     picker->setEditText(QString::fromUtf8(sheet_.text(field)));
     // Typing, deleting, pasting or choosing an entry from the list: every change
     // of the text. showField blocks this while it shows the sheet's own writes.
-    connect(picker, &QComboBox::currentTextChanged, this, [this, field](const QString& text) {
-        sheet_.write(field, text.toStdString());
-        emit edited();
-    });
+    connect(picker, &QComboBox::currentTextChanged, this,
+            [this, field, picker](const QString& text) {
+                writeEdit(field, *picker->lineEdit(), text);
+            });
     picker->installEventFilter(this); // for the arrow keys
     editors_[indexOf(field)] = picker->lineEdit();
     pickers_[indexOf(field)] = picker;
     return picker;
+}
+
+void SheetView::writeEdit(Field field, QLineEdit& box, const QString& text) {
+    emit aboutToEdit(field);
+    std::string written = text.toStdString();
+    const bool typed = oneCharacterApart(sheet_.text(field), written);
+    sheet_.write(field, std::move(written));
+    forgetHistory(box);
+    emit edited(field, typed);
+}
+
+// The window's undo history is the sheet's. A box keeps one of its own, a
+// step for every character typed or pasted (a megabyte's worth for a pasted
+// megabyte), which could bring back a text the window has undone; each edit
+// leaves it empty. Setting the text a box holds already empties it and
+// changes nothing else, the place of the cursor aside.
+void SheetView::forgetHistory(QLineEdit& box) {
+    const int cursor = box.cursorPosition();
+    box.setText(box.text());
+    box.setCursorPosition(cursor);
 }
 
 QWidget* SheetView::createButton(const ControlRow& row) {

@@ -39,8 +39,13 @@ public:
     void focusFirstControl();
 
 signals:
-    // The user changed a box's or picker's text.
-    void edited();
+    // The user changes a box's or picker's text: before the sheet is written,
+    // and once it is, with all it brought (so that a window can keep what the
+    // edit changed).
+    // typed: the edit put in or took out one character (typing, a backspace),
+    // rather than pasting, cutting or replacing a selection.
+    void aboutToEdit(quillmere::Field field);
+    void edited(quillmere::Field field, bool typed);
     // The class or the alignment changed: refusal says why the class forbids
     // the alignment, and is empty when it allows it.
     void alignmentChecked(const QString& refusal);
@@ -53,6 +58,8 @@ private:
     QWidget* createBox(Field field, bool centred);
     QWidget* createPicker(Field field);
     QWidget* createButton(const ControlRow& row);
+    void writeEdit(Field field, QLineEdit& box, const QString& text);
+    static void forgetHistory(QLineEdit& box);
     QWidget* control(std::string_view name) const;
     QWidget* fieldControl(Field field) const;
     void describeControls();

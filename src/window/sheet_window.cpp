@@ -12,7 +12,8 @@
 #include "steps/hit_points_and_gold.h"
 #include "steps/racial_adjustment.h"
 #include "steps/statistics_roll.h"
-#include "window/file_dialogs.h"
+#include "undo/sheet_command.h"
+#include "window/dialogs.h"
 #include "window/placement.h"
 #include "window/qt_text.h"
 #include "window/recent_files.h"
@@ -21,8 +22,10 @@
 #include "window/text_mime_data.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
@@ -43,6 +46,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTextBoundaryFinder>
+#include <QUndoStack>
 #include <QWindow>
 #include <array>
 #include <optional>
@@ -102,6 +106,25 @@ QAction* addCommand(QMenu* menu, const QString& text, const QList<QKeySequence>&
 }
 
 const QString largestHitDiceKey = QStringLiteral("rules/largestHitDice");
+const QString rollingMethodKey = QStringLiteral("rules/rollingMethod");
+
+// Each method's entry in the Rolling Method menu, with a mnemonic of its own
+// (the numerals share their letters).
+constexpr std::array<std::string_view, 6> methodEntries{
+    "I: 3d6 for each ability, in &order", "II: 3d6 t&wice for each ability, the better kept",
+    "III: 3d6 &six times, arranged",      "IV: 3d6 twelve times, six &kept and arranged",
+    "V: 4d6, lowest &dropped, arranged",  "VI: every ability 8, 7d6 added as you &choose",
+};
+
+// The method the table plays, as remembered; the first where none is.
+RollingMethod rememberedMethod() {
+    return methodNamed(QSettings().value(rollingMethodKey).toString().toStdString())
+        .value_or(RollingMethod::I);
+}
+
+// The undo history keeps this many entries: enough for a long session, and
+// bounded however much the entries hold (a megabyte pasted, say).
+constexpr int undoLimit = 100;
 
 QString fileNameOf(const QString& path) {
     return QFileInfo(path).fileName();
@@ -146,10 +169,15 @@ void setUpForRecord(QPrinter& printer) {
 
 } // namespace
 
-SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& random,
-                         FileDialogs& dialogs, QWidget* parent)
+SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& random, Dialogs& dialogs,
+                         QWidget* parent)
     : QMainWindow(parent), sheet_(sheet), messages_(messages), random_(random), dialogs_(dialogs) {
     setWindowTitle(QString::fromUtf8(sheetFrame.caption));
+    history_ = new QUndoStack(this);
+    history_->setUndoLimit(undoLimit);
+    // The unsaved mark follows the history: saved is clean, and undoing back
+    // to it clears the mark.
+    connect(history_, &QUndoStack::cleanChanged, this, &SheetWindow::showModified);
     createStepActions();
     view_ = new SheetView(sheet, steps_);
     // The sheet keeps its size; where the screen is too small for it, it
@@ -162,8 +190,12 @@ SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& rando
     createMenus();
     createStatusLine();
     createReader();
+    // So the menus' shortcuts win over a box's keys, and a picker's, which
+    // hands its keys to its box without asking the box's filters.
     for (QLineEdit* box : view_->findChildren<QLineEdit*>())
-        box->installEventFilter(this); // so the menus' shortcuts win over a box's keys
+        box->installEventFilter(this);
+    for (QComboBox* picker : view_->findChildren<QComboBox*>())
+        picker->installEventFilter(this);
     fitToScreen();
     view_->focusFirstControl();
     listenerId_ = sheet_.addListener([this](Field) { noteChange(); });
@@ -192,10 +224,12 @@ void SheetWindow::createStepActions() {
 
 void SheetWindow::runStep(Step step) {
     alignmentNote_.clear();
+    endTyping();
     QString report;
+    sheet_.startRecording();
     switch (step) {
     case Step::GenerateStatistics:
-        report = reportOf(rollStatistics(sheet_, random_));
+        report = generateStatistics();
         break;
     case Step::RacialAdjustment:
         report = reportOf(adjustForRace(sheet_, messages_));
@@ -208,12 +242,59 @@ void SheetWindow::runStep(Step step) {
             rollHitPointsAndGold(sheet_, random_, QSettings().value(largestHitDiceKey).toBool()));
         break;
     case Step::None:
+        sheet_.stopRecording();
         return;
     }
+    remember(
+        new SheetCommand(sheet_, QString::fromUtf8(buttonOf(step).text), sheet_.stopRecording()));
     // A class put back into the picker may not allow the alignment chosen since.
     if (!alignmentNote_.isEmpty())
         report += QLatin1Char(' ') + std::exchange(alignmentNote_, {});
     say(report);
+}
+
+// The roll by the method the table plays: in order at once, or arranged by
+// the player first (nothing changes when they cancel).
+QString SheetWindow::generateStatistics() {
+    const RollingMethod method = rememberedMethod();
+    if (!rowOf(method).arranged)
+        return reportOf(rollStatistics(sheet_, random_, method));
+    const AbilityRoll roll = rollForArranging(method, random_);
+    const std::optional<Arrangement> arrangement = dialogs_.arrange(this, roll);
+    const std::optional<Abilities> abilities =
+        arrangement ? abilitiesOf(roll, *arrangement) : std::nullopt;
+    if (!abilities)
+        return QStringLiteral("The roll by method %1 was not arranged; the sheet is as it was.")
+            .arg(QString::fromUtf8(rowOf(method).numeral));
+    return reportOf(writeAbilities(sheet_, roll, *abilities));
+}
+
+// A use that changed nothing leaves no entry, and no unsaved mark.
+void SheetWindow::remember(SheetCommand* command) {
+    if (command->changes().empty())
+        delete command;
+    else
+        history_->push(command);
+}
+
+// A burst of typing in one box is one entry of the history; it ends when
+// anything else happens (a step, undo, the focus moving on, a save).
+void SheetWindow::endTyping() {
+    typingIn_.reset();
+}
+
+void SheetWindow::undo() {
+    endTyping();
+    const QString what = history_->undoText();
+    history_->undo();
+    say(QStringLiteral("Undid %1.").arg(what));
+}
+
+void SheetWindow::redo() {
+    endTyping();
+    const QString what = history_->redoText();
+    history_->redo();
+    say(QStringLiteral("Redid %1.").arg(what));
 }
 
 void SheetWindow::createMenus() {
@@ -252,6 +333,28 @@ void SheetWindow::createMenus() {
             &QAction::triggered, this, &QWidget::close);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QAction* undo =
+        addCommand(edit, QStringLiteral("&Undo"), keysFor(QKeySequence::Undo, Qt::CTRL | Qt::Key_Z),
+                   QStringLiteral("Take back the last step, edit or opened file"));
+    QAction* redo = addCommand(edit, QStringLiteral("&Redo"),
+                               keysFor(QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                               QStringLiteral("Make again what was taken back"));
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(undo, &QAction::triggered, this, &SheetWindow::undo);
+    connect(redo, &QAction::triggered, this, &SheetWindow::redo);
+    connect(history_, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(history_, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    // "Undo Generate Statistics": the entry names what it takes back.
+    connect(history_, &QUndoStack::undoTextChanged, undo, [undo](const QString& what) {
+        undo->setText(what.isEmpty() ? QStringLiteral("&Undo")
+                                     : QStringLiteral("&Undo %1").arg(what));
+    });
+    connect(history_, &QUndoStack::redoTextChanged, redo, [redo](const QString& what) {
+        redo->setText(what.isEmpty() ? QStringLiteral("&Redo")
+                                     : QStringLiteral("&Redo %1").arg(what));
+    });
+    edit->addSeparator();
     connect(addCommand(edit, QStringLiteral("Copy Character as &Text"),
                        {Qt::CTRL | Qt::SHIFT | Qt::Key_C},
                        QStringLiteral("Copy the character's record as text in aligned columns")),
@@ -264,6 +367,27 @@ void SheetWindow::createMenus() {
     for (const StepCommand& command : stepCommands)
         character->addAction(stepAction(command.step));
     character->addSeparator();
+    // The table's way of rolling the abilities, remembered as the table keeps
+    // it from one character to the next; read when the menu opens or the
+    // roll is made, so start-up does not wait for the settings.
+    QMenu* methods = character->addMenu(QStringLiteral("Rolling &Method"));
+    auto* methodGroup = new QActionGroup(methods);
+    for (const MethodRow& row : methodTable) {
+        QAction* entry = methods->addAction(
+            QString::fromUtf8(methodEntries[static_cast<std::size_t>(row.method)]));
+        entry->setCheckable(true);
+        entry->setData(QString::fromUtf8(row.numeral));
+        entry->setStatusTip(
+            QStringLiteral("Roll the abilities by method %1").arg(QString::fromUtf8(row.numeral)));
+        methodGroup->addAction(entry);
+    }
+    connect(methods, &QMenu::aboutToShow, this, [methodGroup] {
+        const QString remembered = QString::fromUtf8(rowOf(rememberedMethod()).numeral);
+        for (QAction* entry : methodGroup->actions())
+            entry->setChecked(entry->data().toString() == remembered);
+    });
+    connect(methodGroup, &QActionGroup::triggered, this,
+            [](QAction* entry) { QSettings().setValue(rollingMethodKey, entry->data()); });
     // A common table rule; remembered, as the table keeps it from one
     // character to the next.
     largestHitDice_ = character->addAction(QStringLiteral("Hit Dice at Their &Largest"));
@@ -304,10 +428,27 @@ void SheetWindow::createStatusLine() {
     // An edit clears what the last step said (not the note of a reading still
     // going on), and says why the class forbids the alignment where the edit
     // made them such a pair.
-    connect(view_, &SheetView::edited, this, [this] {
+    connect(view_, &SheetView::aboutToEdit, this, [this] { sheet_.startRecording(); });
+    connect(view_, &SheetView::edited, this, [this](Field field, bool typed) {
+        rememberEdit(field, typed);
         const QString refusal = std::exchange(alignmentNote_, {});
         say(refusal.isEmpty() ? readingNote() : refusal);
     });
+    // Typing in another box, or coming back to one, is a burst of its own.
+    connect(qApp, &QApplication::focusChanged, this, [this] { endTyping(); });
+}
+
+// Characters typed one after another in one box are one entry; a paste, a cut
+// or a selection typed over is one of its own.
+void SheetWindow::rememberEdit(Field field, bool typed) {
+    Changes changes = sheet_.stopRecording();
+    if (changes.empty())
+        return;
+    const bool continues = typed && typingIn_ == field;
+    typingIn_ = typed ? std::optional(field) : std::nullopt;
+    history_->push(new TypingCommand(
+        sheet_, QStringLiteral("Edit of %1").arg(QString::fromUtf8(info(field).description)), field,
+        std::move(changes), continues));
 }
 
 // The whole sentence is its tip too: a long one is cut at the window's edge.
@@ -378,10 +519,21 @@ bool SheetWindow::openFile(const QString& path) {
     return true;
 }
 
+// Opening replaces the sheet as one entry of the history: undone, the sheet
+// before it is back, tied to its own file again.
 void SheetWindow::load(const QString& path, Sheet::Texts texts) {
+    endTyping();
     loading_ = true;
+    sheet_.startRecording();
     sheet_.load(std::move(texts));
+    auto* opened = new SheetCommand(sheet_, QStringLiteral("Open %1").arg(fileNameOf(path)),
+                                    sheet_.stopRecording());
     loading_ = false;
+    const QString before = filePath_;
+    const QString after = QFileInfo(path).absoluteFilePath();
+    opened->afterUndo = [this, before] { showTiedTo(before); };
+    opened->afterRedo = [this, after] { showTiedTo(after); };
+    remember(opened);
     // The file's pair is the player's own, marked on the picker but not told
     // as news at the next edit.
     alignmentNote_.clear();
@@ -474,33 +626,43 @@ bool SheetWindow::mayReplaceSheet() {
     if (filePath_.isEmpty() || !isWindowModified())
         return true;
     switch (dialogs_.askToSave(this, fileNameOf(filePath_))) {
-    case FileDialogs::Unsaved::Save:
+    case Dialogs::Unsaved::Save:
         return save();
-    case FileDialogs::Unsaved::Discard:
+    case Dialogs::Unsaved::Discard:
         return true;
-    case FileDialogs::Unsaved::Cancel:
+    case Dialogs::Unsaved::Cancel:
         break;
     }
     return false;
 }
 
+// The sheet is now the file's: saved there, or opened from it.
 void SheetWindow::tieTo(const QString& path) {
-    filePath_ = QFileInfo(path).absoluteFilePath();
-    // "[*]" is where the modified mark shows.
-    setWindowTitle(QStringLiteral("%1[*] — %2")
-                       .arg(fileNameOf(filePath_), QString::fromUtf8(sheetFrame.caption)));
-    setWindowFilePath(filePath_);
-    setWindowModified(false);
+    endTyping();
+    showTiedTo(QFileInfo(path).absoluteFilePath());
+    history_->setClean();
     rememberRecentFile(filePath_);
 }
 
+void SheetWindow::showTiedTo(const QString& path) {
+    filePath_ = path;
+    // "[*]" is where the modified mark shows; a sheet of no file has none.
+    setWindowTitle(filePath_.isEmpty()
+                       ? QString::fromUtf8(sheetFrame.caption)
+                       : QStringLiteral("%1[*] — %2")
+                             .arg(fileNameOf(filePath_), QString::fromUtf8(sheetFrame.caption)));
+    setWindowFilePath(filePath_);
+    showModified();
+}
+
+// Only a sheet tied to a file has an unsaved mark (and a "[*]" in its title).
+void SheetWindow::showModified() {
+    setWindowModified(!filePath_.isEmpty() && !history_->isClean());
+}
+
 void SheetWindow::noteChange() {
-    if (loading_)
-        return;
-    if (reader_->isReading())
+    if (!loading_ && reader_->isReading())
         changedWhileReading_ = true;
-    if (!filePath_.isEmpty())
-        setWindowModified(true);
 }
 
 // A desktop may give a text box a menu's key, such as Ctrl+E (to the end of

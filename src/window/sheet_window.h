@@ -20,15 +20,18 @@
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QSet>
+#include <optional>
 
 class QLabel;
 class QMenu;
 class QScrollArea;
+class QUndoStack;
 
 namespace quillmere {
 
-class FileDialogs;
+class Dialogs;
 class MessageBox;
+class SheetCommand;
 struct Problem;
 class RandomSource;
 struct Record;
@@ -40,7 +43,7 @@ class SheetWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& random, FileDialogs& dialogs,
+    SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& random, Dialogs& dialogs,
                 QWidget* parent = nullptr);
     ~SheetWindow() override;
 
@@ -66,6 +69,12 @@ protected:
 private:
     void createStepActions();
     void runStep(Step step);
+    QString generateStatistics();
+    void remember(SheetCommand* command);
+    void rememberEdit(Field field, bool typed);
+    void endTyping();
+    void undo();
+    void redo();
     void createMenus();
     void createStatusLine();
     void say(const QString& sentence);
@@ -87,6 +96,8 @@ private:
     void copyAsMarkdown();
     void tell(const QString& doing, const Problem& problem);
     void tieTo(const QString& path);
+    void showTiedTo(const QString& path);
+    void showModified();
     void noteChange();
     void fillRecentMenu();
     void openRecent(const QString& path);
@@ -97,13 +108,15 @@ private:
     Sheet& sheet_;
     MessageBox& messages_;
     RandomSource& random_;
-    FileDialogs& dialogs_;
+    Dialogs& dialogs_;
     StepActions steps_{};
     // The menus' keys, which win over a box's own; kept as the menus are
     // built, since a key press in a box asks for them every time.
     QSet<QKeySequence> menuShortcuts_;
     SheetView* view_ = nullptr;
     QScrollArea* scroller_ = nullptr;
+    QUndoStack* history_ = nullptr;
+    std::optional<Field> typingIn_; // the box of the burst of typing going on
     QMenu* recentMenu_ = nullptr;
     QAction* largestHitDice_ = nullptr;
     QLabel* statusLine_ = nullptr;

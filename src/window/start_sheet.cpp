@@ -38,7 +38,7 @@ private:
 } // namespace
 
 std::unique_ptr<SheetWindow> startSheet(Sheet& sheet, MessageBox& messages, RandomSource& random,
-                                        FileDialogs& dialogs, const QString& file) {
+                                        Dialogs& dialogs, const QString& file) {
     // The welcome box goes up first, and the sheet is built behind it once the
     // box has been painted, from the box's own event loop: the welcome is on
     // the screen as soon as a bare message box would be, and the sheet is

@@ -7,7 +7,7 @@
 
 namespace quillmere {
 
-class FileDialogs;
+class Dialogs;
 class MessageBox;
 class RandomSource;
 class Sheet;
@@ -22,6 +22,6 @@ inline constexpr std::string_view welcomeMessage =
 // shows the window, with STG focused, once the message has been dismissed.
 // A file given is then opened into the sheet, or the window says why not.
 std::unique_ptr<SheetWindow> startSheet(Sheet& sheet, MessageBox& messages, RandomSource& random,
-                                        FileDialogs& dialogs, const QString& file = {});
+                                        Dialogs& dialogs, const QString& file = {});
 
 } // namespace quillmere

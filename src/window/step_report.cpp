@@ -96,7 +96,11 @@ QString reportOf(const RollOutcome& outcome) {
             rolled << QStringLiteral("%1 %2")
                           .arg(QString::fromUtf8(info(rolledAbilities[i]).caption))
                           .arg(outcome.rolled[i]);
-    return QStringLiteral("Rolled a new character: %1.").arg(rolled.join(QStringLiteral(", ")));
+    // "by method V (4d6, lowest dropped, arranged)"
+    const QString method = QString::fromUtf8(rowOf(outcome.roll.method).name);
+    const qsizetype colon = method.indexOf(QLatin1Char(':'));
+    return QStringLiteral("Rolled a new character by method %1 (%2): %3.")
+        .arg(method.left(colon), method.mid(colon + 2), rolled.join(QStringLiteral(", ")));
 }
 
 QString reportOf(const RaceOutcome& outcome) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/file_dialogs.h"
+#include "window/dialogs.h"
 
 #include "file/sheet_file.h"
+#include "window/arrange_dialog.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -36,27 +37,27 @@ QString askForPath(QWidget* parent, const QString& title, const QString& start,
 
 } // namespace
 
-QString ScreenFileDialogs::openPath(QWidget* parent, const QString& folder) {
+QString ScreenDialogs::openPath(QWidget* parent, const QString& folder) {
     return askForPath(parent, QStringLiteral("Open Character"), folder, QFileDialog::AcceptOpen,
                       characters);
 }
 
-QString ScreenFileDialogs::savePath(QWidget* parent, const QString& suggestion) {
+QString ScreenDialogs::savePath(QWidget* parent, const QString& suggestion) {
     return askForPath(parent, QStringLiteral("Save Character"), suggestion, QFileDialog::AcceptSave,
                       characters);
 }
 
-QString ScreenFileDialogs::pdfPath(QWidget* parent, const QString& suggestion) {
+QString ScreenDialogs::pdfPath(QWidget* parent, const QString& suggestion) {
     return askForPath(parent, QStringLiteral("Export as PDF"), suggestion, QFileDialog::AcceptSave,
                       pdfs);
 }
 
-bool ScreenFileDialogs::preparePrinter(QWidget* parent, QPrinter& printer) {
+bool ScreenDialogs::preparePrinter(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
-FileDialogs::Unsaved ScreenFileDialogs::askToSave(QWidget* parent, const QString& fileName) {
+Dialogs::Unsaved ScreenDialogs::askToSave(QWidget* parent, const QString& fileName) {
     QMessageBox box(
         QMessageBox::Warning, QStringLiteral("Quillmere"),
         QStringLiteral("The character in “%1” has changes that are not saved.").arg(fileName),
@@ -73,11 +74,18 @@ FileDialogs::Unsaved ScreenFileDialogs::askToSave(QWidget* parent, const QString
     }
 }
 
-void ScreenFileDialogs::tell(QWidget* parent, const QString& text) {
+void ScreenDialogs::tell(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillmere"), text, QMessageBox::Ok,
                     parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+std::optional<Arrangement> ScreenDialogs::arrange(QWidget* parent, const AbilityRoll& roll) {
+    ArrangeDialog dialog(roll, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.arrangement();
 }
 
 } // namespace quillmere

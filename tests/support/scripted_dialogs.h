@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "window/file_dialogs.h"
+#include "window/dialogs.h"
 
 #include <QList>
 #include <QPrinter>
@@ -10,14 +10,17 @@
 
 // Answers the window's questions about files and printing from a script, and
 // records what was asked ("open FOLDER", "save SUGGESTION", "pdf SUGGESTION",
-// "print", "unsaved NAME") and told.
-class ScriptedFileDialogs final : public quillmere::FileDialogs {
+// "print", "unsaved NAME", "arrange METHOD") and told.
+class ScriptedDialogs final : public quillmere::Dialogs {
 public:
     QStringList paths;      // the answers to open and save questions, in turn; none: cancel
     QList<Unsaved> answers; // the answers about unsaved changes, in turn; none: cancel
     QStringList asked;
     QStringList told;
     std::function<void()> onTell; // runs while a told problem would be on the screen
+    // How the player arranges a roll by method III to VI; by default they
+    // accept the pool in the order rolled. Nothing: they cancel.
+    std::function<std::optional<quillmere::Arrangement>(const quillmere::AbilityRoll&)> arranger;
 
     QString openPath(QWidget*, const QString& folder) override {
         asked.append(QStringLiteral("open ") + folder);
@@ -48,5 +51,11 @@ public:
         told.append(text);
         if (onTell)
             onTell();
+    }
+    std::optional<quillmere::Arrangement> arrange(QWidget*,
+                                                  const quillmere::AbilityRoll& roll) override {
+        asked.append(QStringLiteral("arrange ") +
+                     QString::fromUtf8(quillmere::rowOf(roll.method).numeral));
+        return arranger ? arranger(roll) : quillmere::inRolledOrder(roll);
     }
 };

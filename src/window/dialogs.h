@@ -1,20 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "steps/statistics_roll.h"
+
 #include <QString>
+#include <optional>
 
 class QPrinter;
 class QWidget;
 
 namespace quillmere {
 
-// What the window asks the user about files and printing. On the screen these
-// are Qt's file, print and message dialogs; a test scripts the answers instead.
-class FileDialogs {
+// What the window asks the user: about files and printing, and where the
+// scores of an arranged roll go. On the screen these are Qt's file, print and
+// message dialogs and the Arrange Abilities dialog; a test scripts the
+// answers instead.
+class Dialogs {
 public:
     enum class Unsaved { Save, Discard, Cancel };
 
-    virtual ~FileDialogs() = default;
+    virtual ~Dialogs() = default;
     // The file to open or save to; empty when the user cancels.
     virtual QString openPath(QWidget* parent, const QString& folder) = 0;
     virtual QString savePath(QWidget* parent, const QString& suggestion) = 0;
@@ -26,14 +31,16 @@ public:
     virtual Unsaved askToSave(QWidget* parent, const QString& fileName) = 0;
     // A problem with a file, told in a modal box that returns once dismissed.
     virtual void tell(QWidget* parent, const QString& text) = 0;
+    // Where the player puts a roll by method III to VI; nothing when they cancel.
+    virtual std::optional<Arrangement> arrange(QWidget* parent, const AbilityRoll& roll) = 0;
 
 protected:
-    FileDialogs() = default;
-    FileDialogs(const FileDialogs&) = default;
-    FileDialogs& operator=(const FileDialogs&) = default;
+    Dialogs() = default;
+    Dialogs(const Dialogs&) = default;
+    Dialogs& operator=(const Dialogs&) = default;
 };
 
-class ScreenFileDialogs final : public FileDialogs {
+class ScreenDialogs final : public Dialogs {
 public:
     QString openPath(QWidget* parent, const QString& folder) override;
     QString savePath(QWidget* parent, const QString& suggestion) override;
@@ -41,6 +48,7 @@ public:
     bool preparePrinter(QWidget* parent, QPrinter& printer) override;
     Unsaved askToSave(QWidget* parent, const QString& fileName) override;
     void tell(QWidget* parent, const QString& text) override;
+    std::optional<Arrangement> arrange(QWidget* parent, const AbilityRoll& roll) override;
 };
 
 } // namespace quillmere
