@@ -14,11 +14,14 @@
 #include "window/sheet_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
+#include <vector>
 
 // The offscreen platform cannot raise a window or grab the keyboard and says
 // so whenever a picker's list opens; those lines would bury real warnings.
@@ -103,4 +106,31 @@ inline bool screenShowsTheSheet(const WindowFixture& fixture, QString& mismatch)
         }
     }
     return true;
+}
+
+// One thing a player does: "type FIELD TEXT" into a box or picker, "choose
+// FIELD ENTRY" from a picker's list, "click N" on Command N, "key SEQUENCE",
+// "entry MENU/ENTRY", or "faces N..." for the dice that follow.
+inline void act(WindowFixture& fixture, const QString& step) {
+    const QStringList words = step.split(QLatin1Char(' '));
+    const QString rest = words.mid(2).join(QLatin1Char(' '));
+    if (words[0] == QLatin1String("type")) {
+        fixture.typeInto(words[1], rest);
+    } else if (words[0] == QLatin1String("choose")) {
+        auto* picker = fixture.control<QComboBox>(words[1]);
+        picker->setCurrentIndex(picker->findText(rest));
+    } else if (words[0] == QLatin1String("click")) {
+        fixture.control<QPushButton>(QStringLiteral("Command") + words[1])->click();
+    } else if (words[0] == QLatin1String("key")) {
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence(words[1]));
+    } else if (words[0] == QLatin1String("entry")) {
+        menuAction(fixture.window, words.mid(1).join(QLatin1Char(' ')))->trigger();
+    } else if (words[0] == QLatin1String("faces")) {
+        std::vector<int> faces;
+        for (const QString& face : words.mid(1))
+            faces.push_back(face.toInt());
+        fixture.random.scriptFaces(faces);
+    } else {
+        QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
+    }
 }

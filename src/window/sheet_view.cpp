@@ -55,18 +55,31 @@ void keepCursorInText(QLineEdit& box) {
     });
 }
 
-// Whether one text is the other with one character (of any UTF-8 length)
-// put in or taken out: what typing or a backspace does.
-bool oneCharacterApart(std::string_view before, std::string_view after) {
-    if (before.size() > after.size())
-        std::swap(before, after);
+// What an edit made of a text: the part between what the two texts share at
+// their start and at their end is what went out and what came in.
+SheetView::EditKind kindOf(std::string_view before, std::string_view after) {
     auto prefix =
         static_cast<std::size_t>(std::ranges::mismatch(before, after).in1 - before.begin());
-    while (prefix > 0 && (static_cast<unsigned char>(after[prefix]) & 0xc0) == 0x80)
+    const auto isContinuation = [](char c) {
+        return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
+    };
+    while (prefix > 0 && ((prefix < after.size() && isContinuation(after[prefix])) ||
+                          (prefix < before.size() && isContinuation(before[prefix]))))
         --prefix; // to the start of the character where the two part
-    const std::string_view added = after.substr(prefix, after.size() - before.size());
-    const bool oneCharacter = !added.empty() && QString::fromUtf8(added).toUcs4().size() == 1;
-    return oneCharacter && before.substr(prefix) == after.substr(prefix + added.size());
+    std::size_t suffix = 0;
+    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    while (suffix > 0 && isContinuation(after[after.size() - suffix]))
+        --suffix;
+    const auto characters = [](std::string_view text) {
+        return QString::fromUtf8(text).toUcs4().size();
+    };
+    const qsizetype out = characters(before.substr(prefix, before.size() - prefix - suffix));
+    const qsizetype in = characters(after.substr(prefix, after.size() - prefix - suffix));
+    if ((in == 1 && out == 0) || (in == 0 && out == 1))
+        return SheetView::EditKind::Typed;
+    return in == 1 ? SheetView::EditKind::TypedOver : SheetView::EditKind::Other;
 }
 
 } // namespace
@@ -190,10 +203,10 @@ QWidget* SheetView::createPicker(Field field) {
 void SheetView::writeEdit(Field field, QLineEdit& box, const QString& text) {
     emit aboutToEdit(field);
     std::string written = text.toStdString();
-    const bool typed = oneCharacterApart(sheet_.text(field), written);
+    const EditKind kind = kindOf(sheet_.text(field), written);
     sheet_.write(field, std::move(written));
     forgetHistory(box);
-    emit edited(field, typed);
+    emit edited(field, kind);
 }
 
 // The window's undo history is the sheet's. A box keeps one of its own, a

@@ -31,6 +31,10 @@ class SheetView final : public QWidget {
     Q_OBJECT
 
 public:
+    // What an edit of a box did: one character typed or taken out, one typed
+    // over a selection, or more (a paste, a cut).
+    enum class EditKind { Typed, TypedOver, Other };
+
     SheetView(Sheet& sheet, const StepActions& steps, QWidget* parent = nullptr);
     ~SheetView() override;
 
@@ -42,10 +46,8 @@ signals:
     // The user changes a box's or picker's text: before the sheet is written,
     // and once it is, with all it brought (so that a window can keep what the
     // edit changed).
-    // typed: the edit put in or took out one character (typing, a backspace),
-    // rather than pasting, cutting or replacing a selection.
     void aboutToEdit(quillmere::Field field);
-    void edited(quillmere::Field field, bool typed);
+    void edited(quillmere::Field field, quillmere::SheetView::EditKind kind);
     // The class or the alignment changed: refusal says why the class forbids
     // the alignment, and is empty when it allows it.
     void alignmentChecked(const QString& refusal);

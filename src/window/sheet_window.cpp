@@ -25,8 +25,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -429,8 +429,8 @@ void SheetWindow::createStatusLine() {
     // going on), and says why the class forbids the alignment where the edit
     // made them such a pair.
     connect(view_, &SheetView::aboutToEdit, this, [this] { sheet_.startRecording(); });
-    connect(view_, &SheetView::edited, this, [this](Field field, bool typed) {
-        rememberEdit(field, typed);
+    connect(view_, &SheetView::edited, this, [this](Field field, SheetView::EditKind kind) {
+        rememberEdit(field, kind);
         const QString refusal = std::exchange(alignmentNote_, {});
         say(refusal.isEmpty() ? readingNote() : refusal);
     });
@@ -438,14 +438,14 @@ void SheetWindow::createStatusLine() {
     connect(qApp, &QApplication::focusChanged, this, [this] { endTyping(); });
 }
 
-// Characters typed one after another in one box are one entry; a paste, a cut
-// or a selection typed over is one of its own.
-void SheetWindow::rememberEdit(Field field, bool typed) {
+// Characters typed one after another in one box are one entry, begun afresh
+// where one is typed over a selection; a paste or a cut is one of its own.
+void SheetWindow::rememberEdit(Field field, SheetView::EditKind kind) {
     Changes changes = sheet_.stopRecording();
     if (changes.empty())
         return;
-    const bool continues = typed && typingIn_ == field;
-    typingIn_ = typed ? std::optional(field) : std::nullopt;
+    const bool continues = kind == SheetView::EditKind::Typed && typingIn_ == field;
+    typingIn_ = kind == SheetView::EditKind::Other ? std::nullopt : std::optional(field);
     history_->push(new TypingCommand(
         sheet_, QStringLiteral("Edit of %1").arg(QString::fromUtf8(info(field).description)), field,
         std::move(changes), continues));

@@ -71,7 +71,7 @@ private:
     void runStep(Step step);
     QString generateStatistics();
     void remember(SheetCommand* command);
-    void rememberEdit(Field field, bool typed);
+    void rememberEdit(Field field, SheetView::EditKind kind);
     void endTyping();
     void undo();
     void redo();
