@@ -51,11 +51,11 @@ void open(benchmark::State& state, const Sheet::Texts& texts) {
     const long before = bench::heapInUse();
     for (auto _ : state) {
         SheetReading reading = openSheetFile(path);
-        if (!std::holds_alternative<Sheet::Texts>(reading)) {
+        if (!std::holds_alternative<Character>(reading)) {
             state.SkipWithError("the file did not open");
             break;
         }
-        sheet.load(std::move(std::get<Sheet::Texts>(reading)));
+        sheet.load(std::move(std::get<Character>(reading).texts));
     }
     if (sheet.texts() != texts)
         state.SkipWithError("the file did not give the sheet back");

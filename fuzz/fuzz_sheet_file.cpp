@@ -2,8 +2,8 @@
 // The sheet file reader, on arbitrary bytes.
 //
 // Whatever a file holds, reading it must not crash or leak, and must either
-// refuse it with a reason or give a sheet; a sheet it gives must save to a
-// file that reads back as the very same texts.
+// refuse it with a reason or give a character; a character it gives must save
+// to a file that reads back as the very same texts and roll log.
 #include "file/sheet_file.h"
 
 #include <QByteArray>
@@ -24,9 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    const Sheet::Texts& texts = std::get<Sheet::Texts>(reading);
-    const SheetReading again = readSheetJson(sheetJson(texts));
-    if (!std::holds_alternative<Sheet::Texts>(again) || std::get<Sheet::Texts>(again) != texts) {
+    const Character& character = std::get<Character>(reading);
+    const SheetReading again = readSheetJson(sheetJson(character.texts, character.log));
+    if (!std::holds_alternative<Character>(again) ||
+        std::get<Character>(again).texts != character.texts ||
+        std::get<Character>(again).log != character.log) {
         std::fputs("a sheet that does not come back from its own file\n", stderr);
         std::abort();
     }

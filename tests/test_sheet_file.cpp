@@ -111,10 +111,15 @@ QByteArray withSheetMember(const QByteArray& member) {
     return json.insert(json.indexOf('{') + 1, member);
 }
 
-// The elven mage as Quillmere 1.0 saved her, in version 1 of the file.
-QByteArray versionOneFile() {
-    QFile file(QFINDTESTDATA("files/elf-mage-1.0.quillmere"));
+// A file as an earlier Quillmere saved it: the elven mage as 1.0 saved her
+// (version 1), and as saved before the roll log (version 3).
+QByteArray earlierFile(const char* name) {
+    QFile file(QFINDTESTDATA(QStringLiteral("files/%1").arg(QLatin1String(name))));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray versionOneFile() {
+    return earlierFile("elf-mage-1.0.quillmere");
 }
 
 // That file with one field changed or taken out.
@@ -177,7 +182,9 @@ private slots:
     void saveThenOpenGivesTheSameTexts_data();
     void saveThenOpenGivesTheSameTexts();
     void randomSheetsComeBackExactly();
-    void versionOneOpensAsItWasSaved();
+    void earlierVersionsOpenAsTheyWereSaved_data();
+    void earlierVersionsOpenAsTheyWereSaved();
+    void rollLogComesBackExactly();
     void refusesWhatItCannotRead_data();
     void refusesWhatItCannotRead();
     void namesThatOnlyLookRepeatedAreRead_data();
@@ -204,7 +211,8 @@ void SheetFileTest::writesTheDocumentedFormat() {
     const QJsonDocument document = QJsonDocument::fromJson(sheetJson(sheet.texts()));
     const QJsonObject object = document.object();
     QCOMPARE(object.value(QLatin1String("format")).toString(), QStringLiteral("quillmere-sheet"));
-    QCOMPARE(object.value(QLatin1String("version")).toInt(), 3);
+    QCOMPARE(object.value(QLatin1String("version")).toInt(), 4);
+    QVERIFY(object.value(QLatin1String("rolls")).isObject());
     const QJsonObject fields = object.value(QLatin1String("fields")).toObject();
     QCOMPARE(fields.size(), qsizetype{fieldCount});
     QCOMPARE(fields.value(QLatin1String("STG")).toString(), QStringLiteral("18"));
@@ -247,8 +255,8 @@ void SheetFileTest::saveThenOpenGivesTheSameTexts() {
     const QString path = folder.filePath(QStringLiteral("hero.quillmere"));
     QVERIFY(!saveSheetFile(texts, path));
     const SheetReading reading = openSheetFile(path);
-    QVERIFY(std::holds_alternative<Sheet::Texts>(reading));
-    QVERIFY(std::get<Sheet::Texts>(reading) == texts);
+    QVERIFY(std::holds_alternative<Character>(reading));
+    QVERIFY(std::get<Character>(reading).texts == texts);
 }
 
 void SheetFileTest::randomSheetsComeBackExactly() {
@@ -258,24 +266,33 @@ void SheetFileTest::randomSheetsComeBackExactly() {
         for (std::string& text : texts)
             text = randomText(random);
         const SheetReading reading = readSheetJson(sheetJson(texts));
-        QVERIFY2(std::holds_alternative<Sheet::Texts>(reading), qPrintable(QString::number(round)));
-        QVERIFY2(std::get<Sheet::Texts>(reading) == texts, qPrintable(QString::number(round)));
+        QVERIFY2(std::holds_alternative<Character>(reading), qPrintable(QString::number(round)));
+        QVERIFY2(std::get<Character>(reading).texts == texts, qPrintable(QString::number(round)));
     }
 }
 
-// A file that Quillmere 1.0 saved opens with every text it holds, the fields
-// it has none for at a new sheet's texts, and is saved in the current version
-// with every old text kept.
-void SheetFileTest::versionOneOpensAsItWasSaved() {
-    const QJsonObject saved = QJsonDocument::fromJson(versionOneFile())
-                                  .object()
-                                  .value(QLatin1String("fields"))
-                                  .toObject();
-    QCOMPARE(saved.size(), 35);
-    const SheetReading reading = readSheetJson(versionOneFile());
-    QVERIFY2(std::holds_alternative<Sheet::Texts>(reading),
+void SheetFileTest::earlierVersionsOpenAsTheyWereSaved_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("fieldsHeld");
+    QTest::newRow("version 1, as Quillmere 1.0 saved it") << versionOneFile() << 35;
+    QTest::newRow("version 3, before the roll log")
+        << earlierFile("elf-mage-v3.quillmere") << static_cast<int>(fieldCount);
+}
+
+// A file an earlier Quillmere saved opens with every text it holds, the
+// fields it has none for at a new sheet's texts and no roll logged, and is
+// saved in the current version with every old text kept.
+void SheetFileTest::earlierVersionsOpenAsTheyWereSaved() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, fieldsHeld);
+    const QJsonObject saved =
+        QJsonDocument::fromJson(file).object().value(QLatin1String("fields")).toObject();
+    QCOMPARE(saved.size(), fieldsHeld);
+    const SheetReading reading = readSheetJson(file);
+    QVERIFY2(std::holds_alternative<Character>(reading),
              qPrintable(std::get_if<Problem>(&reading) ? std::get<Problem>(reading).reason : ""));
-    const Sheet::Texts& texts = std::get<Sheet::Texts>(reading);
+    const Sheet::Texts& texts = std::get<Character>(reading).texts;
+    QVERIFY(std::get<Character>(reading).log == RollLog());
     const Sheet::Texts initial = initialTexts();
     for (const FieldInfo& entry : fieldInfos) {
         const QJsonValue old = saved.value(QString::fromUtf8(entry.name));
@@ -283,7 +300,6 @@ void SheetFileTest::versionOneOpensAsItWasSaved() {
         QCOMPARE(text,
                  old.isUndefined() ? initial[indexOf(entry.field)] : old.toString().toStdString());
     }
-    QCOMPARE(texts[indexOf(Field::PCAlign)], std::string("Select Alignment"));
 
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("mage.quillmere"));
@@ -293,7 +309,37 @@ void SheetFileTest::versionOneOpensAsItWasSaved() {
     const QJsonObject fields = resaved.value(QLatin1String("fields")).toObject();
     for (auto it = saved.begin(); it != saved.end(); ++it)
         QCOMPARE(fields.value(it.key()).toString(), it.value().toString());
-    QVERIFY(std::get<Sheet::Texts>(openSheetFile(path)) == texts);
+    QVERIFY(std::get<Character>(openSheetFile(path)).texts == texts);
+}
+
+// Every kind of entry, and every part of one, comes back from the file as it went.
+void SheetFileTest::rollLogComesBackExactly() {
+    RollLog log;
+    log.attempt = 3;
+    log.nextDraw = 24;
+    log.codeFingerprint = "1395af547dd029d2";
+    // Designated, in the order RollEntry declares them.
+    const RollEntry abilities{.when = "2026-12-13T21:04:05Z",
+                              .method = "V",
+                              .attempt = 3,
+                              .firstDraw = 9007199254740990ULL, // near the largest a file holds
+                              .dice = {{6, 4}, {6, 1}, {6, 6}, {6, 6}},
+                              .arrangement = {5, 4, 3, 2, 1, 0, -1},
+                              .accepted = false};
+    const RollEntry hitPoints{.when = "2026-12-13T21:05:00Z",
+                              .purpose = RollPurpose::HitPoints,
+                              .attempt = 3,
+                              .dice = {{10, 10}, {1610612736, 1369737892}},
+                              .result = "14",
+                              .detail = "d10 at its largest 10, adjustment \u2212\"2\"",
+                              .adjustment = -2.5,
+                              .largest = true};
+    const RollEntry undone{.purpose = RollPurpose::Undone, .attempt = 3, .step = 1};
+    log.entries = {abilities, hitPoints, undone};
+
+    const SheetReading reading = readSheetJson(sheetJson(initialTexts(), log));
+    QVERIFY(std::holds_alternative<Character>(reading));
+    QVERIFY(std::get<Character>(reading).log == log);
 }
 
 void SheetFileTest::refusesWhatItCannotRead_data() {
@@ -313,7 +359,8 @@ void SheetFileTest::refusesWhatItCannotRead_data() {
         << sheetWithTop(QStringLiteral("format"), QStringLiteral("quillmere-party"))
         << "not a Quillmere character sheet";
     QTest::newRow("a newer version")
-        << sheetWithTop(QStringLiteral("version"), 4) << "newer Quillmere (file format version 4";
+        << sheetWithTop(QStringLiteral("version"), sheetFileVersion + 1)
+        << QStringLiteral("newer Quillmere (file format version %1").arg(sheetFileVersion + 1);
     QTest::newRow("no whole version")
         << sheetWithTop(QStringLiteral("version"), 1.5) << "version is not one";
     QTest::newRow("version 0") << sheetWithTop(QStringLiteral("version"), 0)
@@ -324,6 +371,40 @@ void SheetFileTest::refusesWhatItCannotRead_data() {
     QTest::newRow("version 1 with a field missing")
         << versionOneWith(QStringLiteral("Text1"), QJsonValue::Undefined)
         << "lacks the field Text1";
+    QTest::newRow("no roll log") << sheetWithTop(QStringLiteral("rolls"), QJsonValue::Undefined)
+                                 << "it holds no roll log";
+    QTest::newRow("a roll log in a version without one")
+        << earlierFile("elf-mage-v3.quillmere")
+               .replace("\"version\": 3", "\"version\": 3, \"rolls\": {}")
+        << "it has a roll log, which version 3 has not";
+    QTest::newRow("a die that is no die")
+        << sheetWithTop(QStringLiteral("rolls"),
+                        QJsonObject{{"attempt", 1},
+                                    {"nextDraw", 0},
+                                    {"entries", QJsonArray{QJsonObject{
+                                                    {"for", "abilities"},
+                                                    {"attempt", 1},
+                                                    {"dice", QJsonArray{QJsonArray{6, 7}}}}}}})
+        << "its roll log's entry 1 has a die that is no die";
+    QTest::newRow("an entry undoing one after it")
+        << sheetWithTop(
+               QStringLiteral("rolls"),
+               QJsonObject{{"attempt", 1},
+                           {"nextDraw", 0},
+                           {"entries", QJsonArray{QJsonObject{
+                                           {"for", "undone"}, {"attempt", 1}, {"step", 0}}}}})
+        << "its roll log's entry 1 undoes or redoes no entry before it";
+    QTest::newRow("an entry for no roll")
+        << sheetWithTop(QStringLiteral("rolls"),
+                        QJsonObject{{"attempt", 1},
+                                    {"nextDraw", 0},
+                                    {"entries",
+                                     QJsonArray{QJsonObject{{"for", "charisma"}, {"attempt", 1}}}}})
+        << "is for “charisma”, which no roll is";
+    QTest::newRow("a lowered attempt that is no number")
+        << sheetWithTop(QStringLiteral("rolls"),
+                        QJsonObject{{"attempt", -1}, {"nextDraw", 0}, {"entries", QJsonArray{}}})
+        << "its roll log's attempt is not a whole number";
     QTest::newRow("version 2 without a field of its own")
         << sheetWith(QStringLiteral("THAC0"), QJsonValue::Undefined) << "lacks the field THAC0";
     QTest::newRow("version as text")
@@ -394,7 +475,7 @@ void SheetFileTest::namesThatOnlyLookRepeatedAreRead() {
     const SheetReading reading = readSheetJson(contents);
     if (const auto* problem = std::get_if<Problem>(&reading))
         QFAIL(qPrintable(problem->reason));
-    const Sheet::Texts& texts = std::get<Sheet::Texts>(reading);
+    const Sheet::Texts& texts = std::get<Character>(reading).texts;
     QCOMPARE(QString::fromStdString(texts[indexOf(Field::Text1)]), text1);
     QCOMPARE(texts[indexOf(Field::STG)], initialTexts()[indexOf(Field::STG)]);
 }
@@ -494,8 +575,8 @@ void SheetFileTest::readsAPipeAsItsProgramWrites() {
     QTRY_VERIFY(read);
     QVERIFY(!reader.isReading());
     if (reason.isEmpty()) {
-        QVERIFY(std::holds_alternative<Sheet::Texts>(*read));
-        QCOMPARE(std::get<Sheet::Texts>(*read)[indexOf(Field::CHA)], std::string("16"));
+        QVERIFY(std::holds_alternative<Character>(*read));
+        QCOMPARE(std::get<Character>(*read).texts[indexOf(Field::CHA)], std::string("16"));
     } else {
         QVERIFY(std::holds_alternative<Problem>(*read));
         QVERIFY2(std::get<Problem>(*read).reason.contains(reason),
@@ -539,8 +620,8 @@ void SheetFileTest::readsWhatAnotherProgramWrites() {
     while (!read)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (reason.isEmpty()) {
-        QVERIFY(std::holds_alternative<Sheet::Texts>(*read));
-        QCOMPARE(std::get<Sheet::Texts>(*read)[indexOf(Field::CHA)], std::string("16"));
+        QVERIFY(std::holds_alternative<Character>(*read));
+        QCOMPARE(std::get<Character>(*read).texts[indexOf(Field::CHA)], std::string("16"));
     } else {
         QVERIFY(std::holds_alternative<Problem>(*read));
         QCOMPARE(std::get<Problem>(*read).reason, reason);
@@ -584,8 +665,8 @@ void SheetFileTest::opensASmallSheetInLittleAddressSpace() {
     } catch (const std::bad_alloc&) {
         QFAIL("Opening a small sheet ran out of address space");
     }
-    QVERIFY(std::holds_alternative<Sheet::Texts>(*reading));
-    QVERIFY(std::get<Sheet::Texts>(*reading) == initialTexts());
+    QVERIFY(std::holds_alternative<Character>(*reading));
+    QVERIFY(std::get<Character>(*reading).texts == initialTexts());
 }
 
 void SheetFileTest::failedSaveKeepsTheOldFile_data() {

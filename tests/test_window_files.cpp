@@ -179,9 +179,13 @@ void WindowFilesTest::openRefusesWhatItCannotRead_data() {
                       "{\"STG\": \"18\", \"STG\": \"3\"}}")
         << "Quillmere could not open “bad.quillmere”: it names the field STG twice.";
     QTest::newRow("a newer version")
-        << QByteArray("{\"format\": \"quillmere-sheet\", \"version\": 4, \"fields\": {}}")
-        << "Quillmere could not open “bad.quillmere”: it was written by a newer Quillmere (file "
-           "format version 4; this one reads versions up to 3).";
+        << QStringLiteral("{\"format\": \"quillmere-sheet\", \"version\": %1, \"fields\": {}}")
+               .arg(sheetFileVersion + 1)
+               .toUtf8()
+        << QStringLiteral("Quillmere could not open “bad.quillmere”: it was written by a newer "
+                          "Quillmere (file format version %1; this one reads versions up to %2).")
+               .arg(sheetFileVersion + 1)
+               .arg(sheetFileVersion);
 }
 
 void WindowFilesTest::openRefusesWhatItCannotRead() {
@@ -499,7 +503,7 @@ void WindowFilesTest::unsavedChangesAreAskedAbout() {
 
     QCOMPARE(fixture.dialogs.asked.value(0), QStringLiteral("unsaved mine.quillmere"));
     const SheetReading file = openSheetFile(mine);
-    QCOMPARE(QString::fromStdString(std::get<Sheet::Texts>(file)[indexOf(Field::STG)]), onDisk);
+    QCOMPARE(QString::fromStdString(std::get<Character>(file).texts[indexOf(Field::STG)]), onDisk);
     if (path.contains(QLatin1String("Open"))) {
         QCOMPARE(fixture.window.filePath() == other, replaced);
         QCOMPARE(fixture.sheetText("WIS") == QLatin1String("7"), replaced);

@@ -181,7 +181,7 @@ private:
     void checkAttempts() {
         std::uint64_t rolled = 0;
         for (const RollEntry& entry : log_.entries) {
-            if (entry.purpose == RollPurpose::Abilities) {
+            if (entry.purpose == RollPurpose::AbilityScores) {
                 if (entry.attempt > rolled + 1)
                     differ(entry.attempt == rolled + 2
                                ? QStringLiteral("attempt %1 is not in the log").arg(rolled + 1)
@@ -238,7 +238,7 @@ private:
     }
 
     void checkAbilities() {
-        lastRoll_ = lastInEffect(RollPurpose::Abilities);
+        lastRoll_ = lastInEffect(RollPurpose::AbilityScores);
         if (!lastRoll_) {
             differ(QStringLiteral("no roll of the abilities is in effect, so the abilities were "
                                   "typed by hand"));

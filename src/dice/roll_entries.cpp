@@ -27,7 +27,7 @@ RollEntry abilitiesEntry(std::string when, std::uint64_t attempt, const RolledDi
                          const AbilityRoll& roll, const Arrangement& arrangement,
                          const std::optional<RollOutcome>& written) {
     RollEntry entry =
-        entryOf(std::move(when), attempt, RollPurpose::Abilities, dice.begin(), dice.end());
+        entryOf(std::move(when), attempt, RollPurpose::AbilityScores, dice.begin(), dice.end());
     entry.method = rowOf(roll.method).numeral;
     const auto place = [](const std::optional<std::size_t>& index) {
         return index ? static_cast<int>(*index) : -1;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file/sheet_file.h"
 
+#include "file/roll_log_json.h"
 #include "file/sheet_file_reader.h"
 #include "io/save_whole.h"
 
@@ -92,8 +93,10 @@ std::optional<Problem> nameGivenTwice(QByteArrayView json) {
 // Fields are only ever added at the end of the sheet, so each version of the
 // file holds the sheet's fields up to one: version 1 those up to the gold
 // pieces, version 2 also the name, alignment, saving throws and hit point and
-// gold rolls, version 3 also the rolling method.
-constexpr std::array lastFieldOfVersion{Field::Text1, Field::GPROLL, Field::RLMETH};
+// gold rolls, version 3 also the rolling method. Version 4 has the same
+// fields, and the roll log.
+constexpr std::array lastFieldOfVersion{Field::Text1, Field::GPROLL, Field::RLMETH, Field::RLMETH};
+constexpr int firstVersionWithLog = 4;
 static_assert(lastFieldOfVersion.size() == sheetFileVersion);
 static_assert(lastFieldOfVersion.back() == fieldInfos.back().field);
 
@@ -103,14 +106,15 @@ constexpr std::size_t fieldsOfVersion(int version) {
 
 } // namespace
 
-QByteArray sheetJson(const Sheet::Texts& texts) {
+QByteArray sheetJson(const Sheet::Texts& texts, const RollLog& log) {
     QJsonObject fields;
     for (const auto& entry : fieldInfos)
         fields.insert(QString::fromUtf8(entry.name),
                       QString::fromUtf8(texts[indexOf(entry.field)]));
     const QJsonObject sheet{{QStringLiteral("format"), QLatin1String(sheetFileFormat)},
                             {QStringLiteral("version"), sheetFileVersion},
-                            {QStringLiteral("fields"), fields}};
+                            {QStringLiteral("fields"), fields},
+                            {QStringLiteral("rolls"), rollLogJson(log)}};
     return QJsonDocument(sheet).toJson(QJsonDocument::Indented);
 }
 
@@ -155,7 +159,8 @@ SheetReading readSheetJson(const QByteArray& json) {
                                                     : QString())};
     }
 
-    Sheet::Texts texts = Sheet().texts();
+    Character character{Sheet().texts(), {}};
+    Sheet::Texts& texts = character.texts;
     QStringList missing;
     for (const FieldInfo& entry : held) {
         const QString name = QString::fromUtf8(entry.name);
@@ -171,11 +176,22 @@ SheetReading readSheetJson(const QByteArray& json) {
         return Problem{QStringLiteral("it lacks the field%1 %2")
                            .arg(missing.size() > 1 ? QStringLiteral("s") : QString(),
                                 missing.join(QStringLiteral(", ")))};
-    return texts;
+    const QJsonValue rolls = sheet.value(QLatin1String("rolls"));
+    if (version >= firstVersionWithLog) {
+        if (!rolls.isObject())
+            return Problem{QStringLiteral("it holds no roll log")};
+        Reading<RollLog> log = readRollLogJson(rolls.toObject());
+        if (const auto* problem = std::get_if<Problem>(&log))
+            return *problem;
+        character.log = std::move(std::get<RollLog>(log));
+    } else if (!rolls.isUndefined()) {
+        return Problem{QStringLiteral("it has a roll log, which version %1 has not").arg(version)};
+    }
+    return character;
 }
 
-Failure saveSheetFile(const Sheet::Texts& texts, const QString& path) {
-    return saveWhole(path, sheetJson(texts));
+Failure saveSheetFile(const Sheet::Texts& texts, const QString& path, const RollLog& log) {
+    return saveWhole(path, sheetJson(texts, log));
 }
 
 SheetReading openSheetFile(const QString& path) {

@@ -45,7 +45,7 @@ std::string rollSummary(const RollLog& log) {
         return static_cast<std::size_t>(
             std::ranges::count(log.entries, purpose, &RollEntry::purpose));
     };
-    const std::size_t abilities = count(RollPurpose::Abilities);
+    const std::size_t abilities = count(RollPurpose::AbilityScores);
     const std::size_t hitPoints = count(RollPurpose::Gold); // one for each use of the step
     if (abilities == 0 && hitPoints == 0)
         return "No rolls logged.";

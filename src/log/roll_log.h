@@ -22,7 +22,7 @@ struct LoggedDie {
 };
 
 enum class RollPurpose : unsigned char {
-    Abilities,          // a roll of the six abilities and Comeliness
+    AbilityScores,      // a roll of the six abilities and Comeliness
     StrengthPercentile, // the class step's exceptional Strength
     HitPoints,          // the hit dice (none when taken at their largest)
     Gold,               // the starting gold
@@ -31,40 +31,46 @@ enum class RollPurpose : unsigned char {
 };
 
 struct RollEntry {
-    std::string when; // UTC, ISO 8601: "2026-12-13T21:04:05Z"
-    RollPurpose purpose = RollPurpose::Abilities;
-    std::string method;        // the rolling method's numeral, for abilities ("V")
+    std::string when{}; // UTC, ISO 8601: "2026-12-13T21:04:05Z"
+    RollPurpose purpose = RollPurpose::AbilityScores;
+    std::string method{};      // the rolling method's numeral, for abilities ("V")
     std::uint64_t attempt = 0; // the character's attempt the dice belong to
     // The table code's draw the dice start from; none for dice the clock rolled,
     // which nobody can recompute.
-    std::optional<std::uint64_t> firstDraw;
-    std::vector<LoggedDie> dice;
+    std::optional<std::uint64_t> firstDraw{};
+    std::vector<LoggedDie> dice{};
     // Where an arranged roll put its scores: for each ability the score it
     // took, or under method VI for each die the ability it went to; -1 for
     // none.
-    std::vector<int> arrangement;
+    std::vector<int> arrangement{};
     bool accepted = true; // an arranged roll the player cancelled is kept too
     // What the dice gave, as the sheet was given it: the six abilities and
     // Comeliness ("15 12 9 14 10 8 11"), the percentile, the hit points, the
     // gold pieces; for hit points, also how ("d10 rolled 7, adjustment +3").
-    std::string result;
-    std::string detail;
+    std::string result{};
+    std::string detail{};
     // Hit points: the adjustment added, and whether the hit dice were taken at
     // their largest rather than rolled (then they have no draws).
     double adjustment = 0;
     bool largest = false;
     // Undone and Redone: the entry whose step was taken back or made again,
     // and what the step was called.
-    std::optional<std::size_t> step;
+    std::optional<std::size_t> step{};
+
+    friend bool operator==(const RollEntry&, const RollEntry&) = default;
 };
 
 struct RollLog {
     // How many times the abilities were rolled for this character: 1 after
     // the first roll; it only grows.
     std::uint64_t attempt = 0;
+    // The table code's draw the next die of this attempt starts at.
+    std::uint64_t nextDraw = 0;
     // The table code's fingerprint the dice were rolled with, or empty.
     std::string codeFingerprint;
     std::vector<RollEntry> entries;
+
+    friend bool operator==(const RollLog&, const RollLog&) = default;
 };
 
 // "Abilities rolled 3 times (this is the 3rd); hit points and gold once." —

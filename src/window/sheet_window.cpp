@@ -473,7 +473,7 @@ void SheetWindow::createReader() {
         if (const auto* problem = std::get_if<Problem>(&reading))
             tell(QStringLiteral("open “%1”").arg(fileNameOf(path)), *problem);
         else if (!changed || mayReplaceSheet())
-            load(path, std::get<Sheet::Texts>(reading));
+            load(path, std::get<Character>(reading));
     });
 }
 
@@ -515,17 +515,17 @@ bool SheetWindow::openFile(const QString& path) {
         tell(QStringLiteral("open “%1”").arg(fileNameOf(path)), *problem);
         return false;
     }
-    load(path, std::move(std::get<Sheet::Texts>(*reading)));
+    load(path, std::move(std::get<Character>(*reading)));
     return true;
 }
 
 // Opening replaces the sheet as one entry of the history: undone, the sheet
 // before it is back, tied to its own file again.
-void SheetWindow::load(const QString& path, Sheet::Texts texts) {
+void SheetWindow::load(const QString& path, Character character) {
     endTyping();
     loading_ = true;
     sheet_.startRecording();
-    sheet_.load(std::move(texts));
+    sheet_.load(std::move(character.texts));
     auto* opened = new SheetCommand(sheet_, QStringLiteral("Open %1").arg(fileNameOf(path)),
                                     sheet_.stopRecording());
     loading_ = false;

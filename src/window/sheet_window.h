@@ -36,6 +36,7 @@ struct Problem;
 class RandomSource;
 struct Record;
 class SheetFileReader;
+struct Character;
 
 // The program's window: the sheet, its menu bar and its file. The sheet,
 // message box, random source and dialogs must outlive the window.
@@ -80,7 +81,7 @@ private:
     void say(const QString& sentence);
     void createReader();
     void open();
-    void load(const QString& path, Sheet::Texts texts);
+    void load(const QString& path, Character character);
     void stopReading();
     // What the status line says while a pipe is read; empty otherwise.
     QString readingNote() const;
