@@ -4,9 +4,13 @@
 #include "file/sheet_file.h"
 #include "window/arrange_dialog.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QVBoxLayout>
 
 namespace quillmere {
 namespace {
@@ -86,6 +90,39 @@ std::optional<Arrangement> ScreenDialogs::arrange(QWidget* parent, const Ability
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.arrangement();
+}
+
+std::optional<QString> ScreenDialogs::askTableCode(QWidget* parent, const QString& current) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Table Code"));
+    auto* explanation = new QLabel(
+        QStringLiteral("The code your game master gives the table. While it is set, every die "
+                       "comes from it, so that the game master can check every roll; leave it "
+                       "empty to roll with the clock."),
+        &dialog);
+    explanation->setWordWrap(true);
+    auto* caption = new QLabel(QStringLiteral("Table &code:"), &dialog);
+    auto* code = new QLineEdit(current, &dialog);
+    code->setObjectName(QStringLiteral("tableCode"));
+    code->setAccessibleName(QStringLiteral("Table code"));
+    caption->setBuddy(code);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(explanation);
+    layout->addWidget(caption);
+    layout->addWidget(code);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return code->text().trimmed();
+}
+
+void ScreenDialogs::inform(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 } // namespace quillmere

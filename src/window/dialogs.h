@@ -33,6 +33,11 @@ public:
     virtual void tell(QWidget* parent, const QString& text) = 0;
     // Where the player puts a roll by method III to VI; nothing when they cancel.
     virtual std::optional<Arrangement> arrange(QWidget* parent, const AbilityRoll& roll) = 0;
+    // The game master's table code: the one given (empty for none), or nothing
+    // when the player cancels.
+    virtual std::optional<QString> askTableCode(QWidget* parent, const QString& current) = 0;
+    // What a check found, told in a modal box that returns once dismissed.
+    virtual void inform(QWidget* parent, const QString& title, const QString& text) = 0;
 
 protected:
     Dialogs() = default;
@@ -49,6 +54,8 @@ public:
     Unsaved askToSave(QWidget* parent, const QString& fileName) override;
     void tell(QWidget* parent, const QString& text) override;
     std::optional<Arrangement> arrange(QWidget* parent, const AbilityRoll& roll) override;
+    std::optional<QString> askTableCode(QWidget* parent, const QString& current) override;
+    void inform(QWidget* parent, const QString& title, const QString& text) override;
 };
 
 } // namespace quillmere

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/sheet_window.h"
 
+#include "dice/check_rolls.h"
+#include "dice/roll_entries.h"
 #include "file/sheet_file.h"
 #include "file/sheet_file_reader.h"
 #include "page/page_size.h"
@@ -17,6 +19,7 @@
 #include "window/placement.h"
 #include "window/qt_text.h"
 #include "window/recent_files.h"
+#include "window/roll_history_dialog.h"
 #include "window/sheet_view.h"
 #include "window/step_report.h"
 #include "window/text_mime_data.h"
@@ -28,6 +31,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -49,6 +53,8 @@
 #include <QUndoStack>
 #include <QWindow>
 #include <array>
+#include <memory>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -171,7 +177,7 @@ void setUpForRecord(QPrinter& printer) {
 
 SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& random, Dialogs& dialogs,
                          QWidget* parent)
-    : QMainWindow(parent), sheet_(sheet), messages_(messages), random_(random), dialogs_(dialogs) {
+    : QMainWindow(parent), sheet_(sheet), messages_(messages), dice_(random), dialogs_(dialogs) {
     setWindowTitle(QString::fromUtf8(sheetFrame.caption));
     history_ = new QUndoStack(this);
     history_->setUndoLimit(undoLimit);
@@ -226,6 +232,7 @@ void SheetWindow::runStep(Step step) {
     alignmentNote_.clear();
     endTyping();
     QString report;
+    const std::size_t logged = log_.entries.size();
     sheet_.startRecording();
     switch (step) {
     case Step::GenerateStatistics:
@@ -234,19 +241,35 @@ void SheetWindow::runStep(Step step) {
     case Step::RacialAdjustment:
         report = reportOf(adjustForRace(sheet_, messages_));
         break;
-    case Step::ClassAdjustment:
-        report = reportOf(adjustForClass(sheet_, messages_, random_));
+    case Step::ClassAdjustment: {
+        rollOnFrom(log_.nextDraw);
+        const ClassOutcome outcome = adjustForClass(sheet_, messages_, dice_);
+        log(classEntries(now(), log_.attempt, dice_.take(), outcome));
+        report = reportOf(outcome);
         break;
-    case Step::HitPointsAndGold:
-        report = reportOf(
-            rollHitPointsAndGold(sheet_, random_, QSettings().value(largestHitDiceKey).toBool()));
+    }
+    case Step::HitPointsAndGold: {
+        rollOnFrom(log_.nextDraw);
+        const HitPointsAndGoldOutcome outcome =
+            rollHitPointsAndGold(sheet_, dice_, QSettings().value(largestHitDiceKey).toBool());
+        log(hitPointsAndGoldEntries(now(), log_.attempt, dice_.take(), outcome));
+        report = reportOf(outcome);
         break;
+    }
     case Step::None:
         sheet_.stopRecording();
         return;
     }
-    remember(
-        new SheetCommand(sheet_, QString::fromUtf8(buttonOf(step).text), sheet_.stopRecording()));
+    auto* command =
+        new SheetCommand(sheet_, QString::fromUtf8(buttonOf(step).text), sheet_.stopRecording());
+    // Taking a step back or making it again is logged, never a roll taken out.
+    std::vector<std::size_t> rolls(log_.entries.size() - logged);
+    std::iota(rolls.begin(), rolls.end(), logged);
+    if (!rolls.empty()) {
+        command->afterUndo = [this, rolls] { logStep(RollPurpose::Undone, rolls); };
+        command->afterRedo = [this, rolls] { logStep(RollPurpose::Redone, rolls); };
+    }
+    remember(command);
     // A class put back into the picker may not allow the alignment chosen since.
     if (!alignmentNote_.isEmpty())
         report += QLatin1Char(' ') + std::exchange(alignmentNote_, {});
@@ -254,19 +277,59 @@ void SheetWindow::runStep(Step step) {
 }
 
 // The roll by the method the table plays: in order at once, or arranged by
-// the player first (nothing changes when they cancel).
+// the player first (nothing changes when they cancel). Each is a new attempt
+// for the character, whatever becomes of it.
 QString SheetWindow::generateStatistics() {
     const RollingMethod method = rememberedMethod();
-    if (!rowOf(method).arranged)
-        return reportOf(rollStatistics(sheet_, random_, method));
-    const AbilityRoll roll = rollForArranging(method, random_);
+    ++log_.attempt;
+    log_.codeFingerprint =
+        tableCode_.isEmpty() ? std::string() : tableCodeFingerprint(tableCode_).toStdString();
+    rollOnFrom(0);
+    if (!rowOf(method).arranged) {
+        const RollOutcome outcome = rollStatistics(sheet_, dice_, method);
+        log({abilitiesEntry(now(), log_.attempt, dice_.take(), outcome.roll, {}, outcome)});
+        return reportOf(outcome);
+    }
+    const AbilityRoll roll = rollForArranging(method, dice_);
+    const RolledDice dice = dice_.take();
     const std::optional<Arrangement> arrangement = dialogs_.arrange(this, roll);
     const std::optional<Abilities> abilities =
         arrangement ? abilitiesOf(roll, *arrangement) : std::nullopt;
-    if (!abilities)
+    if (!abilities) {
+        log({abilitiesEntry(now(), log_.attempt, dice, roll, {}, std::nullopt)});
         return QStringLiteral("The roll by method %1 was not arranged; the sheet is as it was.")
             .arg(QString::fromUtf8(rowOf(method).numeral));
-    return reportOf(writeAbilities(sheet_, roll, *abilities));
+    }
+    const RollOutcome outcome = writeAbilities(sheet_, roll, *abilities);
+    log({abilitiesEntry(now(), log_.attempt, dice, roll, *arrangement, outcome)});
+    return reportOf(outcome);
+}
+
+// The dice for the character's attempt: the table code's from a draw on, or
+// the clock's.
+void SheetWindow::rollOnFrom(std::uint64_t draw) {
+    dice_.use(tableCode_, QString::fromStdString(sheet_.text(Field::PCPlayer)), log_.attempt, draw);
+}
+
+void SheetWindow::log(std::vector<RollEntry> entries) {
+    for (RollEntry& entry : entries)
+        log_.entries.push_back(std::move(entry));
+    log_.nextDraw = dice_.nextDraw().value_or(log_.nextDraw);
+}
+
+void SheetWindow::logStep(RollPurpose purpose, const std::vector<std::size_t>& rolls) {
+    for (const std::size_t roll : rolls) {
+        RollEntry entry;
+        entry.when = now();
+        entry.purpose = purpose;
+        entry.attempt = log_.entries[roll].attempt;
+        entry.step = roll;
+        log_.entries.push_back(std::move(entry));
+    }
+}
+
+std::string SheetWindow::now() {
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
 }
 
 // A use that changed nothing leaves no entry, and no unsaved mark.
@@ -326,6 +389,10 @@ void SheetWindow::createMenus() {
                        keysFor(QKeySequence::Print, Qt::CTRL | Qt::Key_P),
                        QStringLiteral("Print the character's record on one page")),
             &QAction::triggered, this, &SheetWindow::print);
+    connect(addCommand(file, QStringLiteral("&Check Rolls…"), {},
+                       QStringLiteral("Recompute every logged roll from the table code and "
+                                      "compare it with the sheet")),
+            &QAction::triggered, this, &SheetWindow::checkRolls);
     file->addSeparator();
     connect(addCommand(file, QStringLiteral("&Quit"),
                        keysFor(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q),
@@ -388,6 +455,14 @@ void SheetWindow::createMenus() {
     });
     connect(methodGroup, &QActionGroup::triggered, this,
             [](QAction* entry) { QSettings().setValue(rollingMethodKey, entry->data()); });
+    connect(addCommand(character, QStringLiteral("&Table Code…"), {},
+                       QStringLiteral("Roll with the game master's code, so every roll can be "
+                                      "checked")),
+            &QAction::triggered, this, &SheetWindow::askForTableCode);
+    connect(addCommand(character, QStringLiteral("Roll Histor&y"), {},
+                       QStringLiteral("Every roll made for this character, newest last")),
+            &QAction::triggered, this, &SheetWindow::showRollHistory);
+    character->addSeparator();
     // A common table rule; remembered, as the table keeps it from one
     // character to the next.
     largestHitDice_ = character->addAction(QStringLiteral("Hit Dice at Their &Largest"));
@@ -529,10 +604,20 @@ void SheetWindow::load(const QString& path, Character character) {
     auto* opened = new SheetCommand(sheet_, QStringLiteral("Open %1").arg(fileNameOf(path)),
                                     sheet_.stopRecording());
     loading_ = false;
+    // The character's rolls come with it; undone, the one before it has its
+    // own back, and the opened one keeps whatever was logged meanwhile.
+    std::swap(log_, character.log);
+    auto other = std::make_shared<RollLog>(std::move(character.log));
     const QString before = filePath_;
     const QString after = QFileInfo(path).absoluteFilePath();
-    opened->afterUndo = [this, before] { showTiedTo(before); };
-    opened->afterRedo = [this, after] { showTiedTo(after); };
+    opened->afterUndo = [this, before, other] {
+        std::swap(log_, *other);
+        showTiedTo(before);
+    };
+    opened->afterRedo = [this, after, other] {
+        std::swap(log_, *other);
+        showTiedTo(after);
+    };
     remember(opened);
     // The file's pair is the player's own, marked on the picker but not told
     // as news at the next edit.
@@ -558,7 +643,7 @@ bool SheetWindow::saveAs() {
 }
 
 bool SheetWindow::saveTo(const QString& path) {
-    if (const Failure failure = saveSheetFile(sheet_.texts(), path)) {
+    if (const Failure failure = saveSheetFile(sheet_.texts(), path, log_)) {
         tell(QStringLiteral("save “%1”").arg(fileNameOf(path)), *failure);
         return false;
     }
@@ -604,6 +689,34 @@ void SheetWindow::printPreview() {
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
             [&shown](QPrinter* target) { printRecord(*target, shown); });
     preview.exec();
+}
+
+// The code lives with the window, for this session of the table; the file
+// keeps only its fingerprint.
+void SheetWindow::askForTableCode() {
+    if (const std::optional<QString> code = dialogs_.askTableCode(this, tableCode_)) {
+        tableCode_ = *code;
+        say(tableCode_.isEmpty()
+                ? QStringLiteral("No table code: the dice roll with the clock.")
+                : QStringLiteral("Table code set: the dice come from it from the next roll on."));
+    }
+}
+
+void SheetWindow::showRollHistory() {
+    auto* history = new RollHistoryDialog(log_, this);
+    history->setAttribute(Qt::WA_DeleteOnClose);
+    history->show();
+}
+
+void SheetWindow::checkRolls() {
+    const std::optional<QString> code = dialogs_.askTableCode(this, tableCode_);
+    if (!code)
+        return;
+    const RollCheck check = quillmere::checkRolls(sheet_.texts(), log_, *code);
+    QStringList lines{check.verdict()};
+    for (const QString& difference : check.differences)
+        lines << QStringLiteral("• ") + difference;
+    dialogs_.inform(this, QStringLiteral("Check Rolls"), lines.join(QLatin1Char('\n')));
 }
 
 // Every failure the user is told about is told the same way: what could not

@@ -13,6 +13,8 @@
 // action. This window adds the menu bar, the file the sheet is tied to, and
 // a status line that says what each step did.
 
+#include "dice/character_dice.h"
+#include "log/roll_log.h"
 #include "sheet/sheet.h"
 #include "window/control_table.h"
 #include "window/sheet_view.h"
@@ -51,6 +53,8 @@ public:
     QAction* stepAction(Step step) const;
     // What the status line says: the last step's report, or nothing.
     QString statusText() const;
+    // Every roll logged for the character so far.
+    const RollLog& rolls() const { return log_; }
     // The file the sheet is tied to; empty until one is opened or saved.
     QString filePath() const { return filePath_; }
 
@@ -71,6 +75,13 @@ private:
     void createStepActions();
     void runStep(Step step);
     QString generateStatistics();
+    void rollOnFrom(std::uint64_t draw);
+    void log(std::vector<RollEntry> entries);
+    void logStep(RollPurpose purpose, const std::vector<std::size_t>& rolls);
+    static std::string now();
+    void askForTableCode();
+    void showRollHistory();
+    void checkRolls();
     void remember(SheetCommand* command);
     void rememberEdit(Field field, SheetView::EditKind kind);
     void endTyping();
@@ -108,7 +119,7 @@ private:
 
     Sheet& sheet_;
     MessageBox& messages_;
-    RandomSource& random_;
+    CharacterDice dice_;
     Dialogs& dialogs_;
     StepActions steps_{};
     // The menus' keys, which win over a box's own; kept as the menus are
@@ -117,6 +128,10 @@ private:
     SheetView* view_ = nullptr;
     QScrollArea* scroller_ = nullptr;
     QUndoStack* history_ = nullptr;
+    // Every die rolled for the character; it goes with the character, into
+    // its file and out of it.
+    RollLog log_;
+    QString tableCode_;             // the game master's, while the table plays with one
     std::optional<Field> typingIn_; // the box of the burst of typing going on
     QMenu* recentMenu_ = nullptr;
     QAction* largestHitDice_ = nullptr;

@@ -10,7 +10,7 @@
 
 // Answers the window's questions about files and printing from a script, and
 // records what was asked ("open FOLDER", "save SUGGESTION", "pdf SUGGESTION",
-// "print", "unsaved NAME", "arrange METHOD") and told.
+// "print", "unsaved NAME", "arrange METHOD", "table code CURRENT") and told.
 class ScriptedDialogs final : public quillmere::Dialogs {
 public:
     QStringList paths;      // the answers to open and save questions, in turn; none: cancel
@@ -21,6 +21,9 @@ public:
     // How the player arranges a roll by method III to VI; by default they
     // accept the pool in the order rolled. Nothing: they cancel.
     std::function<std::optional<quillmere::Arrangement>(const quillmere::AbilityRoll&)> arranger;
+    // The table codes the player gives, in turn; none: they cancel.
+    QList<std::optional<QString>> tableCodes;
+    QStringList informed; // "TITLE: TEXT"
 
     QString openPath(QWidget*, const QString& folder) override {
         asked.append(QStringLiteral("open ") + folder);
@@ -57,5 +60,12 @@ public:
         asked.append(QStringLiteral("arrange ") +
                      QString::fromUtf8(quillmere::rowOf(roll.method).numeral));
         return arranger ? arranger(roll) : quillmere::inRolledOrder(roll);
+    }
+    std::optional<QString> askTableCode(QWidget*, const QString& current) override {
+        asked.append(QStringLiteral("table code ") + current);
+        return tableCodes.isEmpty() ? std::nullopt : tableCodes.takeFirst();
+    }
+    void inform(QWidget*, const QString& title, const QString& text) override {
+        informed.append(title + QStringLiteral(": ") + text);
     }
 };

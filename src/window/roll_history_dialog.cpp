@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/roll_history_dialog.h"
+
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QStringList>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace quillmere {
+namespace {
+
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// When, in the user's own time and form.
+QString shownTime(const std::string& when) {
+    const QDateTime time = QDateTime::fromString(text(when), Qt::ISODate);
+    return time.isValid() ? QLocale().toString(time.toLocalTime(), QLocale::ShortFormat)
+                          : text(when);
+}
+
+QString purposeOf(const RollLog& log, const RollEntry& entry) {
+    const QString purpose = text(purposeWords(entry.purpose));
+    if (entry.step && *entry.step < log.entries.size()) {
+        const RollEntry& step = log.entries[*entry.step];
+        return QStringLiteral("%1: %2, attempt %3")
+            .arg(purpose, text(purposeWords(step.purpose)).toLower())
+            .arg(step.attempt);
+    }
+    return entry.accepted ? purpose : QStringLiteral("%1 (cancelled)").arg(purpose);
+}
+
+// "d6: 4, 5, 1, 3" where the dice are alike, "d10: 7; d6: 4" where not.
+QString diceOf(const RollEntry& entry) {
+    QStringList groups;
+    int sides = 0;
+    QStringList faces;
+    const auto close = [&] {
+        if (!faces.isEmpty())
+            groups << QStringLiteral("d%1: %2").arg(sides).arg(faces.join(QStringLiteral(", ")));
+        faces.clear();
+    };
+    for (const LoggedDie& die : entry.dice) {
+        if (die.sides != sides)
+            close();
+        sides = die.sides;
+        faces << QString::number(die.face);
+    }
+    close();
+    QString dice = groups.join(QStringLiteral("; "));
+    if (entry.largest)
+        dice += QStringLiteral(" (at their largest)");
+    return dice;
+}
+
+QString sourceOf(const RollEntry& entry) {
+    if (entry.dice.empty() || entry.largest)
+        return {};
+    return entry.firstDraw ? QStringLiteral("table code, from draw %1").arg(*entry.firstDraw)
+                           : QStringLiteral("clock: cannot be checked");
+}
+
+} // namespace
+
+RollHistoryDialog::RollHistoryDialog(const RollLog& log, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Roll History"));
+    auto* summary = new QLabel(text(rollSummary(log)), this);
+    summary->setTextFormat(Qt::PlainText);
+    summary->setWordWrap(true);
+
+    const QStringList columns{QStringLiteral("When"),     QStringLiteral("For"),
+                              QStringLiteral("Attempt"),  QStringLiteral("Method"),
+                              QStringLiteral("Dice"),     QStringLiteral("Result"),
+                              QStringLiteral("Rolled by")};
+    table_ = new QTableWidget(static_cast<int>(log.entries.size()),
+                              static_cast<int>(columns.size()), this);
+    table_->setObjectName(QStringLiteral("rolls"));
+    table_->setAccessibleName(QStringLiteral("Rolls, newest last"));
+    table_->setHorizontalHeaderLabels(columns);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->setVisible(false);
+    for (std::size_t row = 0; row < log.entries.size(); ++row) {
+        const RollEntry& entry = log.entries[row];
+        const QStringList cells{shownTime(entry.when),
+                                purposeOf(log, entry),
+                                QString::number(entry.attempt),
+                                text(entry.method),
+                                diceOf(entry),
+                                entry.detail.empty() ? text(entry.result)
+                                                     : QStringLiteral("%1 (%2)").arg(
+                                                           text(entry.result), text(entry.detail)),
+                                sourceOf(entry)};
+        for (qsizetype column = 0; column < cells.size(); ++column)
+            table_->setItem(static_cast<int>(row), static_cast<int>(column),
+                            new QTableWidgetItem(cells[column]));
+    }
+    table_->resizeColumnsToContents();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    if (table_->rowCount() > 0) {
+        table_->setCurrentCell(table_->rowCount() - 1, 0);
+        table_->scrollToBottom();
+    }
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary);
+    layout->addWidget(table_, 1);
+    layout->addWidget(buttons);
+    resize(760, 420);
+}
+
+} // namespace quillmere
