@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Honest rolls through the window: every die logged with the character, the
+// table code's dice the same for the same code, player and attempt, undo
+// logged and never taking a roll out, the log kept in the file, shown in the
+// roll history and checked.
+#include "dice/check_rolls.h"
+#include "dice/table_code_dice.h"
+#include "file/sheet_file.h"
+#include "window/roll_history_dialog.h"
+#include "window_fixture.h"
+
+#include <QHeaderView>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+using namespace quillmere;
+
+namespace {
+
+const QString code = QStringLiteral("Wyvern's Rest");
+
+// The table's code given through Character > Table Code…, for player Ann.
+void playWithTheCode(WindowFixture& fixture) {
+    act(fixture, QStringLiteral("type PCPlayer Ann"));
+    fixture.dialogs.tableCodes = {code};
+    menuAction(fixture.window, QStringLiteral("Character/Table Code…"))->trigger();
+}
+
+QString abilitiesShown(const WindowFixture& fixture) {
+    QStringList shown;
+    for (const char* field : {"STG", "DEX", "CON", "INL", "WIS", "CHA", "COM"})
+        shown << fixture.sheetText(field);
+    return shown.join(' ');
+}
+
+std::vector<int> facesOf(const RollEntry& entry) {
+    std::vector<int> faces;
+    for (const LoggedDie& die : entry.dice)
+        faces.push_back(die.face);
+    return faces;
+}
+
+} // namespace
+
+class WindowRollsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void everyRollIsLoggedAndHolds();
+    void theSameCodeAndPlayerRollTheSameFirstRoll();
+    void undoIsLoggedAndNeverTakesARollOut();
+    void aCancelledArrangementIsLoggedToo();
+    void theClocksRollsCannotBeChecked();
+    void theLogGoesWithTheFile();
+    void rollHistoryShowsEveryRoll();
+
+private:
+    QTemporaryDir settings_;
+    QTemporaryDir files_;
+};
+
+void WindowRollsTest::initTestCase() {
+    quietOffscreenLimits();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+}
+
+void WindowRollsTest::init() {
+    QSettings().clear();
+}
+
+// A character rolled, adjusted and given hit points and gold with the code:
+// the log holds every die in order, the sheet what they gave, and the check
+// of it all holds.
+void WindowRollsTest::everyRollIsLoggedAndHolds() {
+    WindowFixture fixture;
+    playWithTheCode(fixture);
+    act(fixture, QStringLiteral("click 1"));
+    // Ann's first attempt with the code (worked out apart from the program).
+    QCOMPARE(abilitiesShown(fixture), QStringLiteral("10 9 12 13 18 7 9"));
+    for (const char* step :
+         {"type PCRace Human", "click 2", "type PCClass Fighter/Thief", "click 3", "click 4"})
+        act(fixture, QString::fromLatin1(step));
+
+    const RollLog& log = fixture.window.rolls();
+    QCOMPARE(log.attempt, 1u);
+    QCOMPARE(log.codeFingerprint, tableCodeFingerprint(code).toStdString());
+    QCOMPARE(log.entries.size(), 3u); // abilities, hit points, gold (Strength 10: no percentile)
+    const RollEntry& abilities = log.entries[0];
+    QCOMPARE(abilities.purpose, RollPurpose::AbilityScores);
+    QCOMPARE(abilities.method, std::string("I"));
+    QCOMPARE(abilities.firstDraw, std::optional<std::uint64_t>(0));
+    QCOMPARE(facesOf(abilities),
+             (std::vector<int>{4, 5, 1, 1, 5, 3, 6, 1, 5, 4, 3, 6, 6, 6, 6, 1, 3, 3, 2, 5, 2}));
+    QCOMPARE(abilities.result, std::string("10 9 12 13 18 7 9"));
+    QCOMPARE(log.entries[1].purpose, RollPurpose::HitPoints);
+    QCOMPARE(log.entries[1].firstDraw, std::optional<std::uint64_t>(21)); // on from the roll
+    QCOMPARE(log.entries[1].result, fixture.sheet.text(Field::PCHP));
+    QCOMPARE(log.entries[2].purpose, RollPurpose::Gold);
+    QCOMPARE(log.entries[2].result, fixture.sheet.text(Field::Text1));
+
+    const RollCheck check = checkRolls(fixture.sheet.texts(), log, code);
+    QVERIFY2(check.holds(), qPrintable(check.differences.join('\n')));
+    fixture.dialogs.tableCodes = {code};
+    menuAction(fixture.window, QStringLiteral("File/Check Rolls…"))->trigger();
+    QCOMPARE(fixture.dialogs.informed.size(), 1);
+    QVERIFY(fixture.dialogs.informed.front().startsWith(
+        QLatin1String("Check Rolls: Every roll holds")));
+
+    act(fixture, QStringLiteral("type STG 18"));
+    fixture.dialogs.tableCodes = {code};
+    menuAction(fixture.window, QStringLiteral("File/Check Rolls…"))->trigger();
+    QVERIFY2(fixture.dialogs.informed.last().contains(
+                 QLatin1String("Strength is 18; the roll gave 10 and no race changes it: typed "
+                               "by hand")),
+             qPrintable(fixture.dialogs.informed.last()));
+}
+
+// A new sheet with the same code and name gets the very same first roll; a
+// second roll is the second attempt, with other dice.
+void WindowRollsTest::theSameCodeAndPlayerRollTheSameFirstRoll() {
+    QString first;
+    {
+        WindowFixture fixture;
+        playWithTheCode(fixture);
+        act(fixture, QStringLiteral("click 1"));
+        first = abilitiesShown(fixture);
+        act(fixture, QStringLiteral("click 1"));
+        QCOMPARE(fixture.window.rolls().attempt, 2u);
+        QVERIFY(abilitiesShown(fixture) != first);
+    }
+    WindowFixture again;
+    playWithTheCode(again);
+    act(again, QStringLiteral("click 1"));
+    QCOMPARE(abilitiesShown(again), first);
+    QCOMPARE(again.window.rolls().attempt, 1u);
+}
+
+// Undoing a roll puts the sheet back but logs that it was undone; nothing
+// lowers the attempt, and the next roll is the next attempt.
+void WindowRollsTest::undoIsLoggedAndNeverTakesARollOut() {
+    WindowFixture fixture;
+    playWithTheCode(fixture);
+    act(fixture, QStringLiteral("click 1"));
+    act(fixture, QStringLiteral("click 1"));
+    menuAction(fixture.window, QStringLiteral("Edit/Undo Generate Statistics"))->trigger();
+    QCOMPARE(abilitiesShown(fixture), QStringLiteral("10 9 12 13 18 7 9"));
+    const RollLog& log = fixture.window.rolls();
+    QCOMPARE(log.attempt, 2u);
+    QCOMPARE(log.entries.size(), 3u);
+    QCOMPARE(log.entries[2].purpose, RollPurpose::Undone);
+    QCOMPARE(log.entries[2].step, std::optional<std::size_t>(1));
+    menuAction(fixture.window, QStringLiteral("Edit/Redo Generate Statistics"))->trigger();
+    QCOMPARE(log.entries.back().purpose, RollPurpose::Redone);
+    act(fixture, QStringLiteral("click 1"));
+    QCOMPARE(log.attempt, 3u);
+    QCOMPARE(log.entries.back().attempt, 3u);
+    QCOMPARE(log.entries.back().firstDraw, std::optional<std::uint64_t>(0));
+}
+
+// Dice the player saw count though the arrangement was cancelled.
+void WindowRollsTest::aCancelledArrangementIsLoggedToo() {
+    WindowFixture fixture;
+    playWithTheCode(fixture);
+    QSettings().setValue(QStringLiteral("rules/rollingMethod"), QStringLiteral("V"));
+    fixture.dialogs.arranger = [](const AbilityRoll&) { return std::nullopt; };
+    act(fixture, QStringLiteral("click 1"));
+    const RollLog& log = fixture.window.rolls();
+    QCOMPARE(log.attempt, 1u);
+    QCOMPARE(log.entries.size(), 1u);
+    QVERIFY(!log.entries[0].accepted);
+    QCOMPARE(log.entries[0].method, std::string("V"));
+    QCOMPARE(log.entries[0].dice.size(), 27u); // 6 × 4d6 and Comeliness' 3d6
+    QCOMPARE(fixture.sheetText("STG"), QString());
+}
+
+// Without a code the clock rolls, and the log says those rolls cannot be checked.
+void WindowRollsTest::theClocksRollsCannotBeChecked() {
+    WindowFixture fixture;
+    fixture.random.scriptFaces({3});
+    act(fixture, QStringLiteral("click 1"));
+    const RollLog& log = fixture.window.rolls();
+    QCOMPARE(log.entries.size(), 1u);
+    QVERIFY(!log.entries[0].firstDraw);
+    QVERIFY(log.codeFingerprint.empty());
+    const RollCheck check = checkRolls(fixture.sheet.texts(), log, code);
+    QVERIFY(std::ranges::any_of(check.differences, [](const QString& said) {
+        return said.contains(QLatin1String("not made with a table code"));
+    }));
+}
+
+// Saved and opened again, the log is as it was; opening another file brings
+// that character's log, and undoing the opening brings this one's back.
+void WindowRollsTest::theLogGoesWithTheFile() {
+    const QString path = files_.filePath(QStringLiteral("ann.quillmere"));
+    WindowFixture fixture;
+    playWithTheCode(fixture);
+    act(fixture, QStringLiteral("click 1"));
+    const RollLog rolled = fixture.window.rolls();
+    fixture.dialogs.paths = {path};
+    menuAction(fixture.window, QStringLiteral("File/Save"))->trigger();
+    QVERIFY(std::get<Character>(openSheetFile(path)).log == rolled);
+
+    const QString empty = files_.filePath(QStringLiteral("empty.quillmere"));
+    QVERIFY(!saveSheetFile(Sheet().texts(), empty));
+    QVERIFY(fixture.window.openFile(empty));
+    QVERIFY(fixture.window.rolls() == RollLog());
+    menuAction(fixture.window, QStringLiteral("Edit/Undo Open empty.quillmere"))->trigger();
+    QVERIFY(fixture.window.rolls() == rolled);
+
+    WindowFixture reopened;
+    QVERIFY(reopened.window.openFile(path));
+    QVERIFY(reopened.window.rolls() == rolled);
+}
+
+// The history is a table, newest last, each column named.
+void WindowRollsTest::rollHistoryShowsEveryRoll() {
+    WindowFixture fixture;
+    playWithTheCode(fixture);
+    act(fixture, QStringLiteral("click 1"));
+    act(fixture, QStringLiteral("type PCClass Mage"));
+    act(fixture, QStringLiteral("click 4"));
+    menuAction(fixture.window, QStringLiteral("Character/Roll History"))->trigger();
+    auto* history = fixture.window.findChild<RollHistoryDialog*>();
+    QVERIFY(history && history->isVisible());
+    const QTableWidget& table = history->table();
+    QCOMPARE(table.rowCount(), 3);
+    QStringList columns;
+    for (int column = 0; column < table.columnCount(); ++column)
+        columns << table.horizontalHeaderItem(column)->text();
+    QCOMPARE(columns,
+             (QStringList{"When", "For", "Attempt", "Method", "Dice", "Result", "Rolled by"}));
+    QCOMPARE(table.item(0, 1)->text(), QStringLiteral("Abilities"));
+    QCOMPARE(table.item(0, 4)->text(),
+             QStringLiteral("d6: 4, 5, 1, 1, 5, 3, 6, 1, 5, 4, 3, 6, 6, 6, 6, 1, 3, 3, 2, 5, 2"));
+    QCOMPARE(table.item(0, 6)->text(), QStringLiteral("table code, from draw 0"));
+    QCOMPARE(table.item(2, 1)->text(), QStringLiteral("Gold"));
+    QCOMPARE(table.currentRow(), 2); // the newest, where the reader starts
+    QVERIFY(!table.accessibleName().isEmpty());
+    history->close();
+}
+
+QTEST_MAIN(WindowRollsTest)
+#include "test_window_rolls.moc"
