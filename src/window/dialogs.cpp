@@ -95,6 +95,7 @@ std::optional<Arrangement> ScreenDialogs::arrange(QWidget* parent, const Ability
 std::optional<QString> ScreenDialogs::askTableCode(QWidget* parent, const QString& current) {
     QDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("Table Code"));
+    dialog.setMinimumWidth(380); // the explanation in a few lines, not a column
     auto* explanation = new QLabel(
         QStringLiteral("The code your game master gives the table. While it is set, every die "
                        "comes from it, so that the game master can check every roll; leave it "

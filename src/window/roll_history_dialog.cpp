@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quillmere {
 namespace {
@@ -84,7 +85,7 @@ RollHistoryDialog::RollHistoryDialog(const RollLog& log, QWidget* parent) : QDia
     table_->setHorizontalHeaderLabels(columns);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setWordWrap(false);
+    table_->setWordWrap(true); // a roll of many dice takes lines, not the width
     table_->verticalHeader()->setVisible(false);
     for (std::size_t row = 0; row < log.entries.size(); ++row) {
         const RollEntry& entry = log.entries[row];
@@ -102,6 +103,11 @@ RollHistoryDialog::RollHistoryDialog(const RollLog& log, QWidget* parent) : QDia
                             new QTableWidgetItem(cells[column]));
     }
     table_->resizeColumnsToContents();
+    // The dice and what they gave share what room there is, and wrap.
+    constexpr int widest = 230;
+    for (const int column : {4, 5})
+        table_->setColumnWidth(column, std::min(table_->columnWidth(column), widest));
+    table_->resizeRowsToContents();
     table_->horizontalHeader()->setStretchLastSection(true);
     if (table_->rowCount() > 0) {
         table_->setCurrentCell(table_->rowCount() - 1, 0);
