@@ -169,7 +169,7 @@ void CommandLineTest::judgedWithoutADisplay() {
 void CommandLineTest::checksACharactersRolls_data() {
     QTest::addColumn<Prepare>("prepare");
     QTest::addColumn<int>("exitCode");
-    // A part of what it prints: on standard output for a verdict, on standard
+    // Some of what it prints: on standard output for a verdict, on standard
     // error for a file it could not read.
     QTest::addColumn<QString>("said");
 
