@@ -16,9 +16,11 @@ public:
     explicit FifoWriter(const QString& path) : name_(QFile::encodeName(path)) {
         ::mkfifo(name_.constData(), 0600);
         // Opening to write waits for a reader, or fails without waiting: the
-        // FIFO is read by the test itself for as long as that takes.
-        const int reading = ::open(name_.constData(), O_RDWR);
-        const int writing = ::open(name_.constData(), O_WRONLY | O_NONBLOCK);
+        // FIFO is read by the test itself for as long as that takes. Neither
+        // end goes to a program the test starts, which would hold the FIFO
+        // open for writing and never see its end.
+        const int reading = ::open(name_.constData(), O_RDWR | O_CLOEXEC);
+        const int writing = ::open(name_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
         ::close(reading);
         writer_.open(writing, QIODevice::WriteOnly | QIODevice::Unbuffered,
                      QFileDevice::AutoCloseHandle);
@@ -34,7 +36,7 @@ public:
 
     // Whether any program has the FIFO open to read it.
     bool isRead() const {
-        const int probe = ::open(name_.constData(), O_WRONLY | O_NONBLOCK);
+        const int probe = ::open(name_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
         if (probe < 0)
             return false; // no reader: ENXIO
         ::close(probe);

@@ -2,65 +2,12 @@
 // Checking a character's logged rolls against the table code: the untampered
 // character holds; each kind of tampering is found and said in words.
 #include "dice/check_rolls.h"
-#include "dice/roll_entries.h"
-#include "steps/racial_adjustment.h"
-#include "steps_fixture.h"
+#include "table_code_fixture.h"
 
 #include <QTest>
 #include <functional>
 
 using namespace quillmere;
-
-namespace {
-
-const QString code = QStringLiteral("Wyvern's Rest");
-
-// A table that rolls a character with the code, logging every roll as the
-// window does.
-struct Table {
-    RecordedSheet s;
-    ScriptedRandom clock;
-    CharacterDice dice{clock};
-    ScriptedMessageBox messages;
-    RollLog log;
-
-    Table() {
-        s.sheet.write(Field::PCPlayer, "Ann");
-        log.codeFingerprint = tableCodeFingerprint(code).toStdString();
-    }
-
-    void rollAbilities() {
-        ++log.attempt;
-        dice.use(code, QString::fromStdString(s.sheet.text(Field::PCPlayer)), log.attempt, 0);
-        const RollOutcome outcome = rollStatistics(s.sheet, dice);
-        log.entries.push_back(abilitiesEntry("2026-12-13T21:00:00Z", log.attempt, dice.take(),
-                                             outcome.roll, {}, outcome));
-    }
-    void adjustForClassAndRoll() {
-        const ClassOutcome outcome = adjustForClass(s.sheet, messages, dice);
-        for (RollEntry& entry :
-             classEntries("2026-12-13T21:01:00Z", log.attempt, dice.take(), outcome))
-            log.entries.push_back(std::move(entry));
-    }
-    void rollHitPointsAndGold() {
-        const auto outcome = quillmere::rollHitPointsAndGold(s.sheet, dice, false);
-        for (RollEntry& entry :
-             hitPointsAndGoldEntries("2026-12-13T21:02:00Z", log.attempt, dice.take(), outcome))
-            log.entries.push_back(std::move(entry));
-    }
-
-    // A fighter of the rolled abilities made strong enough to be accepted.
-    void playAFighter() {
-        rollAbilities();
-        s.sheet.write(Field::PCRace, "Human");
-        adjustForRace(s.sheet, messages);
-        s.sheet.write(Field::PCClass, "Fighter/Thief");
-        adjustForClassAndRoll();
-        rollHitPointsAndGold();
-    }
-};
-
-} // namespace
 
 class CheckRollsTest : public QObject {
     Q_OBJECT
@@ -77,7 +24,7 @@ void CheckRollsTest::anUntamperedCharacterHolds() {
     Table table;
     table.playAFighter();
     QCOMPARE(table.log.entries.size(), 3u); // abilities, hit points, gold
-    const RollCheck check = checkRolls(table.s.sheet.texts(), table.log, code);
+    const RollCheck check = checkRolls(table.s.sheet.texts(), table.log, tableCode);
     QVERIFY2(check.holds(), qPrintable(check.differences.join('\n')));
     QVERIFY(check.verdict().startsWith(QLatin1String("Every roll holds")));
 }
@@ -137,7 +84,7 @@ void CheckRollsTest::tampering() {
     QFETCH(QString, difference);
     Table table;
     table.playAFighter();
-    QString checkedWith = code;
+    QString checkedWith = tableCode;
     tamper(table, checkedWith);
     const RollCheck check = checkRolls(table.s.sheet.texts(), table.log, checkedWith);
     QVERIFY(!check.holds());
@@ -158,7 +105,7 @@ void CheckRollsTest::aRaceChangesTheAbilitiesItShould() {
             break;
     }
     QCOMPARE(table.s.sheet.text(Field::PCRaceT), std::string("Dwarf"));
-    const RollCheck check = checkRolls(table.s.sheet.texts(), table.log, code);
+    const RollCheck check = checkRolls(table.s.sheet.texts(), table.log, tableCode);
     QVERIFY(std::ranges::none_of(check.differences, [](const QString& said) {
         return said.contains(QLatin1String("typed by hand"));
     }));
@@ -170,7 +117,7 @@ void CheckRollsTest::aRaceChangesTheAbilitiesItShould() {
         return values;
     }();
     table.s.sheet.write(Field::CHA, std::to_string(rolled[5]));
-    const RollCheck typed = checkRolls(table.s.sheet.texts(), table.log, code);
+    const RollCheck typed = checkRolls(table.s.sheet.texts(), table.log, tableCode);
     QVERIFY2(std::ranges::any_of(typed.differences,
                                  [](const QString& said) {
                                      return said.startsWith(QLatin1String("Charisma is")) &&
@@ -190,7 +137,7 @@ void CheckRollsTest::undoneRollsAreNotInEffect() {
     undone.step = 1;
     table.log.entries.push_back(undone);
     const auto stillSays = [&](const Sheet::Texts& texts, const QString& what) {
-        const RollCheck check = checkRolls(texts, table.log, code);
+        const RollCheck check = checkRolls(texts, table.log, tableCode);
         return std::ranges::any_of(check.differences,
                                    [&](const QString& said) { return said.contains(what); });
     };

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "dice/check_rolls.h"
+#include "file/sheet_file.h"
 #include "rules/ability_rules.h"
 #include "sheet/sheet.h"
 #include "steps/random_source.h"
@@ -12,6 +14,8 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <variant>
 
 namespace {
 
@@ -61,6 +65,58 @@ void addQtOptions(QCommandLineParser& options) {
     }
 }
 
+// --check's exit statuses: what --check FILE --code CODE found.
+enum CheckStatus { everyRollHolds = 0, somethingDoesNotHold = 1, fileNotRead = 2 };
+
+// Checks a character file's rolls against a table code and prints the
+// verdict, then each difference on a line of its own: what a game master
+// reads, or a script judges by the exit status.
+int checkFile(const QString& path, const QString& code) {
+    const quillmere::SheetReading reading = quillmere::openSheetFile(path);
+    if (const auto* problem = std::get_if<quillmere::Problem>(&reading)) {
+        const QString said =
+            QStringLiteral("quillmere: could not read “%1”: %2.").arg(path, problem->reason);
+        std::fprintf(stderr, "%s\n", qPrintable(said));
+        return fileNotRead;
+    }
+    const auto& character = std::get<quillmere::Character>(reading);
+    const quillmere::RollCheck check = quillmere::checkRolls(character.texts, character.log, code);
+    std::printf("%s\n", qPrintable(check.verdict()));
+    for (const QString& difference : check.differences)
+        std::printf("- %s\n", qPrintable(difference));
+    return check.holds() ? everyRollHolds : somethingDoesNotHold;
+}
+
+// What is wrong with how --check and --code were given, in words, or nothing.
+std::optional<QString> mistakeInCheck(const QCommandLineParser& options,
+                                      const QCommandLineOption& check,
+                                      const QCommandLineOption& code) {
+    const QStringList files = options.values(check);
+    const QStringList codes = options.values(code);
+    if (files.isEmpty()) {
+        if (codes.isEmpty())
+            return std::nullopt;
+        return QStringLiteral("--code is the table code to check a file with; name the file with "
+                              "--check FILE.");
+    }
+    if (codes.isEmpty())
+        return QStringLiteral("--check needs the table code to check with: --code CODE.");
+    // A second file, after --check or as a file to open, is one the user
+    // meant to have checked too, and would be passed over in silence.
+    const QStringList more = files.mid(1) + options.positionalArguments();
+    if (!more.isEmpty())
+        return QStringLiteral("--check checks one file at a time; '%1' is one too many.")
+            .arg(more.first());
+    if (codes.size() > 1)
+        return QStringLiteral("One table code at a time; '%1' is one too many.").arg(codes.at(1));
+    // An empty code is no code at all: the window rolls by the clock then,
+    // and nothing could be recomputed with it.
+    if (codes.first().trimmed().isEmpty())
+        return QStringLiteral("The table code is empty; --code takes the code the game master "
+                              "gave.");
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -76,6 +132,17 @@ int main(int argc, char* argv[]) {
     options.addPositionalArgument(QStringLiteral("file"),
                                   QStringLiteral("A character sheet to open (*.quillmere)."),
                                   QStringLiteral("[FILE]"));
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        QStringLiteral("Check the rolls of a character file against a table code, print what "
+                       "holds and what does not, and exit: 0 when every roll holds, 1 when "
+                       "something does not, 2 when the file cannot be read."),
+        QStringLiteral("file"));
+    const QCommandLineOption code(
+        QStringLiteral("code"),
+        QStringLiteral("The table code the game master gave, to check with (with --check)."),
+        QStringLiteral("code"));
+    options.addOptions({check, code});
     addQtOptions(options);
 
     // The command line is judged, and --help and --version answered, before
@@ -90,6 +157,14 @@ int main(int argc, char* argv[]) {
         if (!helpAll) {
             // What is not understood ends the program here, with the reason.
             options.process(noDisplayYet);
+            if (const auto mistake = mistakeInCheck(options, check, code)) {
+                std::fprintf(stderr, "quillmere: %s\n", qPrintable(*mistake));
+                return EXIT_FAILURE;
+            }
+            // Checking a file needs no window: it ends here, whatever the
+            // display. A pipe is read in this application's event loop.
+            if (options.isSet(check))
+                return checkFile(options.value(check), options.value(code));
             const QStringList files = options.positionalArguments();
             if (files.size() > 1) {
                 std::fprintf(stderr, "quillmere: One file at a time; '%s' is one too many.\n",
