@@ -171,6 +171,7 @@ void StatisticsRollTest::defaultSourceNeverRepeatsAcrossQuickClicks() {
     for (int click = 0; click < 50; ++click) {
         random.reseed();
         std::vector<int> draws;
+        draws.reserve(21);
         for (int i = 0; i < 21; ++i)
             draws.push_back(random.roll(6));
         QVERIFY2(std::find(rolls.begin(), rolls.end(), draws) == rolls.end(),

@@ -55,7 +55,8 @@ std::optional<std::vector<int>> abilitiesFromDice(const RollEntry& entry) {
     if (!method)
         return std::nullopt;
     const MethodRow& row = rowOf(*method);
-    const std::size_t pool = static_cast<std::size_t>(row.scores * row.dicePerScore);
+    const std::size_t pool =
+        static_cast<std::size_t>(row.scores) * static_cast<std::size_t>(row.dicePerScore);
     const std::size_t points = *method == RollingMethod::VI ? pointBuyDice : 0;
     if (entry.dice.size() != pool + points + 3)
         return std::nullopt;
