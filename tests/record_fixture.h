@@ -15,6 +15,7 @@
 #include <QMetaType>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 Q_DECLARE_METATYPE(quillmere::Sheet::Texts)
@@ -29,6 +30,17 @@ inline float drawFor(int face) {
     return (static_cast<float>(face) - 0.5f) / 6.0f;
 }
 
+// Takes the race and the class through their steps, the class step's dice
+// from random.
+inline void choose(Sheet& sheet, ScriptedRandom& random, const char* race,
+                   const char* characterClass) {
+    ScriptedMessageBox messages;
+    sheet.write(Field::PCRace, race);
+    quillmere::adjustForRace(sheet, messages);
+    sheet.write(Field::PCClass, characterClass);
+    quillmere::adjustForClass(sheet, messages, random);
+}
+
 // Rolls three dice per ability (Strength to Comeliness), then the draw for
 // the Strength percentile, then takes the race and the class through their
 // steps.
@@ -40,12 +52,26 @@ inline void rollAndChoose(Sheet& sheet, std::initializer_list<int> faces, float 
         draws.push_back(drawFor(face));
     draws.push_back(percentileDraw);
     ScriptedRandom random(draws);
-    ScriptedMessageBox messages;
     quillmere::rollStatistics(sheet, random);
-    sheet.write(Field::PCRace, race);
-    quillmere::adjustForRace(sheet, messages);
-    sheet.write(Field::PCClass, characterClass);
-    quillmere::adjustForClass(sheet, messages, random);
+    choose(sheet, random, race, characterClass);
+}
+
+// Rolls by method V (four dice a score, the lowest dropped, then three for
+// Comeliness), the scores kept in the order rolled, then takes the race and
+// the class through their steps.
+inline void rollByMethodVAndChoose(Sheet& sheet, std::vector<int> faces, float percentileDraw,
+                                   const char* race, const char* characterClass) {
+    quillmere::attachAbilityRules(sheet);
+    ScriptedRandom dice;
+    dice.scriptFaces(std::move(faces));
+    const quillmere::AbilityRoll roll =
+        quillmere::rollForArranging(quillmere::RollingMethod::V, dice);
+    const auto abilities = quillmere::abilitiesOf(roll, quillmere::inRolledOrder(roll));
+    if (!abilities)
+        qFatal("record_fixture: method V's roll in the order rolled is no arrangement");
+    quillmere::writeAbilities(sheet, roll, *abilities);
+    ScriptedRandom random({percentileDraw});
+    choose(sheet, random, race, characterClass);
 }
 
 // A character made by the steps, with the player's own hit points and gold.
@@ -67,13 +93,9 @@ struct Identity {
     std::vector<int> hitPointAndGoldFaces;
 };
 
-// A character made by the steps to the end: named, its alignment chosen, its
-// hit points and gold rolled by their step.
-inline Sheet::Texts finishedSheet(std::initializer_list<int> faces, float percentileDraw,
-                                  const char* race, const char* characterClass,
-                                  const Identity& identity) {
-    Sheet sheet;
-    rollAndChoose(sheet, faces, percentileDraw, race, characterClass);
+// Names a rolled character, chooses its alignment and rolls its hit points
+// and gold by their step.
+inline Sheet::Texts finish(Sheet& sheet, const Identity& identity) {
     sheet.write(Field::PCName, identity.name);
     sheet.write(Field::PCPlayer, identity.player);
     sheet.write(Field::PCAlign, identity.alignment);
@@ -81,6 +103,16 @@ inline Sheet::Texts finishedSheet(std::initializer_list<int> faces, float percen
     dice.scriptFaces(identity.hitPointAndGoldFaces);
     quillmere::rollHitPointsAndGold(sheet, dice, false);
     return sheet.texts();
+}
+
+// A character made by the steps to the end: named, its alignment chosen, its
+// hit points and gold rolled by their step.
+inline Sheet::Texts finishedSheet(std::initializer_list<int> faces, float percentileDraw,
+                                  const char* race, const char* characterClass,
+                                  const Identity& identity) {
+    Sheet sheet;
+    rollAndChoose(sheet, faces, percentileDraw, race, characterClass);
+    return finish(sheet, identity);
 }
 
 // 18 Strength (then 18/57), 12, 17 (18 as a dwarf), 12, 9, 11 (10 as a
@@ -108,6 +140,16 @@ inline Sheet::Texts finishedFighterThief() {
 inline Sheet::Texts finishedMage() {
     return finishedSheet({3, 4, 4, 5, 5, 4, 4, 5, 3, 6, 6, 5, 4, 4, 3, 5, 5, 4, 6, 5, 5}, 0.5f,
                          "Elf", "Mage", {"Ilsabet", "Anna", "Chaotic Good", {3, 3}});
+}
+
+// The finished mage's scores rolled by method V instead, every one a die
+// more with the lowest dropped: the same character, bar the method.
+inline Sheet::Texts finishedMageByMethodV() {
+    Sheet sheet;
+    rollByMethodVAndChoose(
+        sheet, {3, 4, 4, 1, 5, 5, 4, 1, 4, 5, 3, 2, 6, 6, 5, 1, 4, 4, 3, 2, 5, 5, 4, 3, 6, 5, 5},
+        0.5f, "Elf", "Mage");
+    return finish(sheet, {"Ilsabet", "Anna", "Chaotic Good", {3, 3}});
 }
 
 inline Sheet::Texts initialSheet() {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The record of a character and its two text forms: what it takes from the
 // sheet (who the character is, Strength's percentile form, the race and class
-// and whether their steps accepted them, the spell-caster lines, the saving
-// throws, the hit point and gold rolls), the plain text with the name as its
+// and whether their steps accepted them, the rolling method in words, the
+// spell-caster lines, the saving throws, the hit point and gold rolls) and
+// the roll log's line it is given, the plain text with the name as its
 // heading and its values in one column, and Markdown tables that no field
 // text can break.
 #include "record/display_width.h"
@@ -11,6 +12,7 @@
 #include "record/record_text.h"
 #include "record_fixture.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 #include <string>
@@ -59,6 +61,7 @@ std::vector<Shown> shownOf(const Record& record) {
                      choiceLine(record.characterClass.text, record.characterClass.accepted)});
     add(record.alignment);
     add(record.level);
+    add(record.method);
     for (const RecordAbility& ability : record.abilities) {
         add(ability.score);
         for (const RecordEntry& detail : ability.details)
@@ -73,6 +76,8 @@ std::vector<Shown> shownOf(const Record& record) {
                      rolledInText(record.hitPoints.text, record.hitPointRoll)});
     shown.push_back(
         {std::string(record.gold.label), rolledInText(record.gold.text, record.goldRoll)});
+    if (!record.rolls.empty())
+        shown.push_back({std::string(rollLogLabel), record.rolls});
     return shown;
 }
 
@@ -141,6 +146,13 @@ QByteArray rowName(const char* text) {
     return QByteArray(text).replace('\n', "\\n").replace('\r', "\\r");
 }
 
+// Lines the window makes of a roll log: a character rolled once and not
+// finished, and one rolled again.
+const char* const onceRolled =
+    "Abilities rolled once (this is the 1st); hit points and gold not rolled.";
+const char* const threeRolls =
+    "Abilities rolled 3 times (this is the 3rd); hit points and gold once.";
+
 const char* const hostileTexts[] = {
     "a|b",       "*bold*",  "_x_",         "`code`", "<script>alert(1)</script>",
     "[link](x)", "\\",      "a\\|b",       "x\\",    "one\ntwo\r\nthree\rfour",
@@ -167,6 +179,10 @@ private slots:
     void savingThrowsGoByTheirFullNames();
     void rollsStandBesideTheirValues_data();
     void rollsStandBesideTheirValues();
+    void rollingMethodInWordsOverTheAbilities_data();
+    void rollingMethodInWordsOverTheAbilities();
+    void rollLogEndsTheFormsWhenGiven_data();
+    void rollLogEndsTheFormsWhenGiven();
     void textOfARolledFighter();
     void markdownOfARolledFighter();
     void formsOfAFinishedCharacter();
@@ -490,6 +506,124 @@ void RecordTest::rollsStandBesideTheirValues() {
     QCOMPARE(rows[rows.size() - 2], markdown); // the last row, then the final line break
 }
 
+void RecordTest::rollingMethodInWordsOverTheAbilities_data() {
+    QTest::addColumn<Sheet::Texts>("texts");
+    QTest::addColumn<QString>("words"); // as the record holds them
+    QTest::addColumn<bool>("typed");    // the sheet's own text rather than the method's name
+    QTest::addColumn<QString>("markdown");
+    QTest::newRow("method I, rolled by the steps")
+        << rolledFighter() << "I: 3d6 for each ability, in order" << false
+        << "I: 3d6 for each ability, in order";
+    QTest::newRow("method V, rolled and arranged by the steps")
+        << finishedMageByMethodV() << "V: 4d6, lowest dropped, arranged" << false
+        << "V: 4d6, lowest dropped, arranged";
+    QTest::newRow("method II") << with(initialSheet(), {{Field::RLMETH, "II"}})
+                               << "II: 3d6 twice for each ability, the better kept" << false
+                               << "II: 3d6 twice for each ability, the better kept";
+    QTest::newRow("method VI") << with(initialSheet(), {{Field::RLMETH, "VI"}})
+                               << "VI: every ability 8, 7d6 added as you choose" << false
+                               << "VI: every ability 8, 7d6 added as you choose";
+    QTest::newRow("typed by hand: as it stands")
+        << with(rolledFighter(), {{Field::RLMETH, "4d6, ones rerolled"}}) << "4d6, ones rerolled"
+        << true << "4d6, ones rerolled";
+    QTest::newRow("a numeral in small letters is typed")
+        << with(rolledFighter(), {{Field::RLMETH, "v"}}) << "v" << true << "v";
+    QTest::newRow("a numeral with a space is typed")
+        << with(rolledFighter(), {{Field::RLMETH, "V "}}) << "V " << true << "V ";
+    QTest::newRow("a numeral the table has not")
+        << with(rolledFighter(), {{Field::RLMETH, "VII"}}) << "VII" << true << "VII";
+    QTest::newRow("a method's name typed out is typed")
+        << with(rolledFighter(), {{Field::RLMETH, "V: 4d6, lowest dropped, arranged"}})
+        << "V: 4d6, lowest dropped, arranged" << true << "V: 4d6, lowest dropped, arranged";
+    QTest::newRow("markup typed: escaped in Markdown")
+        << with(rolledFighter(), {{Field::RLMETH, "*V* | 4d6"}}) << "*V* | 4d6" << true
+        << "\\*V\\* \\| 4d6";
+    QTest::newRow("before any roll: a blank") << initialSheet() << "" << true << "";
+}
+
+void RecordTest::rollingMethodInWordsOverTheAbilities() {
+    QFETCH(Sheet::Texts, texts);
+    QFETCH(QString, words);
+    QFETCH(bool, typed);
+    QFETCH(QString, markdown);
+    const Record record = makeRecord(texts, "");
+    QCOMPARE(record.method.label, std::string_view("Rolling method"));
+    QCOMPARE(QString::fromUtf8(record.method.text), words);
+    // A view of the sheet's text where it names no method, not a copy.
+    if (typed)
+        QCOMPARE(record.method.text.data(), texts[indexOf(Field::RLMETH)].data());
+
+    // The line over Strength in the plain text, the paragraph over the
+    // abilities' table in Markdown.
+    const QStringList lines = linesOf(recordText(record));
+    const auto strength =
+        std::ranges::find_if(lines,
+                             [](const QString& line) { return line.startsWith(u"Strength "); }) -
+        lines.begin();
+    QVERIFY(strength > 0 && strength < lines.size());
+    // The value column of these sheets' texts, after "  Paralyzation, Poison or
+    // Death Magic".
+    constexpr qsizetype column = 39;
+    const QString methodLine = lines[strength - 1];
+    QCOMPARE(methodLine.left(column), QStringLiteral("Rolling method").leftJustified(column));
+    QCOMPARE(methodLine.mid(column), words.isEmpty() ? QString::fromUtf8(textBlank) : words);
+    const QStringList rows = linesOf(recordMarkdown(record));
+    const qsizetype table = rows.indexOf(QStringLiteral("| Ability | Score |"));
+    QVERIFY(table > 2);
+    QCOMPARE(rows.mid(table - 3, 3),
+             (QStringList{QString(), QStringLiteral("Rolling method: ") + markdown, QString()}));
+}
+
+void RecordTest::rollLogEndsTheFormsWhenGiven_data() {
+    QTest::addColumn<Sheet::Texts>("texts");
+    QTest::addColumn<QString>("rolls");
+    QTest::addColumn<QStringList>("textEnd"); // the plain text's last lines
+    QTest::addColumn<QStringList>("markdownEnd");
+    QTest::newRow("rolled again, rolled hit points and gold")
+        << finishedFighterThief() << threeRolls
+        << QStringList{"Gold Pieces                            130 (5d4 rolled 3, 1, 4, 2, 3)", "",
+                       "Roll log                               " + QString::fromUtf8(threeRolls),
+                       ""}
+        << QStringList{"| 9 (d10 rolled 7, d6 rolled 4, averaged 5, adjustment +4) | 130 (5d4 "
+                       "rolled 3, 1, 4, 2, 3) |",
+                       "", "Roll log: " + QString::fromUtf8(threeRolls), ""};
+    QTest::newRow("no roll log: nothing")
+        << finishedFighterThief() << ""
+        << QStringList{"Hit Points                             9 (d10 rolled 7, d6 rolled 4, "
+                       "averaged 5, adjustment +4)",
+                       "Gold Pieces                            130 (5d4 rolled 3, 1, 4, 2, 3)", ""}
+        << QStringList{"| --- | --- |",
+                       "| 9 (d10 rolled 7, d6 rolled 4, averaged 5, adjustment +4) | 130 (5d4 "
+                       "rolled 3, 1, 4, 2, 3) |",
+                       ""};
+    QTest::newRow("a blank sheet's roll log")
+        << initialSheet() << "No rolls logged."
+        << QStringList{"Gold Pieces                            0", "",
+                       "Roll log                               No rolls logged.", ""}
+        << QStringList{"| 0 | 0 |", "", "Roll log: No rolls logged.", ""};
+    QTest::newRow("markup in the roll log: escaped in Markdown")
+        << initialSheet() << "<b>twice</b> | *once*"
+        << QStringList{"", "Roll log                               <b>twice</b> | *once*", ""}
+        << QStringList{"", "Roll log: \\<b\\>twice\\</b\\> \\| \\*once\\*", ""};
+}
+
+void RecordTest::rollLogEndsTheFormsWhenGiven() {
+    QFETCH(Sheet::Texts, texts);
+    QFETCH(QString, rolls);
+    QFETCH(QStringList, textEnd);
+    QFETCH(QStringList, markdownEnd);
+    const Record record = makeRecord(texts, "13 December 2026", rolls.toStdString());
+    QCOMPARE(QString::fromStdString(record.rolls), rolls);
+    const QStringList lines = linesOf(recordText(record));
+    QCOMPARE(lines.mid(lines.size() - textEnd.size()), textEnd);
+    const QStringList rows = linesOf(recordMarkdown(record));
+    QCOMPARE(rows.mid(rows.size() - markdownEnd.size()), markdownEnd);
+    // Said once, and only when given.
+    for (const QStringList& form : {lines, rows})
+        QCOMPARE(form.filter(QRegularExpression(QStringLiteral("^Roll log[ :]"))).size(),
+                 rolls.isEmpty() ? 0 : 1);
+}
+
 void RecordTest::textOfARolledFighter() {
     const std::string expected = "Quillmere — Character record\n"
                                  "Character Name                         __________\n"
@@ -501,6 +635,8 @@ void RecordTest::textOfARolledFighter() {
                                  "Alignment                              __________\n"
                                  "Level                                  1\n"
                                  "\n"
+                                 "Rolling method                         I: 3d6 for each "
+                                 "ability, in order\n"
                                  "Strength                               18/57\n"
                                  "  Hit probability adjustment           2\n"
                                  "  Damage adjustment                    3\n"
@@ -533,9 +669,12 @@ void RecordTest::textOfARolledFighter() {
                                  "  THAC0, to hit armour class 0         20\n"
                                  "\n"
                                  "Hit Points                             9\n"
-                                 "Gold Pieces                            120\n";
+                                 "Gold Pieces                            120\n"
+                                 "\n"
+                                 "Roll log                               Abilities rolled "
+                                 "once (this is the 1st); hit points and gold not rolled.\n";
     const Sheet::Texts fighter = rolledFighter();
-    QCOMPARE(QString::fromUtf8(recordText(makeRecord(fighter, "13 December 2026"))),
+    QCOMPARE(QString::fromUtf8(recordText(makeRecord(fighter, "13 December 2026", onceRolled))),
              QString::fromUtf8(expected));
 }
 
@@ -555,6 +694,8 @@ void RecordTest::markdownOfARolledFighter() {
                                  "| Alignment | Level |\n"
                                  "| --- | --- |\n"
                                  "|  | 1 |\n"
+                                 "\n"
+                                 "Rolling method: I: 3d6 for each ability, in order\n"
                                  "\n"
                                  "| Ability | Score |\n"
                                  "| --- | --- |\n"
@@ -592,15 +733,19 @@ void RecordTest::markdownOfARolledFighter() {
                                  "\n"
                                  "| Hit Points | Gold Pieces |\n"
                                  "| --- | --- |\n"
-                                 "| 9 | 120 |\n";
+                                 "| 9 | 120 |\n"
+                                 "\n"
+                                 "Roll log: Abilities rolled once (this is the 1st); hit "
+                                 "points and gold not rolled.\n";
     const Sheet::Texts fighter = rolledFighter();
-    QCOMPARE(QString::fromUtf8(recordMarkdown(makeRecord(fighter, "13 December 2026"))),
+    QCOMPARE(QString::fromUtf8(recordMarkdown(makeRecord(fighter, "13 December 2026", onceRolled))),
              QString::fromUtf8(expected));
 }
 
 void RecordTest::formsOfAFinishedCharacter() {
     // The rolled fighter's abilities between these, as above.
     const Sheet::Texts borin = finishedFighterThief();
+    // No roll log given: both forms end with hit points and gold.
     const Record record = makeRecord(borin, "13 December 2026");
     const QString text = QString::fromStdString(recordText(record));
     QVERIFY2(
@@ -614,6 +759,8 @@ void RecordTest::formsOfAFinishedCharacter() {
                                        "Alignment                              Lawful Neutral\n"
                                        "Level                                  1\n"
                                        "\n"
+                                       "Rolling method                         I: 3d6 for each "
+                                       "ability, in order\n"
                                        "Strength                               18/57\n")),
         qPrintable(text.left(600)));
     QVERIFY2(text.endsWith(QStringLiteral(
@@ -650,6 +797,9 @@ void RecordTest::formsOfAFinishedCharacter() {
                                                 "| --- | --- |\n"
                                                 "| Lawful Neutral | 1 |\n"
                                                 "\n"
+                                                "Rolling method: I: 3d6 for each ability, in "
+                                                "order\n"
+                                                "\n"
                                                 "| Ability | Score |\n")),
              qPrintable(markdown.left(600)));
     QVERIFY2(
@@ -678,20 +828,40 @@ namespace {
 void addSheetRows() {
     QTest::addColumn<Sheet::Texts>("texts");
     QTest::addColumn<QString>("date");
-    QTest::newRow("rolled fighter") << rolledFighter() << "13 December 2026";
-    QTest::newRow("rolled mage, spell-caster lines") << rolledMage() << "2026-12-13";
+    QTest::addColumn<QString>("rolls"); // the roll log's line
+    QTest::newRow("rolled fighter, no roll log") << rolledFighter() << "13 December 2026"
+                                                 << "";
+    QTest::newRow("rolled mage, spell-caster lines, roll log")
+        << rolledMage() << "2026-12-13" << onceRolled;
     QTest::newRow("finished fighter and thief: named, saves of two classes, rolls")
-        << finishedFighterThief() << "13 December 2026";
-    QTest::newRow("finished mage") << finishedMage() << "13 December 2026";
-    QTest::newRow("initial sheet, blanks") << initialSheet() << "";
-    QTest::newRow("100 kB in every field") << filledWith(longText(100'000)) << "13/12/2026";
+        << finishedFighterThief() << "13 December 2026"
+        << "";
+    QTest::newRow("finished mage, roll log")
+        << finishedMage() << "13 December 2026"
+        << "Abilities rolled once (this is the 1st); hit points and gold once.";
+    QTest::newRow("finished mage rolled by method V, roll log")
+        << finishedMageByMethodV() << "13 December 2026" << threeRolls;
+    QTest::newRow("rolling method typed by hand")
+        << with(rolledFighter(), {{Field::RLMETH, "4d6, ones rerolled"}}) << "13 December 2026"
+        << threeRolls;
+    QTest::newRow("initial sheet, blanks") << initialSheet() << ""
+                                           << "";
+    QTest::newRow("100 kB in every field and in the roll log")
+        << filledWith(longText(100'000)) << "13/12/2026"
+        << QString::fromStdString(longText(100'000));
     QTest::newRow("right to left, emoji, combining marks")
-        << worldlySheet() << "١٣‏/١٢‏/٢٠٢٦";
-    QTest::newRow("lines in every field")
-        << filledWith("first line\nsecond\r\nthird\rfourth\n") << "13\n12";
+        << worldlySheet() << "١٣‏/١٢‏/٢٠٢٦"
+        << "🎲 رُميت القدرات ثلاث مرات";
+    QTest::newRow("lines in every field and in the roll log")
+        << filledWith("first line\nsecond\r\nthird\rfourth\n") << "13\n12"
+        << "first line\nsecond\r\nthird\rfourth\n";
     for (const char* hostile : hostileTexts)
-        QTest::addRow("every field holds %s", rowName(hostile).constData())
-            << filledWith(hostile) << QString::fromUtf8(hostile);
+        QTest::addRow("every field and the roll log hold %s", rowName(hostile).constData())
+            << filledWith(hostile) << QString::fromUtf8(hostile) << QString::fromUtf8(hostile);
+    for (const char* hostile : hostileTexts)
+        QTest::addRow("the rolling method holds %s", rowName(hostile).constData())
+            << with(finishedMage(), {{Field::RLMETH, hostile}}) << "13 December 2026"
+            << "";
 }
 
 } // namespace
@@ -703,7 +873,8 @@ void RecordTest::textShowsEveryValueInOneColumn_data() {
 void RecordTest::textShowsEveryValueInOneColumn() {
     QFETCH(Sheet::Texts, texts);
     QFETCH(QString, date);
-    const Record record = makeRecord(texts, date.toStdString());
+    QFETCH(QString, rolls);
+    const Record record = makeRecord(texts, date.toStdString(), rolls.toStdString());
     const QStringList lines = linesOf(recordText(record));
     QVERIFY(lines.back().isEmpty()); // ends in a line break
 
@@ -767,7 +938,8 @@ void RecordTest::markdownShowsEveryValueInItsOwnCell_data() {
 void RecordTest::markdownShowsEveryValueInItsOwnCell() {
     QFETCH(Sheet::Texts, texts);
     QFETCH(QString, date);
-    const Record record = makeRecord(texts, date.toStdString());
+    QFETCH(QString, rolls);
+    const Record record = makeRecord(texts, date.toStdString(), rolls.toStdString());
     const QStringList lines = linesOf(recordMarkdown(record));
 
     // The name as the heading, else the title; then each of the lines above
@@ -788,11 +960,20 @@ void RecordTest::markdownShowsEveryValueInItsOwnCell() {
     QCOMPARE(lines.mid(0, above.size()), above);
 
     // Every row has exactly two cells; the header and body rows, read back,
-    // give each label and its value, in order.
+    // give each label and its value, in order. Between the tables, a line
+    // that is no row is a paragraph of its own, read as it is written.
     QStringList read;
-    for (const QString& line : lines.mid(above.size())) {
+    for (qsizetype at = above.size(); at < lines.size(); ++at) {
+        const QString& line = lines[at];
         if (line.isEmpty())
             continue;
+        if (!line.startsWith(u'|')) {
+            // A blank line on either side, or it would run on in the table.
+            QVERIFY2(lines[at - 1].isEmpty() && at + 1 < lines.size() && lines[at + 1].isEmpty(),
+                     qPrintable(line.left(80)));
+            read.append(line);
+            continue;
+        }
         const QStringList cells = cellsOf(line);
         QVERIFY2(cells.size() == 2, qPrintable(line.left(80)));
         if (line == QLatin1String("| --- | --- |"))
@@ -812,6 +993,7 @@ void RecordTest::markdownShowsEveryValueInItsOwnCell() {
                          text(record.level.label),
                          text(record.alignment.text),
                          text(record.level.text),
+                         QStringLiteral("Rolling method: ") + escaped(record.method.text),
                          QStringLiteral("Ability"),
                          QStringLiteral("Score")};
     for (const RecordAbility& ability : record.abilities) {
@@ -828,6 +1010,8 @@ void RecordTest::markdownShowsEveryValueInItsOwnCell() {
     expected << text(record.hitPoints.label) << text(record.gold.label)
              << QString::fromStdString(rolledLine(record.hitPoints.text, record.hitPointRoll))
              << QString::fromStdString(rolledLine(record.gold.text, record.goldRoll));
+    if (!record.rolls.empty())
+        expected << QStringLiteral("Roll log: ") + escaped(record.rolls);
     QCOMPARE(read.size(), expected.size());
     for (qsizetype i = 0; i < read.size(); ++i)
         QCOMPARE(read[i], expected[i]);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The record on one page: the PDF is read back with Poppler's tools (one page
 // of the right size, fonts embedded, every label and value on it, each inside
-// its place and all inside the margins); the layout stays inside any area; a
-// text in several lines keeps to them; a PDF that cannot be written is
-// reported and leaves the old file whole.
+// its place and all inside the margins); the layout stays inside any area;
+// the rolling method stands over the abilities and the roll log's line under
+// everything, or nothing where there is none; a text in several lines keeps
+// to them; a PDF that cannot be written is reported and leaves the old file
+// whole.
 #include "page/page_size.h"
 #include "page/record_layout.h"
 #include "page/record_page.h"
@@ -104,6 +106,8 @@ std::vector<PdfFont> fontsOf(const QString& pdf) {
 struct PageInPoints {
     RecordLayout layout;
     std::vector<QRectF> places;
+    QRectF area; // the page inside its margins, in the writer's units as the layout
+    double unitsPerPoint;
 };
 
 PageInPoints layoutInPoints(const Record& record, const QPageSize& pageSize) {
@@ -114,9 +118,9 @@ PageInPoints layoutInPoints(const Record& record, const QPageSize& pageSize) {
     writer.setPageMargins(QMarginsF(recordMarginMillimetres, recordMarginMillimetres,
                                     recordMarginMillimetres, recordMarginMillimetres),
                           QPageLayout::Millimeter);
-    PageInPoints page{layOutRecord(record, QRectF(0, 0, writer.width(), writer.height()), writer),
-                      {}};
+    const QRectF area(0, 0, writer.width(), writer.height());
     const double scale = 72.0 / writer.resolution();
+    PageInPoints page{layOutRecord(record, area, writer), {}, area, 1 / scale};
     // Where the writer puts the painter's origin: its margins rounded to whole
     // points, then to its dots.
     const QPointF origin =
@@ -171,6 +175,8 @@ std::vector<OnPage> everythingOn(const Record& record) {
                             {record.alignment.text, true},
                             {record.level.label, false},
                             {record.level.text, true},
+                            {record.method.label, false},
+                            {record.method.text, true},
                             {savingThrowsTitle, false},
                             {record.racialBonus.label, false},
                             {record.racialBonus.text, true},
@@ -201,7 +207,20 @@ std::vector<OnPage> everythingOn(const Record& record) {
     for (const std::string_view roll : {record.hitPointRoll, record.goldRoll})
         if (!roll.empty())
             all.push_back({roll, true});
+    if (!record.rolls.empty()) {
+        all.push_back({rollLogLabel, false});
+        all.push_back({record.rolls, true});
+    }
     return all;
+}
+
+// The line the window makes of a roll log.
+const char* const threeRolls =
+    "Abilities rolled 3 times (this is the 3rd); hit points and gold once.";
+
+Sheet::Texts with(Sheet::Texts texts, Field field, const char* text) {
+    texts[indexOf(field)] = text;
+    return texts;
 }
 
 // A text without its spaces, where lines were broken.
@@ -237,6 +256,8 @@ private slots:
     void printingKeepsAtLeastTheMargins();
     void layoutStaysInsideItsArea_data();
     void layoutStaysInsideItsArea();
+    void methodOverTheAbilitiesRollLogAtTheFoot_data();
+    void methodOverTheAbilitiesRollLogAtTheFoot();
     void wrappedTextKeepsToItsLines_data();
     void wrappedTextKeepsToItsLines();
     void exportRefusesWhatItCannotWrite();
@@ -286,19 +307,36 @@ void RecordPageTest::pageSizeFollowsTheLocale() {
 void RecordPageTest::pdfShowsTheWholeRecordInsideTheMargins_data() {
     QTest::addColumn<Sheet::Texts>("texts");
     QTest::addColumn<QString>("date");
-    QTest::addColumn<int>("size"); // QPageSize::PageSizeId
-    const std::pair<const char*, Sheet::Texts> sheets[] = {
-        {"rolled fighter", rolledFighter()},
-        {"initial sheet", initialSheet()},
-        {"100 kB in every field", filledWith(longText(100'000))},
-        {"right to left, emoji, combining marks", worldlySheet()},
-        {"rolled mage, spell-caster lines", rolledMage()},
-        {"finished fighter and thief: named, saves of two classes, rolls", finishedFighterThief()},
-        {"finished mage", finishedMage()},
+    QTest::addColumn<QString>("rolls"); // the roll log's line
+    QTest::addColumn<int>("size");      // QPageSize::PageSizeId
+    struct Case {
+        const char* name;
+        Sheet::Texts texts;
+        std::string rolls;
     };
-    for (const auto& [name, texts] : sheets) {
-        QTest::addRow("%s, A4", name) << texts << "13 December 2026" << int{QPageSize::A4};
-        QTest::addRow("%s, Letter", name) << texts << "12/13/2026" << int{QPageSize::Letter};
+    const Case sheets[] = {
+        {"rolled fighter, method I", rolledFighter(), {}},
+        {"initial sheet, no method", initialSheet(), {}},
+        {"100 kB in every field", filledWith(longText(100'000)), {}},
+        {"100 kB in every field and in the roll log", filledWith(longText(100'000)),
+         longText(100'000)},
+        {"right to left, emoji, combining marks", worldlySheet(), "🎲 رُميت القدرات ثلاث مرات"},
+        {"rolled mage, spell-caster lines", rolledMage(), {}},
+        {"finished fighter and thief: named, saves of two classes, rolls",
+         finishedFighterThief(),
+         {}},
+        {"finished mage", finishedMage(), {}},
+        // The tallest record: a spell-caster's, with the roll log's line.
+        {"finished mage by method V, roll log", finishedMageByMethodV(), threeRolls},
+        {"rolling method typed by hand, a blank sheet's roll log",
+         with(initialSheet(), Field::RLMETH, "4d6, ones rerolled, the lowest of six dropped"),
+         "No rolls logged."},
+    };
+    for (const auto& [name, texts, rolls] : sheets) {
+        QTest::addRow("%s, A4", name)
+            << texts << "13 December 2026" << QString::fromStdString(rolls) << int{QPageSize::A4};
+        QTest::addRow("%s, Letter", name)
+            << texts << "12/13/2026" << QString::fromStdString(rolls) << int{QPageSize::Letter};
     }
 }
 
@@ -306,9 +344,10 @@ void RecordPageTest::pdfShowsTheWholeRecordInsideTheMargins() {
     REQUIRE_POPPLER();
     QFETCH(Sheet::Texts, texts);
     QFETCH(QString, date);
+    QFETCH(QString, rolls);
     QFETCH(int, size);
     const QPageSize pageSize(static_cast<QPageSize::PageSizeId>(size));
-    const Record record = makeRecord(texts, date.toStdString());
+    const Record record = makeRecord(texts, date.toStdString(), rolls.toStdString());
     const QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("record.pdf"));
     const auto written = exportRecordPdf(record, pdf, pageSize);
@@ -356,6 +395,10 @@ void RecordPageTest::pdfShowsTheWholeRecordInsideTheMargins() {
             QVERIFY2(whole.startsWith(kept), qPrintable(kept));
         }
     }
+    // Without a roll log, not even its label.
+    if (record.rolls.empty())
+        for (const PlacedText& placed : page.layout.texts)
+            QVERIFY2(placed.source != rollLogLabel, qPrintable(placed.shown));
 
     // The page shows each laid-out text in its place, and nothing else.
     const std::vector<Word> words = wordsOf(pdf);
@@ -436,19 +479,28 @@ void RecordPageTest::layoutStaysInsideItsArea_data() {
     QTest::addColumn<QSize>("image");
     QTest::addColumn<int>("dotsPerInch");
     QTest::addColumn<Sheet::Texts>("texts");
-    QTest::newRow("A4 on the screen, rolled mage") << QSize(794, 1123) << 96 << rolledMage();
-    QTest::newRow("Letter at 300 dpi, right to left") << QSize(2550, 3300) << 300 << worldlySheet();
+    QTest::addColumn<QString>("rolls"); // the roll log's line
+    QTest::newRow("A4 on the screen, rolled mage") << QSize(794, 1123) << 96 << rolledMage() << "";
+    QTest::newRow("A4 on the screen, finished mage by method V, roll log")
+        << QSize(794, 1123) << 96 << finishedMageByMethodV() << threeRolls;
+    QTest::newRow("Letter at 300 dpi, right to left")
+        << QSize(2550, 3300) << 300 << worldlySheet() << "🎲 رُميت القدرات ثلاث مرات";
     QTest::newRow("a small preview, long texts")
-        << QSize(300, 420) << 72 << filledWith(longText(100'000));
-    QTest::newRow("a short wide page, rolled fighter") << QSize(842, 595) << 72 << rolledFighter();
+        << QSize(300, 420) << 72 << filledWith(longText(100'000))
+        << QString::fromStdString(longText(100'000));
+    QTest::newRow("a short wide page, rolled fighter")
+        << QSize(842, 595) << 72 << rolledFighter() << threeRolls;
     QTest::newRow("Letter on the screen, finished fighter and thief")
-        << QSize(816, 1056) << 96 << finishedFighterThief();
+        << QSize(816, 1056) << 96 << finishedFighterThief() << "";
+    QTest::newRow("Letter on the screen, finished mage by method V, roll log")
+        << QSize(816, 1056) << 96 << finishedMageByMethodV() << threeRolls;
 }
 
 void RecordPageTest::layoutStaysInsideItsArea() {
     QFETCH(QSize, image);
     QFETCH(int, dotsPerInch);
     QFETCH(Sheet::Texts, texts);
+    QFETCH(QString, rolls);
     QImage paper(image, QImage::Format_RGB32);
     const int dotsPerMetre = qRound(dotsPerInch / 0.0254);
     paper.setDotsPerMeterX(dotsPerMetre);
@@ -456,7 +508,7 @@ void RecordPageTest::layoutStaysInsideItsArea() {
     paper.fill(Qt::white);
     const int margin = image.width() / 10;
     const QRectF area = QRectF(paper.rect()).adjusted(margin, margin, -margin, -margin);
-    const Record record = makeRecord(texts, "13 December 2026");
+    const Record record = makeRecord(texts, "13 December 2026", rolls.toStdString());
 
     const RecordLayout layout = layOutRecord(record, area, paper);
     QVERIFY(layout.scale > 0 && layout.scale <= 1);
@@ -489,6 +541,91 @@ void RecordPageTest::layoutStaysInsideItsArea() {
             ++inked;
         }
     QVERIFY(inked > 0);
+}
+
+void RecordPageTest::methodOverTheAbilitiesRollLogAtTheFoot_data() {
+    QTest::addColumn<Sheet::Texts>("texts");
+    QTest::addColumn<QString>("rolls");
+    QTest::addColumn<int>("size"); // QPageSize::PageSizeId
+    const int a4 = QPageSize::A4;
+    const int letter = QPageSize::Letter;
+    QTest::newRow("method V and the roll log, A4") << finishedMageByMethodV() << threeRolls << a4;
+    QTest::newRow("method V and the roll log, Letter")
+        << finishedMageByMethodV() << threeRolls << letter;
+    QTest::newRow("method I, no roll log, Letter") << rolledMage() << "" << letter;
+    QTest::newRow("no method: a blank, no roll log, A4") << initialSheet() << "" << a4;
+    QTest::newRow("no method: a blank, no roll log, Letter") << initialSheet() << "" << letter;
+    QTest::newRow("a long method typed by hand and a long roll log, A4")
+        << with(initialSheet(), Field::RLMETH, longText(600).c_str())
+        << QString::fromStdString(longText(600)) << a4;
+}
+
+void RecordPageTest::methodOverTheAbilitiesRollLogAtTheFoot() {
+    QFETCH(Sheet::Texts, texts);
+    QFETCH(QString, rolls);
+    QFETCH(int, size);
+    const Record record = makeRecord(texts, "13 December 2026", rolls.toStdString());
+    const PageInPoints page =
+        layoutInPoints(record, QPageSize(static_cast<QPageSize::PageSizeId>(size)));
+    const RecordLayout& layout = page.layout;
+    QCOMPARE(layout.scale, 1.0);
+
+    const auto placesOf = [&layout](const OnPage& onPage) {
+        std::vector<QRectF> places;
+        for (const PlacedText& placed : layout.texts)
+            if (onPage.isShownBy(placed))
+                places.push_back(placed.place);
+        return places;
+    };
+    const auto boxAround = [&](std::string_view label) {
+        const std::vector<QRectF> places = placesOf({label, false});
+        for (const PlacedBox& box : layout.boxes)
+            if (places.size() == 1 && box.rect.contains(places.front()))
+                return box.rect;
+        return QRectF();
+    };
+    const auto lineUnder = [&layout](const QRectF& place) {
+        return std::ranges::any_of(layout.lines, [&place](const PlacedLine& line) {
+            return line.line.y1() == line.line.y2() && line.line.y1() > place.center().y() &&
+                   line.line.y1() < place.bottom() + place.height() / 2 &&
+                   qAbs(line.line.x1() - place.left()) < 0.5 &&
+                   qAbs(line.line.x2() - place.right()) < 0.5;
+        });
+    };
+
+    // The method's label, then its words on a line to write on (a blank before
+    // any roll), between the race's box and Strength's.
+    const QRectF race = boxAround(record.race.label);
+    const QRectF strength = boxAround(record.abilities.front().score.label);
+    QVERIFY(!race.isNull() && !strength.isNull());
+    const std::vector<QRectF> methodLabel = placesOf({record.method.label, false});
+    const std::vector<QRectF> method = placesOf({record.method.text, true});
+    QCOMPARE(methodLabel.size(), std::size_t{1});
+    QCOMPARE(method.size(), std::size_t{1});
+    for (const QRectF& place : {methodLabel.front(), method.front()})
+        QVERIFY(place.top() >= race.bottom() && place.bottom() <= strength.top());
+    QVERIFY(method.front().left() >= methodLabel.front().right());
+    QVERIFY(lineUnder(method.front()));
+
+    // The roll log's label and line under every box, at the foot; without
+    // one the boxes go down to the foot themselves.
+    double lowestBox = 0;
+    for (const PlacedBox& box : layout.boxes)
+        lowestBox = std::max(lowestBox, box.rect.bottom());
+    const std::vector<QRectF> rollLog = placesOf({record.rolls, true});
+    const std::vector<QRectF> rollLogLabels = placesOf({rollLogLabel, false});
+    if (rolls.isEmpty()) {
+        QCOMPARE(rollLogLabels.size(), std::size_t{0});
+        QVERIFY(qAbs(lowestBox - page.area.bottom()) < 0.5);
+        return;
+    }
+    QCOMPARE(rollLog.size(), std::size_t{1}); // one line, shortened where it is long
+    QCOMPARE(rollLogLabels.size(), std::size_t{1});
+    for (const QRectF& place : {rollLogLabels.front(), rollLog.front()})
+        QVERIFY(place.top() >= lowestBox && place.bottom() <= page.area.bottom() + 0.01);
+    QVERIFY(page.area.bottom() - rollLog.front().bottom() < page.unitsPerPoint);
+    QVERIFY(rollLog.front().left() >= rollLogLabels.front().right());
+    QVERIFY(rollLog.front().right() <= page.area.right() + 0.01);
 }
 
 void RecordPageTest::wrappedTextKeepsToItsLines_data() {

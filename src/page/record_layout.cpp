@@ -51,10 +51,16 @@ constexpr double levelWidth = 54;        // the level's box, for its one figure
 // How the race, class and alignment boxes share the rest of their row: a
 // class of three ("Fighter/Mage/Cleric") is the longest of them.
 constexpr std::array<double, 3> choiceShares{0.28, 0.38, 0.34};
-constexpr double rollGap = 3; // from a value's writing line to its roll
+constexpr double rollGap = 3;    // from a value's writing line to its roll
+constexpr double rollLogGap = 6; // from the foot of the boxes to the roll log's line
+// Kept under the roll log's line: at a smaller size the record's measures do
+// not shrink quite in step, and its line sits at the foot whatever they do.
+constexpr double rollLogFoot = 0.5;
 constexpr int mostRollLines = 3;
 constexpr int leastRollLines = 2; // what a hit point or gold box keeps room for
-constexpr double wantedRoom = 40; // for hit points and gold, before the rows spread out
+// For hit points and gold, before the rows spread out: their boxes are for
+// the pencil too, but on A4 most of the spare room goes to the rows.
+constexpr double wantedRoom = 16;
 constexpr double fullWidth = 500; // narrower areas get a smaller page
 // Our own words are measured, then placed in exactly that width; this keeps
 // rounding from shortening them.
@@ -62,11 +68,13 @@ constexpr double measuringSlack = 0.5;
 
 // The measures that spread out, up to a limit, where a page is taller than
 // the record needs, so the spare room is shared rather than left at the foot.
+// At these a spell-caster's record with the rolling method's line and the
+// roll log's fits inside Letter's margins at full size, with a little over.
 struct Rhythm {
-    double gap = 12;          // between boxes
+    double gap = 11;          // between boxes
     double choiceHeight = 50; // the race, class, alignment and level boxes
     double abilityHead = 36;  // an ability's name and score
-    double detailRow = 20;    // one derived value, or one saving throw
+    double detailRow = 18;    // one derived value, or one saving throw
 
     Rhythm spread(double by) const {
         // The race, class, alignment and level boxes hold one line each,
@@ -204,6 +212,18 @@ double valueBaselineIn(const Builder& b, double top) {
     return top + padding + b.lineHeight(BoxLabel) + 6.0 + b.ascent(Value);
 }
 
+// The rolling method's line over the abilities, from its top to its writing
+// line.
+double methodLineHeight(const Builder& b) {
+    using enum TextStyle;
+    return b.ascent(DetailValue) + std::max(b.descent(DetailValue), writingLineDrop);
+}
+
+// The roll log's line at the foot, with the room around it; none without one.
+double rollLogHeight(const Builder& b, const Record& record) {
+    return record.rolls.empty() ? 0 : rollLogGap + b.lineHeight(TextStyle::Roll) + rollLogFoot;
+}
+
 // The least height of the hit point and gold boxes, with room for their rolls.
 double rolledBoxHeight(const Builder& b) {
     return valueBaselineIn(b, 0) + writingLineDrop + rollGap +
@@ -223,14 +243,15 @@ double leastBandHeight(const Builder& b, const Rhythm& rhythm) {
 // The height of the whole record in points at full size, the band at the
 // foot at its least.
 double recordHeight(const Builder& b, const Rhythm& rhythm, const Record& record) {
-    double height = headerHeight(b) + rhythm.gap + rhythm.choiceHeight;
+    double height =
+        headerHeight(b) + rhythm.gap + rhythm.choiceHeight + rhythm.gap + methodLineHeight(b);
     std::span<const RecordAbility> rest(record.abilities);
     for (const std::size_t count : abilitiesPerRow) {
         const auto row = rest.first(std::min(count, rest.size()));
         rest = rest.subspan(row.size());
         height += rhythm.gap + abilityBoxHeight(rhythm, detailsInRow(row));
     }
-    return height + rhythm.gap + leastBandHeight(b, rhythm);
+    return height + rhythm.gap + leastBandHeight(b, rhythm) + rollLogHeight(b, record);
 }
 
 // "Race" or "Hit Points" at the top, the value on its writing line below,
@@ -466,6 +487,18 @@ RecordLayout layOutRecord(const Record& record, const QRectF& area, const QPaint
              record.level.text);
     top += rhythm.choiceHeight;
 
+    // The method the abilities were rolled by, on a line of its own over them,
+    // as long as the page is wide: the longest of the methods' names needs
+    // more than half of it. Its line starts with the header's where it can.
+    top += rhythm.gap;
+    const double methodBaseline = top + b.ascent(DetailValue);
+    const double methodLeft =
+        std::max(labelWidth, b.advance(BoxLabel, record.method.label)) + labelToValue;
+    b.text(BoxLabel, record.method.label, 0, methodLeft - labelToValue, methodBaseline);
+    b.text(DetailValue, record.method.text, methodLeft, width, methodBaseline);
+    b.line(methodLeft, width, methodBaseline + writingLineDrop);
+    top += methodLineHeight(b);
+
     const double detailLabelWidth = widestDetailLabel(b, record);
     std::span<const RecordAbility> rest(record.abilities);
     for (const std::size_t count : abilitiesPerRow) {
@@ -484,9 +517,10 @@ RecordLayout layOutRecord(const Record& record, const QRectF& area, const QPaint
     }
 
     // The saving throws beside hit points and gold, one over the other, down
-    // to the foot of the page.
+    // to the foot of the page or to the roll log's line there.
     top += rhythm.gap;
-    const double bandHeight = std::max(leastBandHeight(b, rhythm), height - top);
+    const double bandHeight =
+        std::max(leastBandHeight(b, rhythm), height - top - rollLogHeight(b, record));
     savingThrowsBox(b, rhythm, 0, top, halfWidth, bandHeight, detailLabelWidth, record);
     const double rolledHeight = (bandHeight - rhythm.gap) / 2;
     const double rolledLeft = halfWidth + rhythm.gap;
@@ -494,6 +528,14 @@ RecordLayout layOutRecord(const Record& record, const QRectF& area, const QPaint
              record.hitPoints.text, false, record.hitPointRoll);
     valueBox(b, rolledLeft, top + rolledHeight + rhythm.gap, halfWidth, rolledHeight,
              record.gold.label, record.gold.text, false, record.goldRoll);
+
+    // The roll log in a line under it all, small, as a note on the rolls.
+    if (!record.rolls.empty()) {
+        const double rollLogBaseline = height - rollLogFoot - b.descent(Roll);
+        const double rollLogLeft = b.advance(BoxLabel, rollLogLabel) + labelToValue;
+        b.text(BoxLabel, rollLogLabel, 0, rollLogLeft - labelToValue, rollLogBaseline);
+        b.text(Roll, record.rolls, rollLogLeft, width, rollLogBaseline);
+    }
     return layout;
 }
 

@@ -29,8 +29,8 @@ enum class TextStyle {
     AbilityName, // "Strength", "Saving Throws"
     Score,       // "18/57"
     DetailLabel, // "Hit probability adjustment", "Breath Weapon"
-    DetailValue, // "+1", "14"
-    Roll,        // "d10 rolled 7, adjustment +3", under the hit points
+    DetailValue, // "+1", "14", the rolling method
+    Roll,        // "d10 rolled 7, adjustment +3", under the hit points; the roll log
 };
 
 // A font of the record at the given share of its full size: Liberation Sans

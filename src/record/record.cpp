@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/record.h"
 
+#include "rules/rolling_methods.h"
 #include "rules/saving_throw_rules.h"
 #include "rules/strength_percentile.h"
 #include "sheet/numbers.h"
@@ -83,7 +84,12 @@ std::string rolledLine(std::string_view value, std::string_view roll) {
     return withAside(value, roll);
 }
 
-Record makeRecord(const Sheet::Texts& texts, std::string date) {
+std::string_view methodWords(std::string_view numeral) {
+    const auto method = methodNamed(numeral);
+    return method ? rowOf(*method).name : numeral;
+}
+
+Record makeRecord(const Sheet::Texts& texts, std::string date, std::string rolls) {
     Record record;
     // The sheet's captions for who the character is: these are lines to
     // write on, as on the sheet itself.
@@ -94,6 +100,7 @@ Record makeRecord(const Sheet::Texts& texts, std::string date) {
     record.characterClass = choice(texts, CLFLG, PCClassT, PCClass);
     record.alignment = {info(PCAlign).description, picked(texts, PCAlign)};
     record.level = {levelLabel, characterLevel};
+    record.method = {info(RLMETH).description, methodWords(texts[indexOf(RLMETH)])};
     for (const AbilityRows& rows : abilityRows) {
         RecordAbility ability{entry(texts, rows.ability), {}};
         if (rows.ability == STG)
@@ -115,6 +122,7 @@ Record makeRecord(const Sheet::Texts& texts, std::string date) {
     record.hitPointRoll = texts[indexOf(HPROLL)];
     record.gold = {info(Text1).caption, texts[indexOf(Text1)]};
     record.goldRoll = texts[indexOf(GPROLL)];
+    record.rolls = std::move(rolls);
     return record;
 }
 

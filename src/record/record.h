@@ -27,10 +27,14 @@ inline constexpr std::string_view characterLevel = "1";
 // Said of a race or class that its step accepted, so a game master sees
 // which choices the rules checked.
 inline constexpr std::string_view acceptedMark = "accepted";
+// The line that sums up the character's roll log, so that a game master sees
+// how often the dice were taken up.
+inline constexpr std::string_view rollLogLabel = "Roll log";
 
 // A value and the words it goes by. Labels are static text; values are the
 // sheet's own texts, not copies (a sheet may hold a megabyte in each field),
-// so a record is good only while the texts it was made from stay as they are.
+// or static words standing for them (a rolling method's name), so a record is
+// good only while the texts it was made from stay as they are.
 struct RecordEntry {
     std::string_view label;
     std::string_view text;
@@ -55,6 +59,9 @@ struct Record {
     RecordChoice characterClass;
     RecordEntry alignment; // empty while nothing is chosen
     RecordEntry level;
+    // "V: 4d6, lowest dropped, arranged" for the numeral the sheet keeps; a
+    // text that names no method as it stands; empty before any roll.
+    RecordEntry method;
     std::vector<RecordAbility> abilities;                   // Strength first, Comeliness last
     std::array<RecordEntry, savingThrowCount> savingThrows; // in the sheet's order
     RecordEntry racialBonus;                                // "+4 vs magic and poison"
@@ -63,11 +70,18 @@ struct Record {
     std::string_view hitPointRoll; // "d10 rolled 7, adjustment +3"; empty when typed in
     RecordEntry gold;
     std::string_view goldRoll; // "5d4 rolled 3, 1, 4, 2"
+    // The roll log in one line, written by the caller: "Abilities rolled 3
+    // times (this is the 3rd); hit points and gold once."; empty shows nothing.
+    std::string rolls;
 };
 
-Record makeRecord(const Sheet::Texts& texts, std::string date);
+Record makeRecord(const Sheet::Texts& texts, std::string date, std::string rolls = {});
 // The record would outlive the texts it shows.
-Record makeRecord(Sheet::Texts&& texts, std::string date) = delete;
+Record makeRecord(Sheet::Texts&& texts, std::string date, std::string rolls = {}) = delete;
+
+// A rolling method in words as the method table names it ("V: 4d6, lowest
+// dropped, arranged"), or the text as it stands where it names none.
+std::string_view methodWords(std::string_view numeral);
 
 // Strength as players write it: "18/57", "18/05" and "18/00" for a
 // percentile of 100, when Strength reads exactly 18 and the percentile is a

@@ -77,6 +77,7 @@ std::string recordMarkdown(const Record& record) {
         record.race.text.size() + record.characterClass.text.size() + record.alignment.text.size() +
         record.racialBonus.text.size() + record.thac0.text.size() + record.hitPoints.text.size() +
         record.hitPointRoll.size() + record.gold.text.size() + record.goldRoll.size();
+    length += record.method.text.size() + record.rolls.size();
     for (const RecordAbility& ability : record.abilities) {
         length += ability.score.text.size() + 64;
         for (const RecordEntry& detail : ability.details)
@@ -117,6 +118,8 @@ std::string recordMarkdown(const Record& record) {
     appendTable(out, record.alignment.label, record.level.label);
     appendRow(out, {record.alignment.text}, {record.level.text});
 
+    // How the abilities were rolled, over them.
+    labelled(record.method.label, record.method.text);
     appendTable(out, "Ability", "Score");
     for (const RecordAbility& ability : record.abilities) {
         appendRow(out, {ability.score.label, true}, {ability.score.text});
@@ -133,6 +136,8 @@ std::string recordMarkdown(const Record& record) {
     appendTable(out, record.hitPoints.label, record.gold.label);
     appendRow(out, {rolledLine(record.hitPoints.text, record.hitPointRoll)},
               {rolledLine(record.gold.text, record.goldRoll)});
+    if (!record.rolls.empty())
+        labelled(rollLogLabel, record.rolls);
     return out;
 }
 

@@ -11,8 +11,9 @@ namespace quillmere {
 // The record as Markdown for forums and code hosts: the character's name as
 // the heading, the player and the date, then pipe tables of two columns (race
 // and class; alignment and level; the abilities, each followed by its derived
-// values; the saving throws; hit points and gold, each with its roll beside
-// it). A blank is an empty cell.
+// values, under the rolling method; the saving throws; hit points and gold,
+// each with its roll beside it), then the roll log's line when there is one.
+// A blank is an empty cell, or nothing after its label.
 std::string recordMarkdown(const Record& record);
 
 // A text as the inside of one table cell that shows it as it is: every

@@ -51,6 +51,8 @@ std::vector<Row> rowsOf(const Record& record, MadeLines& made) {
     add(record.alignment.label, record.alignment.text);
     add(record.level.label, record.level.text);
     blankLine();
+    // How the abilities were rolled, over them.
+    add(record.method.label, record.method.text);
     for (const RecordAbility& ability : record.abilities) {
         add(ability.score.label, ability.score.text);
         for (const RecordEntry& detail : ability.details)
@@ -65,6 +67,10 @@ std::vector<Row> rowsOf(const Record& record, MadeLines& made) {
     blankLine();
     add(record.hitPoints.label, made[2]);
     add(record.gold.label, made[3]);
+    if (!record.rolls.empty()) {
+        blankLine();
+        add(rollLogLabel, record.rolls);
+    }
     return rows;
 }
 
