@@ -161,7 +161,8 @@ void WindowRecordTest::copiesPutTheRecordOnTheClipboard() {
     menuAction(fixture.window, entry)->trigger();
 
     const Record record = makeRecord(
-        before, QLocale().toString(QDate::currentDate(), QLocale::LongFormat).toStdString());
+        before, QLocale().toString(QDate::currentDate(), QLocale::LongFormat).toStdString(),
+        rollSummary(fixture.window.rolls()));
     const std::string expected = markdown ? recordMarkdown(record) : recordText(record);
     QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(expected));
     // A program that pastes UTF-8 gets the very bytes.

@@ -6,8 +6,11 @@
 #include "window_fixture.h"
 
 #include <QActionGroup>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUndoStack>
 
 using namespace quillmere;
@@ -57,6 +60,8 @@ private slots:
     void unsavedMarkFollowsTheHistory();
     void openingIsUndoneBackToTheSheetBefore();
     void boxesKeepNoHistoryOfTheirOwn();
+    void pasteIsOneEditOfTheBox_data();
+    void pasteIsOneEditOfTheBox();
     void historyIsBounded();
 
 private:
@@ -328,6 +333,74 @@ void WindowUndoTest::boxesKeepNoHistoryOfTheirOwn() {
     auto* race = fixture.control<QComboBox>(QStringLiteral("PCRace"));
     act(fixture, QStringLiteral("type PCRace Elf"));
     QVERIFY(!race->lineEdit()->isUndoAvailable());
+}
+
+// A paste goes in over the selection or at the cursor, by the keys or by the
+// box's own menu, as one edit of the sheet and one entry of the history, and
+// leaves the box no history of its own.
+void WindowUndoTest::pasteIsOneEditOfTheBox_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("start"); // of the selection, or the cursor
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("keys, at the cursor in a box") << "PCName"
+                                                  << "Borin" << 2 << 0 << false << "Bo--rin";
+    QTest::newRow("keys, over a selection in a box") << "PCName"
+                                                     << "Borin" << 1 << 3 << false << "B--n";
+    QTest::newRow("menu, at the end of a box") << "PCName"
+                                               << "Borin" << 5 << 0 << true << "Borin--";
+    QTest::newRow("keys, over all of a picker") << "PCRace"
+                                                << "Elf" << 0 << 3 << false << "--";
+    QTest::newRow("menu, at the start of a picker") << "PCClass"
+                                                    << "Mage" << 0 << 0 << true << "--Mage";
+}
+
+void WindowUndoTest::pasteIsOneEditOfTheBox() {
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(int, start);
+    QFETCH(int, selected);
+    QFETCH(bool, byMenu);
+    QFETCH(QString, after);
+    WindowFixture fixture;
+    act(fixture, QStringLiteral("type %1 %2").arg(field, before));
+    emit qApp->focusChanged(nullptr, nullptr); // the paste is not part of the typing
+    const int entries = historyOf(fixture).count();
+    QWidget* control = fixture.control(field);
+    auto* picker = qobject_cast<QComboBox*>(control);
+    QLineEdit* box = picker ? picker->lineEdit() : qobject_cast<QLineEdit*>(control);
+    box->setSelection(start, selected);
+    if (selected == 0)
+        box->setCursorPosition(start);
+    QApplication::clipboard()->setText(QStringLiteral("--"));
+
+    if (byMenu) {
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction* entry : menu->actions())
+                if (entry->text().startsWith(QLineEdit::tr("&Paste")))
+                    entry->trigger();
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, box->rect().center(),
+                                box->mapToGlobal(box->rect().center()));
+        QApplication::sendEvent(box, &event);
+    } else {
+        QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    QCOMPARE(box->text(), after);
+    QCOMPARE(fixture.sheetText(field), after);
+    QCOMPARE(box->cursorPosition(), start + 2);
+    QVERIFY(!box->isUndoAvailable());
+    QCOMPARE(historyOf(fixture).count(), entries + 1);
+    menuAction(fixture.window, historyOf(fixture).undoText().prepend(QStringLiteral("Edit/Undo ")))
+        ->trigger();
+    QCOMPARE(fixture.sheetText(field), before);
+    QCOMPARE(box->text(), before);
 }
 
 // However long the session, the history keeps its last hundred entries.

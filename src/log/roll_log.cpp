@@ -49,9 +49,9 @@ std::string rollSummary(const RollLog& log) {
     const std::size_t hitPoints = count(RollPurpose::Gold); // one for each use of the step
     if (abilities == 0 && hitPoints == 0)
         return "No rolls logged.";
-    std::string summary = "Abilities rolled " + times(abilities);
-    if (abilities > 0)
-        summary += " (this is the " + ordinal(log.attempt) + ")";
+    std::string summary = abilities == 0 ? std::string("Abilities not rolled")
+                                         : "Abilities rolled " + times(abilities) +
+                                               " (this is the " + ordinal(log.attempt) + ")";
     summary += "; hit points and gold ";
     summary += hitPoints == 0 ? std::string("not rolled") : times(hitPoints);
     summary += '.';

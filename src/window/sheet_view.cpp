@@ -10,11 +10,16 @@
 #include "window/sheet_font.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStatusTipEvent>
@@ -22,6 +27,8 @@
 #include <QStyle>
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -168,6 +175,7 @@ QWidget* SheetView::createBox(Field field, bool centred) {
     connect(box, &QLineEdit::textEdited, this,
             [this, field, box](const QString& text) { writeEdit(field, *box, text); });
     editors_[indexOf(field)] = box;
+    box->installEventFilter(this); // for pasting
     return box;
 }
 
@@ -194,7 +202,8 @@ QWidget* SheetView::createPicker(Field field) {
             [this, field, picker](const QString& text) {
                 writeEdit(field, *picker->lineEdit(), text);
             });
-    picker->installEventFilter(this); // for the arrow keys
+    picker->installEventFilter(this);             // for the arrow keys and pasting
+    picker->lineEdit()->installEventFilter(this); // for pasting by the mouse
     editors_[indexOf(field)] = picker->lineEdit();
     pickers_[indexOf(field)] = picker;
     return picker;
@@ -235,6 +244,8 @@ QWidget* SheetView::createButton(const ControlRow& row) {
 }
 
 bool SheetView::eventFilter(QObject* watched, QEvent* event) {
+    if (pastedInto(watched, *event))
+        return true;
     if (auto* picker = qobject_cast<QComboBox*>(watched);
         picker && event->type() == QEvent::KeyPress)
         return stepThroughList(*picker, static_cast<const QKeyEvent&>(*event));
@@ -246,6 +257,77 @@ bool SheetView::eventFilter(QObject* watched, QEvent* event) {
         QCoreApplication::sendEvent(button, &tip);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// A box pastes as Qt does, but as one change of its text: Qt's own paste
+// notes each character pasted in the box's own history, whose memory stays
+// with the box once the history is emptied (a megabyte pasted would keep
+// 16 MiB for good). Pasting by the keys, by the box's menu and by the middle
+// button (the selection, where the desktop has one) all come here.
+bool SheetView::pastedInto(QObject* watched, QEvent& event) {
+    auto* picker = qobject_cast<QComboBox*>(watched);
+    QLineEdit* box = picker ? picker->lineEdit() : qobject_cast<QLineEdit*>(watched);
+    if (!box || box->isReadOnly())
+        return false;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    switch (event.type()) {
+    case QEvent::KeyPress:
+        if (!static_cast<QKeyEvent&>(event).matches(QKeySequence::Paste))
+            return false;
+        paste(*box, clipboard->text(QClipboard::Clipboard));
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent&>(event).button() != Qt::MiddleButton ||
+            !clipboard->supportsSelection())
+            return false;
+        box->setCursorPosition(
+            box->cursorPositionAt(static_cast<QMouseEvent&>(event).position().toPoint()));
+        paste(*box, clipboard->text(QClipboard::Selection));
+        return true;
+    case QEvent::ContextMenu: {
+        std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+        for (QAction* action : menu->actions())
+            if (isPasteEntry(*action)) {
+                action->disconnect();
+                connect(action, &QAction::triggered, box, [this, box, clipboard] {
+                    paste(*box, clipboard->text(QClipboard::Clipboard));
+                });
+            }
+        menu->exec(static_cast<QContextMenuEvent&>(event).globalPos());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// The box's own menu names its entries from Qt 6.5 on; before, the entry's
+// words (as Qt translates them) tell it.
+bool SheetView::isPasteEntry(const QAction& entry) {
+    return entry.objectName() == QLatin1String("edit-paste") ||
+           entry.text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste");
+}
+
+// The pasted text takes the place of the selection, or goes in at the
+// cursor, as one edit of the box.
+void SheetView::paste(QLineEdit& box, const QString& pasted) {
+    if (pasted.isEmpty() && !box.hasSelectedText())
+        return;
+    const qsizetype at = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
+    const qsizetype replaced = box.hasSelectedText() ? box.selectedText().size() : 0;
+    QString text = box.text();
+    text.replace(at, replaced, pasted);
+    box.setText(text); // a picker's box tells its picker, which writes the sheet
+    box.setCursorPosition(static_cast<int>(at + pasted.size()));
+    if (const auto field = fieldOf(box); field && !pickers_[indexOf(*field)])
+        writeEdit(*field, box, text);
+}
+
+std::optional<Field> SheetView::fieldOf(const QLineEdit& box) const {
+    const auto editor = std::ranges::find(editors_, &box);
+    if (editor == editors_.end())
+        return std::nullopt;
+    return static_cast<Field>(editor - editors_.begin());
 }
 
 // The arrow keys go from the entry the picker's text names; a text that names

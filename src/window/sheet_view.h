@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 class QAction;
@@ -67,6 +68,10 @@ private:
     void describeControls();
     void describeSteps();
     static bool stepThroughList(QComboBox& picker, const QKeyEvent& key);
+    bool pastedInto(QObject* watched, QEvent& event);
+    static bool isPasteEntry(const QAction& entry);
+    void paste(QLineEdit& box, const QString& pasted);
+    std::optional<Field> fieldOf(const QLineEdit& box) const;
     void orderKeyboard();
     void showField(Field field);
     void offerAlignments();

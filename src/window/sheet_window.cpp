@@ -651,10 +651,12 @@ bool SheetWindow::saveTo(const QString& path) {
     return true;
 }
 
-// The record of the character as the sheet holds it now, dated today.
+// The record of the character as the sheet holds it now, dated today, with
+// the summary of its rolls.
 Record SheetWindow::record() const {
     return makeRecord(sheet_.texts(),
-                      QLocale().toString(QDate::currentDate(), QLocale::LongFormat).toStdString());
+                      QLocale().toString(QDate::currentDate(), QLocale::LongFormat).toStdString(),
+                      rollSummary(log_));
 }
 
 void SheetWindow::exportPdf() {
