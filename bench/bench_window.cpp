@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window on the offscreen platform: a keystroke in Strength until the six
-// boxes of the Strength row show the new row, a click of "Generate
+// boxes of the Strength row show the new row, and one in Constitution until
+// its row and a dwarf's racial saving throw bonus do; a click of "Generate
 // Statistics" until every box shows its field, and megabyte pastes.
 #include "rules/ability_rules.h"
 #include "scripted_dialogs.h"
@@ -69,6 +70,26 @@ void keystrokeInStrength(benchmark::State& state) {
         state.SkipWithError("the Strength row did not follow");
 }
 BENCHMARK(keystrokeInStrength)->Unit(benchmark::kMicrosecond);
+
+// Constitution's row, and for an accepted dwarf the racial saving throw bonus:
+// 1 has no bonus, 12 has +3.
+void keystrokeInConstitution(benchmark::State& state) {
+    ShownSheet shown;
+    shown.sheet.write(Field::PCRaceT, "Dwarf");
+    shown.sheet.write(Field::RAFLG, "1");
+    QLineEdit* constitution = shown.find<QLineEdit>("CON");
+    constitution->setFocus();
+    QTest::keyClick(constitution, Qt::Key_1);
+    QTest::keyClick(constitution, Qt::Key_2);
+    for (auto _ : state) {
+        QTest::keyClick(constitution, Qt::Key_Backspace); // 1
+        QTest::keyClick(constitution, Qt::Key_2);         // 12
+    }
+    if (shown.find<QLineEdit>("CNSS")->text() != "80" ||
+        shown.find<QLineEdit>("SVRB")->text() != "+3 vs magic and poison")
+        state.SkipWithError("the Constitution row and the racial bonus did not follow");
+}
+BENCHMARK(keystrokeInConstitution)->Unit(benchmark::kMicrosecond);
 
 void generateStatisticsClick(benchmark::State& state) {
     ShownSheet shown;
@@ -140,6 +161,10 @@ int main(int argc, char* argv[]) {
              .underSeconds = 16e-3},
             {.benchmark = "keystrokeInStrength",
              .figure = "one keystroke in Strength",
+             .underSeconds = 50e-6,
+             .actionsPerIteration = 2},
+            {.benchmark = "keystrokeInConstitution",
+             .figure = "one keystroke in Constitution, a dwarf's",
              .underSeconds = 50e-6,
              .actionsPerIteration = 2},
             {.benchmark = "generateStatisticsClick",
