@@ -2,7 +2,8 @@
 // The window on the offscreen platform: a keystroke in Strength until the six
 // boxes of the Strength row show the new row, and one in Constitution until
 // its row and a dwarf's racial saving throw bonus do; a click of "Generate
-// Statistics" until every box shows its field, and megabyte pastes.
+// Statistics" until every box shows its field, and its undo and redo; and
+// megabyte pastes.
 #include "rules/ability_rules.h"
 #include "scripted_dialogs.h"
 #include "scripted_message_box.h"
@@ -11,10 +12,14 @@
 #include "targets.h"
 #include "window/sheet_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <limits>
@@ -40,6 +45,24 @@ struct ShownSheet {
     }
     template <typename Widget> Widget* find(const char* name) const {
         return window->findChild<Widget*>(QString::fromLatin1(name));
+    }
+    // The command of the Edit menu whose name begins with this word, as the
+    // user finds it in the menu bar ("Undo Generate Statistics").
+    QAction* editCommand(const QString& word) const {
+        for (QAction* menu : window->menuBar()->actions())
+            if (menu->menu() && menu->text().remove(QLatin1Char('&')) == QLatin1String("Edit"))
+                for (QAction* command : menu->menu()->actions())
+                    if (command->text().remove(QLatin1Char('&')).section(QLatin1Char(' '), 0, 0) ==
+                        word)
+                        return command;
+        return nullptr;
+    }
+    // What every box and picker shows.
+    QStringList shownTexts() const {
+        QStringList texts;
+        for (const QLineEdit* box : window->findChildren<QLineEdit*>())
+            texts.append(box->text());
+        return texts;
     }
 };
 
@@ -98,6 +121,60 @@ void generateStatisticsClick(benchmark::State& state) {
         generate->click();
 }
 BENCHMARK(generateStatisticsClick)->Unit(benchmark::kMicrosecond);
+
+// A Generate Statistics click in the history, taken back and made again by
+// Edit > Undo and Edit > Redo; each is timed on its own, the other running
+// untimed between, until every box shows the sheet it brings back.
+struct RollTakenBack {
+    ShownSheet shown;
+    QStringList before;
+    QStringList rolled;
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+
+    explicit RollTakenBack(benchmark::State& state) {
+        before = shown.shownTexts();
+        shown.find<QPushButton>("Command1")->click();
+        rolled = shown.shownTexts();
+        undo = shown.editCommand(QStringLiteral("Undo"));
+        redo = shown.editCommand(QStringLiteral("Redo"));
+        if (!undo || !redo || undo->text() != QLatin1String("&Undo Generate Statistics"))
+            state.SkipWithError("the click is not in Edit > Undo");
+    }
+    // Ends with the roll redone, as each iteration does.
+    void check(benchmark::State& state) const {
+        const bool redone = shown.shownTexts() == rolled;
+        undo->trigger();
+        const bool undone = shown.shownTexts() == before;
+        redo->trigger();
+        if (!redone || !undone || before == rolled)
+            state.SkipWithError("the boxes do not show the sheet undone and redone");
+    }
+};
+
+void undoGenerateStatistics(benchmark::State& state) {
+    RollTakenBack roll(state);
+    for (auto _ : state) {
+        roll.undo->trigger();
+        state.PauseTiming();
+        roll.redo->trigger();
+        state.ResumeTiming();
+    }
+    roll.check(state);
+}
+BENCHMARK(undoGenerateStatistics)->Unit(benchmark::kMicrosecond);
+
+void redoGenerateStatistics(benchmark::State& state) {
+    RollTakenBack roll(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        roll.undo->trigger();
+        state.ResumeTiming();
+        roll.redo->trigger();
+    }
+    roll.check(state);
+}
+BENCHMARK(redoGenerateStatistics)->Unit(benchmark::kMicrosecond);
 
 // Pastes a megabyte into a ruled box, then selects it all and types a digit
 // over it; the heap must come back to where it was.
@@ -170,6 +247,12 @@ int main(int argc, char* argv[]) {
             {.benchmark = "generateStatisticsClick",
              .figure = "Generate Statistics click",
              .underSeconds = 300e-6},
+            {.benchmark = "undoGenerateStatistics",
+             .figure = "Edit > Undo of Generate Statistics",
+             .underSeconds = 1e-3},
+            {.benchmark = "redoGenerateStatistics",
+             .figure = "Edit > Redo of Generate Statistics",
+             .underSeconds = 1e-3},
             {.benchmark = bareLineEdit, .figure = "1 MB pasted into a bare QLineEdit"},
             {.benchmark = "pasteMegabyte/intoStrength",
              .figure = "1 MB pasted into Strength",
