@@ -2,8 +2,8 @@
 // The window on the offscreen platform: a keystroke in Strength until the six
 // boxes of the Strength row show the new row, and one in Constitution until
 // its row and a dwarf's racial saving throw bonus do; a click of "Generate
-// Statistics" until every box shows its field, and its undo and redo; and
-// megabyte pastes.
+// Statistics" until every box shows its field, and its undo and redo; the
+// heap of a thousand edits in the undo history; and megabyte pastes.
 #include "rules/ability_rules.h"
 #include "scripted_dialogs.h"
 #include "scripted_message_box.h"
@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QUndoStack>
 #include <benchmark/benchmark.h>
 #include <limits>
 #include <memory>
@@ -64,7 +65,16 @@ struct ShownSheet {
             texts.append(box->text());
         return texts;
     }
+    // The window's undo history, to see how many entries it keeps.
+    const QUndoStack* history() const { return window->findChild<QUndoStack*>(); }
 };
+
+// Types over the whole of a box, an edit that is an entry of the history of
+// its own.
+void typeOver(QLineEdit& box, Qt::Key key) {
+    box.selectAll();
+    QTest::keyClick(&box, key);
+}
 
 // Building the window: what start-up does between the welcome box and the sheet.
 void buildWindow(benchmark::State& state) {
@@ -176,6 +186,29 @@ void redoGenerateStatistics(benchmark::State& state) {
 }
 BENCHMARK(redoGenerateStatistics)->Unit(benchmark::kMicrosecond);
 
+// A thousand edits, each an entry of its own (a digit typed over the whole of
+// Strength, then of Dexterity, in turn), ten times what the history keeps.
+constexpr int typingEntries = 1000;
+
+void typingPastTheUndoLimit(benchmark::State& state) {
+    ShownSheet shown;
+    QLineEdit* const boxes[] = {shown.find<QLineEdit>("STG"), shown.find<QLineEdit>("DEX")};
+    // Once in each box beforehand, so that what Qt keeps the first time a box
+    // is edited is not counted.
+    for (QLineEdit* box : boxes)
+        typeOver(*box, Qt::Key_9);
+    const long before = bench::heapInUse();
+    for (auto _ : state)
+        for (int entry = 0; entry < typingEntries; ++entry)
+            typeOver(*boxes[entry % 2], entry / 2 % 2 ? Qt::Key_1 : Qt::Key_2);
+    state.counters["heap_growth_bytes"] = static_cast<double>(bench::heapInUse() - before);
+    const QUndoStack* history = shown.history();
+    if (!history || history->undoLimit() == 0 || typingEntries <= history->undoLimit() ||
+        history->count() != history->undoLimit())
+        state.SkipWithError("the edits did not fill the history past its limit");
+}
+BENCHMARK(typingPastTheUndoLimit)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // Pastes a megabyte into a ruled box, then selects it all and types a digit
 // over it; the heap must come back to where it was.
 void pasteMegabyte(benchmark::State& state, const char* name, const char* race) {
@@ -230,6 +263,12 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const std::string bareLineEdit = "pasteMegabyteIntoBareLineEdit";
+    // An entry of an edit of Strength or Dexterity holds the texts before and
+    // after of the box and of the boxes of its row (short texts, kept within
+    // the strings themselves) and Qt's command with its name: about 0.75 KiB,
+    // as 50 such entries measure. The 100 entries kept are allowed 2 KiB each;
+    // a history that kept all 1,000 would grow by about 750 KiB.
+    constexpr double historyHeapBytes = 100 * 2 * 1024;
     return bench::runBenchmarks(
         argc, argv,
         {
@@ -253,6 +292,13 @@ int main(int argc, char* argv[]) {
             {.benchmark = "redoGenerateStatistics",
              .figure = "Edit > Redo of Generate Statistics",
              .underSeconds = 1e-3},
+            {.benchmark = "typingPastTheUndoLimit/iterations:1",
+             .figure = "each of 1,000 edits into the undo history",
+             .actionsPerIteration = typingEntries,
+             .heapLimits = {{.counter = "heap_growth_bytes",
+                             .figure = "heap grown over the 1,000 entries",
+                             .underBytes = historyHeapBytes,
+                             .limitIs = "the 100 entries kept"}}},
             {.benchmark = bareLineEdit, .figure = "1 MB pasted into a bare QLineEdit"},
             {.benchmark = "pasteMegabyte/intoStrength",
              .figure = "1 MB pasted into Strength",
