@@ -210,14 +210,28 @@ void typingPastTheUndoLimit(benchmark::State& state) {
 BENCHMARK(typingPastTheUndoLimit)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Pastes a megabyte into a ruled box, then selects it all and types a digit
-// over it; the heap must come back to where it was.
+// over it; the heap must come back to where it was. The undo history holds a
+// megabyte's entries until they fall off its far end: after the pastes, as
+// many small entries as it keeps (a digit typed over the character's name)
+// push them out, and the heap must be back where it was then too.
 void pasteMegabyte(benchmark::State& state, const char* name, const char* race) {
     ShownSheet shown;
     QLineEdit* box = shown.find<QLineEdit>(name);
     QPushButton* adjust = shown.find<QPushButton>("Command2");
+    QLineEdit* characterName = shown.find<QLineEdit>("PCName");
+    const QUndoStack* history = shown.history();
+    if (!history || history->undoLimit() == 0) {
+        state.SkipWithError("the window has no bounded undo history");
+        return;
+    }
+    const auto fillHistory = [&] {
+        for (int entry = 0; entry < history->undoLimit(); ++entry)
+            typeOver(*characterName, entry % 2 ? Qt::Key_1 : Qt::Key_2);
+    };
     shown.sheet.write(Field::STG, "12");
     shown.sheet.write(Field::PCRace, race);
     QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('9')));
+    fillHistory(); // as full before the pastes as after them
     box->setFocus();
     const long before = bench::heapInUse();
     for (auto _ : state) {
@@ -235,6 +249,8 @@ void pasteMegabyte(benchmark::State& state, const char* name, const char* race) 
     if (box->text() != "1")
         state.SkipWithError("the box did not take the edit");
     state.counters["heap_growth_bytes"] = static_cast<double>(bench::heapInUse() - before);
+    fillHistory();
+    state.counters["heap_after_history_bytes"] = static_cast<double>(bench::heapInUse() - before);
 }
 // The floor for the pastes: the same megabyte into a bare line edit.
 void pasteMegabyteIntoBareLineEdit(benchmark::State& state) {
@@ -269,6 +285,10 @@ int main(int argc, char* argv[]) {
     // as 50 such entries measure. The 100 entries kept are allowed 2 KiB each;
     // a history that kept all 1,000 would grow by about 750 KiB.
     constexpr double historyHeapBytes = 100 * 2 * 1024;
+    const bench::HeapLimit pastesLeftHistory{.counter = "heap_after_history_bytes",
+                                             .figure = "heap kept once pastes leave the history",
+                                             .underBytes = bench::heapSlackBytes,
+                                             .limitIs = "back where it was"};
     return bench::runBenchmarks(
         argc, argv,
         {
@@ -305,12 +325,14 @@ int main(int argc, char* argv[]) {
              .floor = bareLineEdit,
              .timesFloor = 1.10,
              .floorIs = "a bare QLineEdit",
-             .heapBack = true},
+             .heapBack = true,
+             .heapLimits = {pastesLeftHistory}},
             {.benchmark = "pasteMegabyte/intoConstitutionThenDwarf",
              .figure = "1 MB pasted into Constitution, then Dwarf",
              .floor = bareLineEdit,
              .timesFloor = 1.10,
              .floorIs = "a bare QLineEdit",
-             .heapBack = true},
+             .heapBack = true,
+             .heapLimits = {pastesLeftHistory}},
         });
 }
