@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet and the steps without a window: the cost of a ruled write, of a
-// click of each step, and of a megabyte pasted into a ruled field.
+// click of each step, of a megabyte pasted into a ruled field, and of checking
+// a long roll log against its table code.
+#include "dice/check_rolls.h"
+#include "dice/roll_entries.h"
 #include "rules/ability_rules.h"
 #include "scripted_message_box.h"
 #include "sheet/sheet.h"
@@ -74,6 +77,34 @@ void pasteMegabyteIntoConstitutionThenAdjust(benchmark::State& state) {
 }
 BENCHMARK(pasteMegabyteIntoConstitutionThenAdjust)->Unit(benchmark::kMillisecond);
 
+// A player who rolled a thousand times with the table's code before keeping
+// a character: a thousand logged rolls by method I, 21 dice each, every one
+// recomputed by the check from the code (an HMAC a die).
+void checkThousandLoggedRolls(benchmark::State& state) {
+    const QString code = QStringLiteral("Wyvern's Rest");
+    Sheet sheet = ruledSheet();
+    sheet.write(Field::PCPlayer, "Ann");
+    ClockRandomSource clock; // unused while the code rolls
+    CharacterDice dice(clock);
+    RollLog log;
+    log.codeFingerprint = tableCodeFingerprint(code).toStdString();
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        ++log.attempt;
+        dice.use(code, QString::fromStdString(sheet.text(Field::PCPlayer)), log.attempt, 0);
+        const RollOutcome outcome = rollStatistics(sheet, dice, RollingMethod::I);
+        log.entries.push_back(abilitiesEntry("2026-12-13T21:00:00Z", log.attempt, dice.take(),
+                                             outcome.roll, {}, outcome));
+    }
+    RollCheck check;
+    for (auto _ : state)
+        check = checkRolls(sheet.texts(), log, code);
+    // Every die is the code's, so the one thing said is the 999 rolls set aside.
+    if (log.entries.back().dice.size() != 21 || check.differences.size() != 1 ||
+        !check.differences.front().contains(QLatin1String("999 earlier rolls")))
+        state.SkipWithError("the check did not find the log as it was rolled");
+}
+BENCHMARK(checkThousandLoggedRolls)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -92,5 +123,8 @@ int main(int argc, char* argv[]) {
              .figure = "1 MB into Constitution + Dwarf, sheet only",
              .underSeconds = 20e-3,
              .heapBack = true},
+            {.benchmark = "checkThousandLoggedRolls",
+             .figure = "check of 1,000 logged rolls (21,000 dice)",
+             .underSeconds = 50e-3},
         });
 }

@@ -62,8 +62,10 @@ void copy(benchmark::State& state, const char* command, bool megabytes) {
     QAction* action = shared.command(QString::fromLatin1(command));
     for (auto _ : state)
         action->trigger();
-    if (!QApplication::clipboard()->text().startsWith(QLatin1String("Quillmere")) &&
-        !QApplication::clipboard()->text().startsWith(QLatin1String("## Quillmere")))
+    // The record's title line: under a named character's heading, the first
+    // line of an unnamed one.
+    if (!QApplication::clipboard()->text().contains(
+            QStringLiteral("Quillmere \u2014 Character record")))
         state.SkipWithError("nothing was copied");
 }
 

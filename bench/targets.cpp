@@ -13,13 +13,21 @@ namespace bench {
 
 namespace {
 
-// Qt keeps a few KiB of caches of its own after a paste; a paste that was
-// kept would be megabytes.
-constexpr double heapSlackBytes = 64 * 1024;
+// Every heap figure of a benchmark, heapBack's first.
+std::vector<HeapLimit> heapLimitsOf(const Target& target) {
+    std::vector<HeapLimit> limits;
+    if (target.heapBack)
+        limits.push_back({.counter = "heap_growth_bytes",
+                          .figure = "heap kept once a number is written back",
+                          .underBytes = heapSlackBytes,
+                          .limitIs = "back where it was"});
+    limits.insert(limits.end(), target.heapLimits.begin(), target.heapLimits.end());
+    return limits;
+}
 
 struct Measured {
-    std::vector<double> secondsPerIteration; // one a repetition, in order
-    std::vector<double> heapGrowthBytes;
+    std::vector<double> secondsPerIteration;              // one a repetition, in order
+    std::map<std::string, std::vector<double>> heapBytes; // by counter, one a repetition
 };
 
 class FigureReporter final : public benchmark::BenchmarkReporter {
@@ -44,14 +52,19 @@ public:
                 failures_.insert("cannot measure " + name + ": " + run.error_message);
                 continue;
             }
-            if (!targetOf(name))
+            const Target* target = targetOf(name);
+            if (!target)
                 failures_.insert(name + " has no target in the program's table of targets");
+            else
+                for (const HeapLimit& heapLimit : heapLimitsOf(*target))
+                    if (!run.counters.count(heapLimit.counter))
+                        failures_.insert("cannot measure " + name + ": it did not count " +
+                                         heapLimit.counter);
             Measured& measured = measured_[name];
             measured.secondsPerIteration.push_back(run.real_accumulated_time /
                                                    static_cast<double>(run.iterations));
-            if (const auto heap = run.counters.find("heap_growth_bytes");
-                heap != run.counters.end())
-                measured.heapGrowthBytes.push_back(heap->second.value);
+            for (const auto& [counter, value] : run.counters)
+                measured.heapBytes[counter].push_back(value.value);
         }
         printReady(false);
     }
@@ -110,14 +123,23 @@ private:
                         "< " + limit(target.underSeconds, durationUnit(target.underSeconds)),
                         time.median < target.underSeconds);
         } else {
-            printNote(target.figure, shown(time, durationUnit(time.median)), "the floor");
+            // Held to its heap figures alone, or else the floor of others.
+            printNote(target.figure, shown(time, durationUnit(time.median)),
+                      heapLimitsOf(target).empty() ? "the floor" : "");
         }
-        if (target.heapBack) {
-            const Spread heap = spreadOf(measured.heapGrowthBytes);
-            printFigure("  heap kept once a number is written back", shown(heap, kibibytes()),
-                        "back where it was: < " + limit(heapSlackBytes, kibibytes()),
-                        !measured.heapGrowthBytes.empty() && heap.high < heapSlackBytes);
-        }
+        for (const HeapLimit& heapLimit : heapLimitsOf(target))
+            printHeap(measured, heapLimit);
+    }
+
+    // Met when no repetition went over: a heap that grew once is not bounded.
+    static void printHeap(const Measured& measured, const HeapLimit& heapLimit) {
+        const auto values = measured.heapBytes.find(heapLimit.counter);
+        const bool counted = values != measured.heapBytes.end() && !values->second.empty();
+        const Spread heap = counted ? spreadOf(values->second) : Spread{};
+        const std::string under = "< " + limit(heapLimit.underBytes, kibibytes());
+        printFigure("  " + heapLimit.figure, counted ? shown(heap, kibibytes()) : "not counted",
+                    heapLimit.limitIs.empty() ? under : heapLimit.limitIs + ": " + under,
+                    counted && heap.high < heapLimit.underBytes);
     }
 
     const std::vector<Target>& targets_;
