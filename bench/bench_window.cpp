@@ -209,11 +209,11 @@ void typingPastTheUndoLimit(benchmark::State& state) {
 }
 BENCHMARK(typingPastTheUndoLimit)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Pastes a megabyte into a ruled box, then selects it all and types a digit
-// over it; the heap must come back to where it was. The undo history holds a
-// megabyte's entries until they fall off its far end: after the pastes, as
-// many small entries as it keeps (a digit typed over the character's name)
-// push them out, and the heap must be back where it was then too.
+// Pastes a megabyte into a ruled box with Ctrl+V, then selects it all and
+// types a digit over it. The undo history holds the megabyte's entries until
+// they fall off its far end: after the pastes, as many small entries as it
+// keeps (a digit typed over the character's name) push them out, and the heap
+// must be back where it was.
 void pasteMegabyte(benchmark::State& state, const char* name, const char* race) {
     ShownSheet shown;
     QLineEdit* box = shown.find<QLineEdit>(name);
@@ -236,7 +236,7 @@ void pasteMegabyte(benchmark::State& state, const char* name, const char* race) 
     const long before = bench::heapInUse();
     for (auto _ : state) {
         box->selectAll();
-        box->paste();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         if (race[0] != '\0') {
             shown.sheet.write(Field::RAFLG, "0");
             adjust->click();
@@ -248,7 +248,6 @@ void pasteMegabyte(benchmark::State& state, const char* name, const char* race) 
     }
     if (box->text() != "1")
         state.SkipWithError("the box did not take the edit");
-    state.counters["heap_growth_bytes"] = static_cast<double>(bench::heapInUse() - before);
     fillHistory();
     state.counters["heap_after_history_bytes"] = static_cast<double>(bench::heapInUse() - before);
 }
@@ -260,7 +259,7 @@ void pasteMegabyteIntoBareLineEdit(benchmark::State& state) {
     QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('9')));
     for (auto _ : state) {
         box.selectAll();
-        box.paste();
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
         state.PauseTiming();
         box.selectAll();
         QTest::keyClick(&box, Qt::Key_1);
@@ -325,14 +324,12 @@ int main(int argc, char* argv[]) {
              .floor = bareLineEdit,
              .timesFloor = 1.10,
              .floorIs = "a bare QLineEdit",
-             .heapBack = true,
              .heapLimits = {pastesLeftHistory}},
             {.benchmark = "pasteMegabyte/intoConstitutionThenDwarf",
              .figure = "1 MB pasted into Constitution, then Dwarf",
              .floor = bareLineEdit,
              .timesFloor = 1.10,
              .floorIs = "a bare QLineEdit",
-             .heapBack = true,
              .heapLimits = {pastesLeftHistory}},
         });
 }

@@ -8,6 +8,7 @@
 #include <QActionGroup>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -60,8 +61,8 @@ private slots:
     void unsavedMarkFollowsTheHistory();
     void openingIsUndoneBackToTheSheetBefore();
     void boxesKeepNoHistoryOfTheirOwn();
-    void pasteIsOneEditOfTheBox_data();
-    void pasteIsOneEditOfTheBox();
+    void editOverMoreThanACharacter_data();
+    void editOverMoreThanACharacter();
     void historyIsBounded();
 
 private:
@@ -335,38 +336,69 @@ void WindowUndoTest::boxesKeepNoHistoryOfTheirOwn() {
     QVERIFY(!race->lineEdit()->isUndoAvailable());
 }
 
-// A paste goes in over the selection or at the cursor, by the keys or by the
-// box's own menu, as one edit of the sheet and one entry of the history, and
-// leaves the box no history of its own.
-void WindowUndoTest::pasteIsOneEditOfTheBox_data() {
+// A paste, a cut, typing or deleting over a selection and a drop, by the keys,
+// by the box's own menu or by the mouse, each go in as one edit of the sheet
+// and one entry of the history, and leave the box no history of its own.
+void WindowUndoTest::editOverMoreThanACharacter_data() {
+    // How: "keys SEQUENCE", "type TEXT", "menu ENTRY" (as Qt 6.4 words it,
+    // untranslated) or "drop TEXT" at the cursor. The clipboard holds "--".
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("start"); // of the selection, or the cursor
     QTest::addColumn<int>("selected");
-    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("after");
-    QTest::newRow("keys, at the cursor in a box") << "PCName"
-                                                  << "Borin" << 2 << 0 << false << "Bo--rin";
-    QTest::newRow("keys, over a selection in a box") << "PCName"
-                                                     << "Borin" << 1 << 3 << false << "B--n";
-    QTest::newRow("menu, at the end of a box") << "PCName"
-                                               << "Borin" << 5 << 0 << true << "Borin--";
-    QTest::newRow("keys, over all of a picker") << "PCRace"
-                                                << "Elf" << 0 << 3 << false << "--";
-    QTest::newRow("menu, at the start of a picker") << "PCClass"
-                                                    << "Mage" << 0 << 0 << true << "--Mage";
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("clipboard");
+    QTest::newRow("paste by the keys, at the cursor in a box") << "PCName"
+                                                               << "Borin" << 2 << 0 << "keys Ctrl+V"
+                                                               << "Bo--rin" << 4 << "--";
+    QTest::newRow("paste by the keys, over a selection in a box")
+        << "PCName"
+        << "Borin" << 1 << 3 << "keys Ctrl+V"
+        << "B--n" << 3 << "--";
+    QTest::newRow("paste by the menu, at the end of a box") << "PCName"
+                                                            << "Borin" << 5 << 0 << "menu &Paste"
+                                                            << "Borin--" << 7 << "--";
+    QTest::newRow("paste by the keys, over all of a picker") << "PCRace"
+                                                             << "Elf" << 0 << 3 << "keys Ctrl+V"
+                                                             << "--" << 2 << "--";
+    QTest::newRow("paste by the menu, at the start of a picker")
+        << "PCClass"
+        << "Mage" << 0 << 0 << "menu &Paste"
+        << "--Mage" << 2 << "--";
+    QTest::newRow("cut by the keys") << "PCName"
+                                     << "Borin" << 1 << 3 << "keys Ctrl+X"
+                                     << "Bn" << 1 << "ori";
+    QTest::newRow("cut by the menu, in a picker") << "PCRace"
+                                                  << "Half-elf" << 4 << 4 << "menu Cu&t"
+                                                  << "Half" << 4 << "-elf";
+    QTest::newRow("delete by the menu") << "STG"
+                                        << "1234" << 0 << 2 << "menu Delete"
+                                        << "34" << 0 << "--";
+    QTest::newRow("Backspace over a selection") << "STG"
+                                                << "1234" << 1 << 2 << "keys Backspace"
+                                                << "14" << 1 << "--";
+    QTest::newRow("typing over a selection in a picker") << "PCClass"
+                                                         << "Mage" << 0 << 4 << "type T"
+                                                         << "T" << 1 << "--";
+    QTest::newRow("drop in a box") << "PCPlayer"
+                                   << "Anna" << 2 << 0 << "drop nn"
+                                   << "Annnna" << 4 << "--";
 }
 
-void WindowUndoTest::pasteIsOneEditOfTheBox() {
+void WindowUndoTest::editOverMoreThanACharacter() {
     QFETCH(QString, field);
     QFETCH(QString, before);
     QFETCH(int, start);
     QFETCH(int, selected);
-    QFETCH(bool, byMenu);
+    QFETCH(QString, how);
     QFETCH(QString, after);
+    QFETCH(int, cursor);
+    QFETCH(QString, clipboard);
     WindowFixture fixture;
     act(fixture, QStringLiteral("type %1 %2").arg(field, before));
-    emit qApp->focusChanged(nullptr, nullptr); // the paste is not part of the typing
+    emit qApp->focusChanged(nullptr, nullptr); // the edit is not part of the typing
     const int entries = historyOf(fixture).count();
     QWidget* control = fixture.control(field);
     auto* picker = qobject_cast<QComboBox*>(control);
@@ -376,12 +408,18 @@ void WindowUndoTest::pasteIsOneEditOfTheBox() {
         box->setCursorPosition(start);
     QApplication::clipboard()->setText(QStringLiteral("--"));
 
-    if (byMenu) {
-        QTimer::singleShot(0, [] {
+    const QString way = how.section(QLatin1Char(' '), 0, 0);
+    const QString what = how.section(QLatin1Char(' '), 1);
+    if (way == QLatin1String("keys")) {
+        QTest::keySequence(control, QKeySequence(what));
+    } else if (way == QLatin1String("type")) {
+        QTest::keyClicks(control, what);
+    } else if (way == QLatin1String("menu")) {
+        QTimer::singleShot(0, [what] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu);
             for (QAction* entry : menu->actions())
-                if (entry->text().startsWith(QLineEdit::tr("&Paste")))
+                if (entry->text().section(QLatin1Char('\t'), 0, 0) == what)
                     entry->trigger();
             menu->close();
         });
@@ -389,12 +427,20 @@ void WindowUndoTest::pasteIsOneEditOfTheBox() {
                                 box->mapToGlobal(box->rect().center()));
         QApplication::sendEvent(box, &event);
     } else {
-        QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+        QMimeData dropped;
+        dropped.setText(what);
+        const QPoint at = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+        QVERIFY(drop.isAccepted());
     }
 
     QCOMPARE(box->text(), after);
     QCOMPARE(fixture.sheetText(field), after);
-    QCOMPARE(box->cursorPosition(), start + 2);
+    QCOMPARE(box->cursorPosition(), cursor);
+    QCOMPARE(QApplication::clipboard()->text(), clipboard);
     QVERIFY(!box->isUndoAvailable());
     QCOMPARE(historyOf(fixture).count(), entries + 1);
     menuAction(fixture.window, historyOf(fixture).undoText().prepend(QStringLiteral("Edit/Undo ")))

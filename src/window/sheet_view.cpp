@@ -8,18 +8,14 @@
 #include "window/placement.h"
 #include "window/qt_text.h"
 #include "window/sheet_font.h"
+#include "window/whole_edits.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStatusTipEvent>
@@ -27,7 +23,6 @@
 #include <QStyle>
 #include <algorithm>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -92,7 +87,10 @@ SheetView::EditKind kindOf(std::string_view before, std::string_view after) {
 } // namespace
 
 SheetView::SheetView(Sheet& sheet, const StepActions& steps, QWidget* parent)
-    : QWidget(parent), sheet_(sheet), steps_(steps) {
+    : QWidget(parent), sheet_(sheet), steps_(steps),
+      wholeEdits_(new WholeEdits([this](QLineEdit& box, const QString& text,
+                                        int cursor) { replaceText(box, text, cursor); },
+                                 this)) {
     setFont(sheetFont(defaultPoints, false));
 
     for (std::size_t i = 0; i < controlTable.size(); ++i) {
@@ -175,7 +173,7 @@ QWidget* SheetView::createBox(Field field, bool centred) {
     connect(box, &QLineEdit::textEdited, this,
             [this, field, box](const QString& text) { writeEdit(field, *box, text); });
     editors_[indexOf(field)] = box;
-    box->installEventFilter(this); // for pasting
+    box->installEventFilter(wholeEdits_);
     return box;
 }
 
@@ -202,8 +200,9 @@ QWidget* SheetView::createPicker(Field field) {
             [this, field, picker](const QString& text) {
                 writeEdit(field, *picker->lineEdit(), text);
             });
-    picker->installEventFilter(this);             // for the arrow keys and pasting
-    picker->lineEdit()->installEventFilter(this); // for pasting by the mouse
+    picker->installEventFilter(this); // for the arrow keys
+    picker->installEventFilter(wholeEdits_);
+    picker->lineEdit()->installEventFilter(wholeEdits_);
     editors_[indexOf(field)] = picker->lineEdit();
     pickers_[indexOf(field)] = picker;
     return picker;
@@ -244,8 +243,6 @@ QWidget* SheetView::createButton(const ControlRow& row) {
 }
 
 bool SheetView::eventFilter(QObject* watched, QEvent* event) {
-    if (pastedInto(watched, *event))
-        return true;
     if (auto* picker = qobject_cast<QComboBox*>(watched);
         picker && event->type() == QEvent::KeyPress)
         return stepThroughList(*picker, static_cast<const QKeyEvent&>(*event));
@@ -259,66 +256,11 @@ bool SheetView::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// A box pastes as Qt does, but as one change of its text: Qt's own paste
-// notes each character pasted in the box's own history, whose memory stays
-// with the box once the history is emptied (a megabyte pasted would keep
-// 16 MiB for good). Pasting by the keys, by the box's menu and by the middle
-// button (the selection, where the desktop has one) all come here.
-bool SheetView::pastedInto(QObject* watched, QEvent& event) {
-    auto* picker = qobject_cast<QComboBox*>(watched);
-    QLineEdit* box = picker ? picker->lineEdit() : qobject_cast<QLineEdit*>(watched);
-    if (!box || box->isReadOnly())
-        return false;
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    switch (event.type()) {
-    case QEvent::KeyPress:
-        if (!static_cast<QKeyEvent&>(event).matches(QKeySequence::Paste))
-            return false;
-        paste(*box, clipboard->text(QClipboard::Clipboard));
-        return true;
-    case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent&>(event).button() != Qt::MiddleButton ||
-            !clipboard->supportsSelection())
-            return false;
-        box->setCursorPosition(
-            box->cursorPositionAt(static_cast<QMouseEvent&>(event).position().toPoint()));
-        paste(*box, clipboard->text(QClipboard::Selection));
-        return true;
-    case QEvent::ContextMenu: {
-        std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
-        for (QAction* action : menu->actions())
-            if (isPasteEntry(*action)) {
-                action->disconnect();
-                connect(action, &QAction::triggered, box, [this, box, clipboard] {
-                    paste(*box, clipboard->text(QClipboard::Clipboard));
-                });
-            }
-        menu->exec(static_cast<QContextMenuEvent&>(event).globalPos());
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-// The box's own menu names its entries from Qt 6.5 on; before, the entry's
-// words (as Qt translates them) tell it.
-bool SheetView::isPasteEntry(const QAction& entry) {
-    return entry.objectName() == QLatin1String("edit-paste") ||
-           entry.text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste");
-}
-
-// The pasted text takes the place of the selection, or goes in at the
-// cursor, as one edit of the box.
-void SheetView::paste(QLineEdit& box, const QString& pasted) {
-    if (pasted.isEmpty() && !box.hasSelectedText())
-        return;
-    const qsizetype at = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
-    const qsizetype replaced = box.hasSelectedText() ? box.selectedText().size() : 0;
-    QString text = box.text();
-    text.replace(at, replaced, pasted);
-    box.setText(text); // a picker's box tells its picker, which writes the sheet
-    box.setCursorPosition(static_cast<int>(at + pasted.size()));
+// A paste, a cut, or typing over a selection, made whole. A picker's box
+// tells its picker, which writes the sheet.
+void SheetView::replaceText(QLineEdit& box, const QString& text, int cursor) {
+    box.setText(text);
+    box.setCursorPosition(cursor);
     if (const auto field = fieldOf(box); field && !pickers_[indexOf(*field)])
         writeEdit(*field, box, text);
 }

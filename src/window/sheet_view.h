@@ -19,6 +19,8 @@ class QPushButton;
 
 namespace quillmere {
 
+class WholeEdits;
+
 // The actions that run the steps, by step; the window owns them.
 using StepActions = std::array<QAction*, stepCount>;
 
@@ -68,9 +70,7 @@ private:
     void describeControls();
     void describeSteps();
     static bool stepThroughList(QComboBox& picker, const QKeyEvent& key);
-    bool pastedInto(QObject* watched, QEvent& event);
-    static bool isPasteEntry(const QAction& entry);
-    void paste(QLineEdit& box, const QString& pasted);
+    void replaceText(QLineEdit& box, const QString& text, int cursor);
     std::optional<Field> fieldOf(const QLineEdit& box) const;
     void orderKeyboard();
     void showField(Field field);
@@ -83,6 +83,7 @@ private:
     std::array<QLineEdit*, fieldCount> editors_{};
     std::array<QComboBox*, fieldCount> pickers_{};
     std::array<QPushButton*, stepCount> buttons_{};
+    WholeEdits* wholeEdits_;
     QAction* alignmentMark_ = nullptr; // made the first time an alignment is not allowed
     Sheet::ListenerId listenerId_ = 0;
 };
