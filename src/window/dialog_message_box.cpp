@@ -15,6 +15,10 @@ void DialogMessageBox::show(std::string_view text) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QString::fromUtf8(sheetFrame.caption));
     box.setTextFormat(Qt::PlainText);
+    // Text the mouse could select would be laid out as a whole rich text
+    // document, a good part of the welcome's start-up memory; Ctrl+C still
+    // copies the message, as in every message box.
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
     box.setText(QString::fromUtf8(text));
     box.setIcon(QMessageBox::NoIcon);
     // A button of our own rather than the standard Ok: the standard one looks
