@@ -564,7 +564,7 @@ void RecordTest::rollingMethodInWordsOverTheAbilities() {
     // The value column of these sheets' texts, after "  Paralyzation, Poison or
     // Death Magic".
     constexpr qsizetype column = 39;
-    const QString methodLine = lines[strength - 1];
+    const QString& methodLine = lines[strength - 1];
     QCOMPARE(methodLine.left(column), QStringLiteral("Rolling method").leftJustified(column));
     QCOMPARE(methodLine.mid(column), words.isEmpty() ? QString::fromUtf8(textBlank) : words);
     const QStringList rows = linesOf(recordMarkdown(record));

@@ -16,6 +16,7 @@ namespace {
 
 std::vector<int> rolled(TableCodeDice& dice, const std::vector<int>& sides) {
     std::vector<int> faces;
+    faces.reserve(sides.size());
     for (const int die : sides)
         faces.push_back(dice.roll(die));
     return faces;
