@@ -208,6 +208,11 @@ SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& rando
 }
 
 SheetWindow::~SheetWindow() {
+    // What happens to the widget after this (its undo history emptied, the
+    // focus leaving it as it hides) no longer reaches the window, which is
+    // gone by then.
+    disconnect(history_, nullptr, this, nullptr);
+    disconnect(qApp, nullptr, this, nullptr);
     sheet_.removeListener(listenerId_);
 }
 
