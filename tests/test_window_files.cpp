@@ -76,6 +76,18 @@ void writeFile(const QString& path, const QByteArray& contents) {
     file.write(contents);
 }
 
+// What the program starts a sheet with, as main() does, with a message box
+// and dialogs that the test scripts.
+struct StartParts {
+    Sheet sheet;
+    ScriptedMessageBox messages;
+    ScriptedRandom random;
+    ScriptedDialogs dialogs;
+
+    StartParts() { attachAbilityRules(sheet); }
+    auto start(const QString& file) { return startSheet(sheet, messages, random, dialogs, file); }
+};
+
 } // namespace
 
 class WindowFilesTest : public QObject {
@@ -561,14 +573,13 @@ void WindowFilesTest::fileNamedAtStartIsOpenedAfterTheWelcome() {
     const QString path = files_.filePath(QStringLiteral("start.quillmere"));
     QVERIFY(!saveSheetFile(texts, path));
 
-    Sheet sheet;
-    attachAbilityRules(sheet);
-    ScriptedMessageBox messages;
-    ScriptedRandom random;
-    ScriptedDialogs dialogs;
+    StartParts parts;
+    Sheet& sheet = parts.sheet;
     QString chaWhileWelcomed;
-    messages.onShow = [&] { chaWhileWelcomed = QString::fromStdString(sheet.text(Field::CHA)); };
-    const auto window = startSheet(sheet, messages, random, dialogs, path);
+    parts.messages.onShow = [&] {
+        chaWhileWelcomed = QString::fromStdString(sheet.text(Field::CHA));
+    };
+    const auto window = parts.start(path);
     QCOMPARE(chaWhileWelcomed, QString()); // the welcome comes first
     QCOMPARE(sheet.text(Field::CHA), std::string("16"));
     QCOMPARE(window->filePath(), path);
@@ -578,15 +589,13 @@ void WindowFilesTest::fileNamedAtStartIsOpenedAfterTheWelcome() {
 
 void WindowFilesTest::unreadableFileAtStartLeavesTheInitialSheet() {
     const QString path = files_.filePath(QStringLiteral("nothing-here.quillmere"));
-    Sheet sheet;
-    attachAbilityRules(sheet);
-    ScriptedMessageBox messages;
-    ScriptedRandom random;
-    ScriptedDialogs dialogs;
-    const auto window = startSheet(sheet, messages, random, dialogs, path);
+    StartParts parts;
+    Sheet& sheet = parts.sheet;
+    const auto window = parts.start(path);
     QVERIFY(sheet.texts() == Sheet().texts());
-    QCOMPARE(dialogs.told.size(), 1);
-    QVERIFY(dialogs.told[0].startsWith(QStringLiteral("Quillmere could not open “nothing-here")));
+    QCOMPARE(parts.dialogs.told.size(), 1);
+    QVERIFY(
+        parts.dialogs.told[0].startsWith(QStringLiteral("Quillmere could not open “nothing-here")));
     QCOMPARE(window->filePath(), QString());
 }
 
@@ -606,16 +615,14 @@ void WindowFilesTest::pipeNamedAtStartIsReadOrRefused() {
         program.emplace(path);
     else
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    Sheet sheet;
-    attachAbilityRules(sheet);
-    ScriptedMessageBox messages;
-    ScriptedRandom random;
-    ScriptedDialogs dialogs;
-    const auto window = startSheet(sheet, messages, random, dialogs, path);
+    StartParts parts;
+    Sheet& sheet = parts.sheet;
+    const auto window = parts.start(path);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     if (!written) {
-        QCOMPARE(dialogs.told, QStringList{"Quillmere could not open “at-start.quillmere”: no "
-                                           "program is writing to it."});
+        QCOMPARE(parts.dialogs.told,
+                 QStringList{"Quillmere could not open “at-start.quillmere”: no "
+                             "program is writing to it."});
         QVERIFY(sheet.texts() == Sheet().texts());
         return;
     }
@@ -623,7 +630,7 @@ void WindowFilesTest::pipeNamedAtStartIsReadOrRefused() {
     program->close();
     QTRY_COMPARE(window->filePath(), path);
     QCOMPARE(sheet.text(Field::CHA), std::string("16"));
-    QVERIFY(dialogs.told.isEmpty());
+    QVERIFY(parts.dialogs.told.isEmpty());
 }
 
 QTEST_MAIN(WindowFilesTest)
