@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping a character in a file: saving and opening a rolled sheet, and the
 // largest sheet a user can paste, a megabyte in every field.
+#include "dice/clock_random_source.h"
 #include "file/sheet_file.h"
 #include "rules/ability_rules.h"
 #include "steps/random_source.h"

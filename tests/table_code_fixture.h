@@ -20,7 +20,6 @@ struct Table {
     RecordedSheet s;
     ScriptedRandom clock;
     quillmere::CharacterDice dice{clock};
-    ScriptedMessageBox messages;
     quillmere::RollLog log;
 
     Table() {
@@ -38,7 +37,7 @@ struct Table {
     }
     void adjustForClassAndRoll() {
         using namespace quillmere;
-        const ClassOutcome outcome = adjustForClass(s.sheet, messages, dice);
+        const ClassOutcome outcome = adjustForClass(s.sheet, dice);
         for (RollEntry& entry :
              classEntries("2026-12-13T21:01:00Z", log.attempt, dice.take(), outcome))
             log.entries.push_back(std::move(entry));
@@ -56,7 +55,7 @@ struct Table {
         using namespace quillmere;
         rollAbilities();
         s.sheet.write(Field::PCRace, "Human");
-        adjustForRace(s.sheet, messages);
+        adjustForRace(s.sheet);
         s.sheet.write(Field::PCClass, "Fighter/Thief");
         adjustForClassAndRoll();
         rollHitPointsAndGold();

@@ -3,7 +3,7 @@
 #include "file/sheet_file.h"
 #include "rules/ability_rules.h"
 #include "sheet/sheet.h"
-#include "steps/random_source.h"
+#include "dice/clock_random_source.h"
 #include "window/dialog_message_box.h"
 #include "window/dialogs.h"
 #include "window/sheet_window.h"

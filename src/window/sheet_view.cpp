@@ -436,7 +436,7 @@ void SheetView::markAlignment() {
         alignmentMark_ = picker->lineEdit()->addAction(
             style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::LeadingPosition);
     // The reason changes with the class (a ranger's is not a paladin's).
-    const QString words = QStringLiteral("Not allowed: %1").arg(QString::fromUtf8(*refusal));
+    const QString words = tr("Not allowed: %1").arg(QString::fromUtf8(*refusal));
     alignmentMark_->setToolTip(words);
     picker->setToolTip(words);
     picker->setAccessibleDescription(words);
