@@ -137,8 +137,7 @@ void RacialAdjustmentTest::raceFlag() {
     RecordedSheet s;
     s.sheet.write(Field::RAFLG, flag.toStdString());
     s.sheet.write(Field::PCRace, "Human");
-    const bool alreadyChosen =
-        adjustForRace(s.sheet).result == RaceOutcome::Result::AlreadyChosen;
+    const bool alreadyChosen = adjustForRace(s.sheet).result == RaceOutcome::Result::AlreadyChosen;
     QCOMPARE(alreadyChosen, locked);
     QCOMPARE(s.sheet.text(Field::PCRaceT), std::string(locked ? "" : "Human"));
 }

@@ -13,9 +13,9 @@
 #include "rules/strength_percentile_table.h"
 #include "rules/strength_table.h"
 #include "scripted_random.h"
+#include "session/character_session.h"
 #include "sheet/numbers.h"
 #include "sheet/sheet.h"
-#include "session/character_session.h"
 
 #include <QTest>
 #include <algorithm>
@@ -316,9 +316,8 @@ void Walk::click(Actor step) {
     const Field picker = isRace ? PCRace : PCClass;
     const Field accepted = isRace ? PCRaceT : PCClassT;
     const std::string_view message = isRace ? raceAlreadyChosenMessage : classAlreadyChosenMessage;
-    if (locked &&
-        (told_.size() != 1 || told_.front() != QString::fromUtf8(message) ||
-         sheet_.text(picker) != sheet_.text(accepted)))
+    if (locked && (told_.size() != 1 || told_.front() != QString::fromUtf8(message) ||
+                   sheet_.text(picker) != sheet_.text(accepted)))
         report("a click on a locked step did not just say so and restore " +
                std::string(fieldName(picker)));
     if (!locked && !told_.empty())

@@ -54,13 +54,15 @@ void SessionTest::stepsAreLoggedAndUndoneAsEntries() {
     QCOMPARE(t.session.history()->undoText(), QStringLiteral("Generate Statistics"));
 
     t.s.sheet.write(Field::PCClass, "Cleric");
+    const std::string noHitPoints = t.s.sheet.text(Field::PCHP);
     const StepResult gold = t.session.run(Step::HitPointsAndGold, {});
     QCOMPARE(gold.logged.size(), 2u); // hit points, gold
     const std::string hitPoints = t.s.sheet.text(Field::PCHP);
 
     // Undone, the sheet is as before and the log says so; nothing is taken out.
     t.session.history()->undo();
-    QCOMPARE(t.s.sheet.text(Field::PCHP), std::string());
+    QCOMPARE(t.s.sheet.text(Field::PCHP), noHitPoints);
+    QVERIFY(noHitPoints != hitPoints);
     QCOMPARE(t.session.rolls().entries.size(), 5u);
     QCOMPARE(t.session.rolls().entries[3].purpose, RollPurpose::Undone);
     QCOMPARE(t.session.rolls().entries[3].step, std::optional<std::size_t>(1));
@@ -141,7 +143,8 @@ void SessionTest::aTableCodeRollsTheSameFirstRollForTheSamePlayer() {
 }
 
 void SessionTest::editsMergeWithinARunOfTyping_data() {
-    QTest::addColumn<QString>("edits"); // kind and box of each edit: "T STG", "O STG", "| " ends the run
+    QTest::addColumn<QString>(
+        "edits"); // kind and box of each edit: "T STG", "O STG", "| " ends the run
     QTest::addColumn<int>("entries");
     QTest::newRow("typing in one box") << "T STG,T STG,T STG" << 1;
     QTest::newRow("typing in two boxes") << "T STG,T DEX,T STG" << 3;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dice/check_rolls.h"
+#include "dice/clock_random_source.h"
 #include "file/sheet_file.h"
 #include "rules/ability_rules.h"
 #include "sheet/sheet.h"
-#include "dice/clock_random_source.h"
 #include "window/dialog_message_box.h"
 #include "window/dialogs.h"
 #include "window/sheet_window.h"

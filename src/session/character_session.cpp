@@ -38,8 +38,7 @@ CharacterSession::~CharacterSession() {
     delete history_;
 }
 
-StepResult CharacterSession::run(Step step, const TableRules& rules,
-                                 const PlayerAnswers& answers) {
+StepResult CharacterSession::run(Step step, const TableRules& rules, const PlayerAnswers& answers) {
     endTypingRun();
     StepResult result;
     result.step = step;
@@ -129,8 +128,7 @@ StepOutcome CharacterSession::generateStatistics(const TableRules& rules,
 // The dice for the character's attempt: the table code's from a draw on, or
 // the clock's.
 void CharacterSession::rollOnFrom(std::uint64_t draw) {
-    dice_.use(tableCode_, QString::fromStdString(sheet_.text(Field::PCPlayer)), log_.attempt,
-              draw);
+    dice_.use(tableCode_, QString::fromStdString(sheet_.text(Field::PCPlayer)), log_.attempt, draw);
 }
 
 void CharacterSession::log(std::vector<RollEntry> entries) {
@@ -175,7 +173,8 @@ void CharacterSession::endEdit(Field field, EditKind kind) {
     Changes changes = sheet_.stopRecording();
     if (changes.empty())
         return;
-    remember(new EditCommand(*this, tr("Edit of %1").arg(QString::fromUtf8(info(field).description)),
+    remember(new EditCommand(*this,
+                             tr("Edit of %1").arg(QString::fromUtf8(info(field).description)),
                              field, kind, typingRun_, std::move(changes)));
     // A paste or a cut is an entry of its own: nothing typed after it goes on it.
     if (kind == EditKind::Other)

@@ -35,8 +35,8 @@ void StepCommand::afterRedo() {
     session().logTaken(RollPurpose::Redone, rolls_);
 }
 
-EditCommand::EditCommand(CharacterSession& session, const QString& text, Field field,
-                         EditKind kind, std::uint64_t run, Changes changes)
+EditCommand::EditCommand(CharacterSession& session, const QString& text, Field field, EditKind kind,
+                         std::uint64_t run, Changes changes)
     : SheetCommand(session, text, std::move(changes)), field_(field), kind_(kind), run_(run) {}
 
 int EditCommand::id() const {

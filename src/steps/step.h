@@ -21,8 +21,7 @@ inline constexpr std::size_t stepCount = static_cast<std::size_t>(Step::HitPoint
 
 // What each step is called, on its button and wherever it is named.
 inline constexpr std::array<std::string_view, stepCount> stepNames{
-    "", "Generate Statistics", "Racial Adjustment", "Class Adjustment",
-    "Roll Hit Points and Gold"};
+    "", "Generate Statistics", "Racial Adjustment", "Class Adjustment", "Roll Hit Points and Gold"};
 
 constexpr std::string_view nameOf(Step step) {
     return stepNames[static_cast<std::size_t>(step)];

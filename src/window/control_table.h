@@ -32,7 +32,6 @@ inline constexpr SheetFrame sheetFrame{"Quillmere", 1215, 1785, 11010, 8715};
 
 enum class ControlKind : unsigned char { Label, TextBox, Picker, Button, Shape, Line };
 
-
 // Left, top, width, height in twips. A line is stored as the box from its first
 // end point to its second.
 struct Twips {

@@ -28,7 +28,7 @@ struct FileKind {
 };
 
 constexpr FileKind characters{QT_TRANSLATE_NOOP("Dialogs", "Quillmere characters"),
-                               sheetFileSuffix};
+                              sheetFileSuffix};
 constexpr FileKind pdfs{QT_TRANSLATE_NOOP("Dialogs", "PDF documents"), "pdf"};
 
 QString askForPath(QWidget* parent, const QString& title, const QString& start,
@@ -50,8 +50,8 @@ QString askForPath(QWidget* parent, const QString& title, const QString& start,
 } // namespace
 
 void tellFailure(Dialogs& dialogs, QWidget* parent, const QString& doing, const Problem& problem) {
-    dialogs.tell(parent, DialogsWords::tr("Quillmere could not %1: %2.")
-                             .arg(doing, problem.reason));
+    dialogs.tell(parent,
+                 DialogsWords::tr("Quillmere could not %1: %2.").arg(doing, problem.reason));
 }
 
 QString ScreenDialogs::openPath(QWidget* parent, const QString& folder) {
@@ -60,13 +60,13 @@ QString ScreenDialogs::openPath(QWidget* parent, const QString& folder) {
 }
 
 QString ScreenDialogs::savePath(QWidget* parent, const QString& suggestion) {
-    return askForPath(parent, DialogsWords::tr("Save Character"), suggestion, QFileDialog::AcceptSave,
-                      characters);
+    return askForPath(parent, DialogsWords::tr("Save Character"), suggestion,
+                      QFileDialog::AcceptSave, characters);
 }
 
 QString ScreenDialogs::pdfPath(QWidget* parent, const QString& suggestion) {
-    return askForPath(parent, DialogsWords::tr("Export as PDF"), suggestion, QFileDialog::AcceptSave,
-                      pdfs);
+    return askForPath(parent, DialogsWords::tr("Export as PDF"), suggestion,
+                      QFileDialog::AcceptSave, pdfs);
 }
 
 bool ScreenDialogs::preparePrinter(QWidget* parent, QPrinter& printer) {
@@ -111,14 +111,16 @@ std::optional<QString> ScreenDialogs::askTableCode(QWidget* parent, const QStrin
     dialog.setMinimumWidth(380); // the explanation in a few lines, not a column
     auto* explanation = new QLabel(
         DialogsWords::tr("The code your game master gives the table. While it is set, every die "
-                       "comes from it, so that the game master can check every roll; leave it "
-                       "empty to roll with the clock."),
+                         "comes from it, so that the game master can check every roll; leave it "
+                         "empty to roll with the clock."),
         &dialog);
     explanation->setWordWrap(true);
     auto* caption = new QLabel(DialogsWords::tr("Table &code:"), &dialog);
     auto* code = new QLineEdit(current, &dialog);
     code->setObjectName(QStringLiteral("tableCode"));
     code->setAccessibleName(DialogsWords::tr("Table code"));
+    // Typing a code replaces the one the box starts with.
+    code->selectAll();
     caption->setBuddy(code);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

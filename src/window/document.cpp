@@ -20,8 +20,7 @@
 namespace quillmere {
 
 SheetDocument::SheetDocument(CharacterSession& session, Dialogs& dialogs, QWidget& window)
-    : session_(session), dialogs_(dialogs), window_(window),
-      reader_(new SheetFileReader(this)) {
+    : session_(session), dialogs_(dialogs), window_(window), reader_(new SheetFileReader(this)) {
     // The unsaved mark follows the history: saved is clean, and undoing back
     // to it clears the mark.
     connect(session_.history(), &QUndoStack::cleanChanged, this, &SheetDocument::showModified);
@@ -121,9 +120,8 @@ bool SheetDocument::saveAs() {
     const QString named = fileNameFor(session_.sheet().text(Field::PCName));
     const QString suggestion =
         !named.isEmpty() || current.isEmpty()
-            ? suggestedFolder(current).filePath(
-                  QStringLiteral("%1.%2").arg(named.isEmpty() ? tr("Character") : named,
-                                              QLatin1String(sheetFileSuffix)))
+            ? suggestedFolder(current).filePath(QStringLiteral("%1.%2").arg(
+                  named.isEmpty() ? tr("Character") : named, QLatin1String(sheetFileSuffix)))
             : current;
     const QString path = dialogs_.savePath(&window_, suggestion);
     return !path.isEmpty() && saveTo(path);

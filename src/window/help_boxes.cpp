@@ -35,11 +35,12 @@ void showShortcuts(QMainWindow& window) {
 void showAbout(QMainWindow& window) {
     QMessageBox::about(
         &window, HelpBoxesWords::tr("About Quillmere"),
-        HelpBoxesWords::tr("<h3>Quillmere %1</h3>"
-           "<p>A character sheet for an old-school fantasy role-playing game: it rolls the "
-           "abilities, shows what the game's tables derive from them and applies the chosen "
-           "race and class.</p>"
-           "<p>Free software under the GNU General Public License, version 3 or later.</p>")
+        HelpBoxesWords::tr(
+            "<h3>Quillmere %1</h3>"
+            "<p>A character sheet for an old-school fantasy role-playing game: it rolls the "
+            "abilities, shows what the game's tables derive from them and applies the chosen "
+            "race and class.</p>"
+            "<p>Free software under the GNU General Public License, version 3 or later.</p>")
             .arg(QCoreApplication::applicationVersion().toHtmlEscaped()));
 }
 

@@ -22,11 +22,11 @@ const char* const context = "Menus";
 // One line of the menu bar, in the order shown.
 struct MenuRow {
     enum class Kind : unsigned char {
-        Menu,        // a menu of the bar begins: text is its title
-        Entry,       // a command
+        Menu,  // a menu of the bar begins: text is its title
+        Entry, // a command
         Separator,
-        Recent,      // the Open Recent submenu
-        Undo,        // the history's own Undo and Redo
+        Recent, // the Open Recent submenu
+        Undo,   // the history's own Undo and Redo
         Redo,
         Steps,       // the four steps' actions
         Methods,     // the Rolling Method submenu

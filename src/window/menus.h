@@ -35,8 +35,8 @@ enum class Command : unsigned char {
 
 // What the menus hand back to the window: the entries it fills or reads later.
 struct Menus {
-    QMenu* recent = nullptr;      // Open Recent, filled as it opens
-    QAction* undo = nullptr;      // the history's own Undo and Redo
+    QMenu* recent = nullptr; // Open Recent, filled as it opens
+    QAction* undo = nullptr; // the history's own Undo and Redo
     QAction* redo = nullptr;
     QSet<QKeySequence> shortcuts; // every entry's keys, which win over a box's own
 };

@@ -46,13 +46,15 @@ void RecordOutput::exportPdf() {
     const QString& sheetPath = session_.filePath();
     QString name = fileNameFor(session_.sheet().text(Field::PCName));
     if (name.isEmpty())
-        name = sheetPath.isEmpty() ? RecordOutputWords::tr("Character") : QFileInfo(sheetPath).completeBaseName();
+        name = sheetPath.isEmpty() ? RecordOutputWords::tr("Character")
+                                   : QFileInfo(sheetPath).completeBaseName();
     const QString path = dialogs_.pdfPath(
         &window_, suggestedFolder(sheetPath).filePath(name + QStringLiteral(".pdf")));
     if (path.isEmpty())
         return;
     if (const Failure failure = exportRecordPdf(record(), path, defaultPageSize()))
-        tellFailure(dialogs_, &window_, RecordOutputWords::tr("export “%1”").arg(fileNameOf(path)), *failure);
+        tellFailure(dialogs_, &window_, RecordOutputWords::tr("export “%1”").arg(fileNameOf(path)),
+                    *failure);
 }
 
 void RecordOutput::print() {

@@ -25,7 +25,8 @@ QString askForTableCode(CharacterSession& session, Dialogs& dialogs, QWidget& wi
         return {};
     session.setTableCode(*code);
     return code->isEmpty() ? RollCommandsWords::tr("No table code: the dice roll with the clock.")
-                           : RollCommandsWords::tr("Table code set: the dice come from it from the next roll on.");
+                           : RollCommandsWords::tr(
+                                 "Table code set: the dice come from it from the next roll on.");
 }
 
 void showRollHistory(const CharacterSession& session, QWidget& window) {

@@ -49,7 +49,8 @@ QString diceOf(const RollEntry& entry) {
     QStringList faces;
     const auto close = [&] {
         if (!faces.isEmpty())
-            groups << RollHistoryWords::tr("d%1: %2").arg(sides).arg(faces.join(QStringLiteral(", ")));
+            groups << RollHistoryWords::tr("d%1: %2").arg(sides).arg(
+                faces.join(QStringLiteral(", ")));
         faces.clear();
     };
     for (const LoggedDie& die : entry.dice) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "sheet/field.h"
 #include "session/edit_kind.h"
+#include "sheet/field.h"
 #include "sheet/sheet.h"
 #include "window/control_table.h"
 

@@ -91,8 +91,8 @@ QString reportOf(const StepOutcome& outcome) {
 
 } // namespace
 
-SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& random,
-                         Dialogs& dialogs, QWidget* parent)
+SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& random, Dialogs& dialogs,
+                         QWidget* parent)
     : QMainWindow(parent), session_(sheet, random), messages_(messages), dialogs_(dialogs),
       document_(session_, dialogs, *this), output_(session_, dialogs, *this) {
     setWindowTitle(QString::fromUtf8(sheetFrame.caption));
