@@ -38,7 +38,7 @@ CharacterSession::~CharacterSession() {
     delete history_;
 }
 
-StepResult CharacterSession::run(Step step, const TableRules& rules, const PlayerAnswers& answers) {
+StepResult CharacterSession::run(Step step, const StepRules& rules, const PlayerAnswers& answers) {
     endTypingRun();
     StepResult result;
     result.step = step;
@@ -56,7 +56,7 @@ StepResult CharacterSession::run(Step step, const TableRules& rules, const Playe
     return result;
 }
 
-StepOutcome CharacterSession::runStep(Step step, const TableRules& rules,
+StepOutcome CharacterSession::runStep(Step step, const StepRules& rules,
                                       const PlayerAnswers& answers) {
     const auto tell = [&answers](std::string_view message) {
         if (answers.tell)
@@ -98,7 +98,7 @@ StepOutcome CharacterSession::runStep(Step step, const TableRules& rules,
 // The roll by the method the table plays: in order at once, or arranged by
 // the player first (nothing changes when they cancel). Each is a new attempt
 // for the character, whatever becomes of it.
-StepOutcome CharacterSession::generateStatistics(const TableRules& rules,
+StepOutcome CharacterSession::generateStatistics(const StepRules& rules,
                                                  const PlayerAnswers& answers) {
     const RollingMethod method = rules.method;
     ++log_.attempt;

@@ -39,7 +39,7 @@ using StepOutcome = std::variant<std::monostate, RollOutcome, NotArranged, RaceO
                                  ClassOutcome, HitPointsAndGoldOutcome>;
 
 // How the table plays, as it stands when a step runs.
-struct TableRules {
+struct StepRules {
     RollingMethod method = RollingMethod::I;
     bool largestHitDice = false;
 };
@@ -95,7 +95,7 @@ public:
 
     // Runs a step on the sheet, logs what it rolled and keeps it as one entry
     // of the history (none where it changed nothing).
-    StepResult run(Step step, const TableRules& rules, const PlayerAnswers& answers = {});
+    StepResult run(Step step, const StepRules& rules, const PlayerAnswers& answers = {});
 
     // An edit of a box by the user: the sheet is written between the two,
     // and what the write changed is one entry of the history, or goes on the
@@ -124,8 +124,8 @@ private:
     friend class StepCommand;
     friend class OpenCommand;
 
-    StepOutcome runStep(Step step, const TableRules& rules, const PlayerAnswers& answers);
-    StepOutcome generateStatistics(const TableRules& rules, const PlayerAnswers& answers);
+    StepOutcome runStep(Step step, const StepRules& rules, const PlayerAnswers& answers);
+    StepOutcome generateStatistics(const StepRules& rules, const PlayerAnswers& answers);
     void rollOnFrom(std::uint64_t draw);
     void log(std::vector<RollEntry> entries);
     void logTaken(RollPurpose purpose, const std::vector<std::size_t>& rolls);
