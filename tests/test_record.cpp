@@ -855,6 +855,13 @@ void addSheetRows() {
     QTest::newRow("lines in every field and in the roll log")
         << filledWith("first line\nsecond\r\nthird\rfourth\n") << "13\n12"
         << "first line\nsecond\r\nthird\rfourth\n";
+    // Line breaks and markup after long plain stretches, and several lines
+    // ended by \r alone before the next \n: the copies read long texts many
+    // bytes at a step.
+    const std::string stretched = std::string(40, 'a') + "\r\r|" + std::string(17, 'b') + "\r\n*" +
+                                  std::string(5, 'c') + "\rd\r";
+    QTest::newRow("lines and markup after long plain stretches")
+        << filledWith(stretched) << "13 December 2026" << QString::fromStdString(stretched);
     for (const char* hostile : hostileTexts)
         QTest::addRow("every field and the roll log hold %s", rowName(hostile).constData())
             << filledWith(hostile) << QString::fromUtf8(hostile) << QString::fromUtf8(hostile);

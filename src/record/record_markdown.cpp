@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/record_markdown.h"
 
+#include "record/large_text.h"
+
 #include <algorithm>
 #include <array>
 
@@ -19,6 +21,29 @@ constexpr auto needsCareTable = [] {
         table[static_cast<unsigned char>(c)] = true;
     return table;
 }();
+
+bool needsCareAt(std::string_view text, std::size_t i) {
+    return needsCareTable[static_cast<unsigned char>(text[i])];
+}
+
+// Where the first character that needs care stands, or the text's size. A
+// block of bytes is looked up with no branch for each byte, as nearly every
+// block of a long text needs none.
+std::size_t firstNeedingCare(std::string_view text) {
+    constexpr std::size_t block = 16;
+    std::size_t i = 0;
+    for (; i + block <= text.size(); i += block) {
+        bool any = false;
+        for (std::size_t j = 0; j < block; ++j)
+            any |= needsCareAt(text, i + j);
+        if (any)
+            break;
+    }
+    for (; i < text.size(); ++i)
+        if (needsCareAt(text, i))
+            return i;
+    return text.size();
+}
 
 struct Cell {
     std::string_view text;
@@ -44,11 +69,9 @@ void appendTable(std::string& out, std::string_view first, std::string_view seco
 
 void appendMarkdownCell(std::string& out, std::string_view text) {
     while (!text.empty()) {
-        const auto found = std::ranges::find_if(
-            text, [](char c) { return needsCareTable[static_cast<unsigned char>(c)]; });
-        const auto special = static_cast<std::size_t>(found - text.begin());
+        const std::size_t special = firstNeedingCare(text);
         out += text.substr(0, special);
-        if (found == text.end())
+        if (special == text.size())
             return;
         const char c = text[special];
         if (c == '\n')
@@ -85,7 +108,7 @@ std::string recordMarkdown(const Record& record) {
     }
     for (const RecordEntry& save : record.savingThrows)
         length += save.text.size() + 64;
-    out.reserve(length + length / 8 + 1024);
+    reserveLargeText(out, length + length / 8 + 1024);
 
     // A blank heading would not show, so an unnamed character's record is
     // headed by its title and keeps a line for the name.

@@ -2,9 +2,11 @@
 #include "record/record_text.h"
 
 #include "record/display_width.h"
+#include "record/large_text.h"
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace quillmere {
@@ -74,19 +76,29 @@ std::vector<Row> rowsOf(const Record& record, MadeLines& made) {
     return rows;
 }
 
+// Where c first stands in text from the index from on, or the text's size.
+// memchr reads many bytes at a step: a megabyte a field is read here.
+std::size_t find(std::string_view text, char c, std::size_t from) {
+    const void* found = std::memchr(text.data() + from, c, text.size() - from);
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
+                 : text.size();
+}
+
 // Appends the value, its later lines (after any of \n, \r\n and \r) indented
 // to the value column.
 void appendValue(std::string& out, std::string_view value, std::size_t column) {
-    while (!value.empty()) {
-        // Not find_first_of, which looks each byte up in the set one by one:
-        // a megabyte a field is read here.
-        const auto end = std::ranges::find_if(value, [](char c) { return c == '\r' || c == '\n'; });
-        const auto lineEnd = static_cast<std::size_t>(end - value.begin());
-        out += value.substr(0, lineEnd);
-        if (end == value.end())
+    // The next \n is kept from one line to the next, so that a text of many
+    // lines ended by \r alone is not searched to its end for each of them.
+    std::size_t newline = find(value, '\n', 0);
+    for (std::size_t start = 0; start < value.size();) {
+        if (newline < start)
+            newline = find(value, '\n', start);
+        const std::size_t lineEnd = find(value.substr(0, newline), '\r', start);
+        out.append(value, start, lineEnd - start);
+        if (lineEnd == value.size())
             return;
         const bool crlf = value[lineEnd] == '\r' && value.substr(lineEnd + 1, 1) == "\n";
-        value.remove_prefix(lineEnd + (crlf ? 2 : 1));
+        start = lineEnd + (crlf ? 2 : 1);
         out += '\n';
         out.append(column, ' ');
     }
@@ -108,7 +120,7 @@ std::string recordText(const Record& record) {
 
     std::string out;
     // A text of a megabyte a field is copied once, not again as it grows.
-    out.reserve(length + rows.size() * (valueColumn + 1) + 64);
+    reserveLargeText(out, length + rows.size() * (valueColumn + 1) + 64);
     if (!record.name.text.empty()) {
         appendValue(out, record.name.text, 0);
         out += '\n';

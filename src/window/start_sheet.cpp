@@ -4,10 +4,12 @@
 #include "window/message_box.h"
 #include "window/sheet_window.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 #include <utility>
 
@@ -35,6 +37,23 @@ private:
     std::function<void()> job_;
 };
 
+// Draws a window not yet shown into the memory it will be shown from. The
+// first drawing of the sheet is what is slow in it: the system hands over
+// that memory page by page as it is first written, and every glyph of the
+// sheet's font is rendered once. Done here, the sheet shows from a cache and
+// from memory already at hand.
+void drawAhead(QWidget& window) {
+    window.winId(); // the window in the windowing system, still hidden
+    QBackingStore* store = window.backingStore();
+    if (!store)
+        return;
+    store->resize(window.size());
+    const QRect whole = window.rect();
+    store->beginPaint(whole);
+    window.render(store->paintDevice(), {}, whole);
+    store->endPaint();
+}
+
 } // namespace
 
 std::unique_ptr<SheetWindow> startSheet(Sheet& sheet, MessageBox& messages, RandomSource& random,
@@ -50,6 +69,7 @@ std::unique_ptr<SheetWindow> startSheet(Sheet& sheet, MessageBox& messages, Rand
         // Styled and laid out now, so showing it has only the drawing left.
         window->ensurePolished();
         window->layout()->activate();
+        drawAhead(*window);
     };
     {
         const AfterFirstPaint buildBehindTheWelcome(build);
