@@ -24,6 +24,7 @@ struct ClassOutcome {
     enum class Result {
         AlreadyChosen, // a class was locked before: the message was shown, the picker put back
         NoneChosen,    // the picker still holds its prompt, or nothing
+        NotAllowed,    // a class the accepted race may not take: nothing changed
         Unknown,       // the picker holds a text that is no class
         NeverLocked,   // a class the step applies but never locks
         Refused,       // a fighter, paladin or ranger short of its minimums: not locked
@@ -38,6 +39,7 @@ struct ClassOutcome {
     std::string intelligence; // a mage's or illusionist's, as the spell-caster table read it
     std::optional<std::string> hitPointAdjustment; // the last hit point adjustment written
     std::vector<Shortfall> unmet;                  // Refused: every minimum missed
+    std::string reason;                            // NotAllowed: "Dwarves cannot be Mages."
     // What the sheet shows for the class once the step is done, in the sheet's order.
     std::array<std::string, savingThrowCount> savingThrows;
     std::string thac0;
@@ -48,6 +50,7 @@ struct ClassOutcome {
 // Constitution hit point bonus and, at Strength 18, an exceptional Strength
 // percentile, and locks a fighter, paladin or ranger that meets its minimums.
 // Once a class is locked a click only says so and puts it back into the picker.
+// A class the accepted race may not take is refused, changing nothing.
 ClassOutcome adjustForClass(Sheet& sheet, MessageBox& messages, RandomSource& random);
 
 } // namespace quillmere

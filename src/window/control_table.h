@@ -31,8 +31,8 @@ inline constexpr SheetFrame sheetFrame{"Quillmere", 1215, 1785, 11010, 8715};
 
 enum class ControlKind : unsigned char { Label, TextBox, Picker, Button, Shape, Line };
 
-// The three creation steps, each run by one button (and, as an action, by
-// anything else that holds the same action).
+// The creation steps, each run by one button (and, as an action, by anything
+// else that holds the same action). A button of no step is the view's own.
 enum class Step : unsigned char {
     None,
     GenerateStatistics,
@@ -254,6 +254,49 @@ inline constexpr auto controlTable = [] {
         caption("Label48", {240, 7920, 1320, 375}, {8.25, Bold}, PCPlayer),
         box(PCPlayer, {1680, 7920, 3480, 375}, plain, 53),
         label("Label49", {6120, 7920, 840, 375}, "Level 1", {8.25, Bold}),
+        // The highest level the race allows the class, at the end of the pickers' row
+        caption("Label50", {11040, 120, 1440, 255}, {9.75, Bold}, MAXLVL),
+        box(MAXLVL, {12480, 120, 2160, 315}, plain, 54),
+        line("Line5", 10920, 480, 14640, 480),
+        // The numbers a first-level character plays with, and the thieving skills
+        shape("Shape7", {11040, 600, 3600, 7935}),
+        caption("Label51", {11160, 720, 2640, 375}, plain, ARMC),
+        box(ARMC, {13920, 720, 495, 375}, plain, 55),
+        caption("Label52", {11160, 1200, 2640, 375}, plain, MOVE),
+        box(MOVE, {13920, 1200, 495, 375}, plain, 56),
+        caption("Label53", {11160, 1680, 2640, 375}, plain, PRWS),
+        box(PRWS, {13920, 1680, 495, 375}, plain, 57),
+        caption("Label54", {11160, 2160, 2640, 375}, plain, PRNS),
+        box(PRNS, {13920, 2160, 495, 375}, plain, 58),
+        line("Line6", 11040, 2640, 14640, 2640),
+        label("Label55", {11160, 2760, 1560, 375}, "Thieving Skills", {9.75, Bold}),
+        button("Command5", {12840, 2760, 1680, 375}, "Thieving Skills\u2026", 59, None),
+        label("Label56", {12840, 3240, 735, 255}, "Points", {8.25, Centred}),
+        label("Label57", {13920, 3240, 495, 255}, "%", {8.25, Centred}),
+        caption("Label58", {11160, 3600, 1680, 375}, plain, TSPP),
+        box(TPPP, {12960, 3600, 495, 375}, plain, 60),
+        box(TSPP, {13920, 3600, 495, 375}, plain, 61),
+        caption("Label59", {11160, 4080, 1680, 375}, plain, TSOL),
+        box(TPOL, {12960, 4080, 495, 375}, plain, 62),
+        box(TSOL, {13920, 4080, 495, 375}, plain, 63),
+        caption("Label60", {11160, 4560, 1680, 375}, plain, TSFT),
+        box(TPFT, {12960, 4560, 495, 375}, plain, 64),
+        box(TSFT, {13920, 4560, 495, 375}, plain, 65),
+        caption("Label61", {11160, 5040, 1680, 375}, plain, TSMS),
+        box(TPMS, {12960, 5040, 495, 375}, plain, 66),
+        box(TSMS, {13920, 5040, 495, 375}, plain, 67),
+        caption("Label62", {11160, 5520, 1680, 375}, plain, TSHS),
+        box(TPHS, {12960, 5520, 495, 375}, plain, 68),
+        box(TSHS, {13920, 5520, 495, 375}, plain, 69),
+        caption("Label63", {11160, 6000, 1680, 375}, plain, TSDN),
+        box(TPDN, {12960, 6000, 495, 375}, plain, 70),
+        box(TSDN, {13920, 6000, 495, 375}, plain, 71),
+        caption("Label64", {11160, 6480, 1680, 375}, plain, TSCW),
+        box(TPCW, {12960, 6480, 495, 375}, plain, 72),
+        box(TSCW, {13920, 6480, 495, 375}, plain, 73),
+        caption("Label65", {11160, 6960, 1680, 375}, plain, TSRL),
+        box(TPRL, {12960, 6960, 495, 375}, plain, 74),
+        box(TSRL, {13920, 6960, 495, 375}, plain, 75),
     };
     // clang-format on
 }();

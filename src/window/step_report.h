@@ -5,6 +5,7 @@
 #include "steps/hit_points_and_gold.h"
 #include "steps/racial_adjustment.h"
 #include "steps/statistics_roll.h"
+#include "steps/thieving_points.h"
 
 #include <QString>
 
@@ -15,5 +16,6 @@ QString reportOf(const RollOutcome& outcome);
 QString reportOf(const RaceOutcome& outcome);
 QString reportOf(const ClassOutcome& outcome);
 QString reportOf(const HitPointsAndGoldOutcome& outcome);
+QString reportOf(const ThievingPointsOutcome& outcome);
 
 } // namespace quillmere
