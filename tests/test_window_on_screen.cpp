@@ -54,7 +54,7 @@ void WindowOnScreenTest::windowIsWholeOnItsScreen() {
         // Too small a screen: the window takes the screen, and every part of
         // the sheet can still be scrolled into view.
         QCOMPARE(window.frameGeometry(), available);
-        QCOMPARE(sheet.size(), QSize(737, 577)); // not squeezed
+        QCOMPARE(sheet.size(), QSize(984, 577)); // not squeezed
         const QScrollBar* down = scroller->verticalScrollBar();
         QVERIFY(down->isVisible());
         QCOMPARE(down->maximum(), sheet.height() - scroller->viewport()->height());

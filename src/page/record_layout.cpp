@@ -475,7 +475,9 @@ RecordLayout layOutRecord(const Record& record, const QRectF& area, const QPaint
     layout.scale = std::min({1.0, areaWidth / fullWidth, areaHeight / fullHeight});
     Builder b(device, area, layout.scale, layout);
     // From here on in points at full size; the builder scales.
-    const double width = areaWidth / layout.scale;
+    // A hair narrower, so that the right edge scaled back stays inside the
+    // area however the division rounds.
+    const double width = areaWidth / layout.scale * (1 - 1e-12);
     const double height = areaHeight / layout.scale;
     // Every measure that spreads grows in step with the spread.
     const double mostSpreadHeight = recordHeight(b, Rhythm().spread(mostSpread), record);

@@ -169,7 +169,7 @@ inline constexpr auto fieldInfos = std::to_array<FieldInfo>({
     {Field::HPROLL,   "HPROLL",   FieldKind::StepState,          "",                 "",                                    "Hit point roll"},
     {Field::GPROLL,   "GPROLL",   FieldKind::StepState,          "",                 "",                                    "Gold roll"},
     {Field::RLMETH,   "RLMETH",   FieldKind::StepState,          "",                 "",                                    "Rolling method"},
-    {Field::MAXLVL,   "MAXLVL",   FieldKind::Derived,            "",                 "Maximum level",                       "Maximum level the race allows in the class"},
+    {Field::MAXLVL,   "MAXLVL",   FieldKind::Derived,            "",                 "Maximum level",                       "Maximum level"},
     {Field::ARMC,     "ARMC",     FieldKind::Derived,            "",                 "Armour class (no armour)",            "Armour class (no armour)"},
     {Field::MOVE,     "MOVE",     FieldKind::Derived,            "",                 "Movement",                            "Movement rate"},
     {Field::PRWS,     "PRWS",     FieldKind::Derived,            "",                 "Weapon slots",                        "Weapon proficiency slots"},
