@@ -15,6 +15,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QListView>
+#include <QMap>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStyle>
@@ -461,31 +462,54 @@ void ArrangeDialogTest::showsTheMinimumsMet_data() {
     QTest::addColumn<QString>("races");
     QTest::addColumn<QString>("classes");
 
-    const QString others = QStringLiteral(" The other classes have no minimums.");
+    // Each race with the classes it may take, less those whose minimums are
+    // missed (only Fighter, Paladin and Ranger have any).
+    const QMap<QString, QString> mayTake{
+        {"Dwarf", "Fighter, Thief, Cleric, Fighter/Thief, Fighter/Cleric"},
+        {"Elf", "Fighter, Mage, Thief, Cleric, Ranger, Fighter/Thief, Fighter/Mage, Mage/Thief, "
+                "Fighter/Mage/Thief"},
+        {"Gnome", "Fighter, Thief, Cleric, Illusionist, Fighter/Thief, Fighter/Cleric, "
+                  "Fighter/Illusionist, Cleric/Illusionist, Cleric/Thief, Illusionist/Thief"},
+        {"Half-elf", "Fighter, Mage, Thief, Cleric, Ranger, Druid, Bard, Fighter/Thief, "
+                     "Fighter/Cleric, Fighter/Mage, Mage/Thief, Fighter/Mage/Thief, "
+                     "Cleric/Ranger, Cleric/Mage, Fighter/Mage/Cleric"},
+        {"Halfling", "Fighter, Thief, Cleric, Fighter/Thief"},
+        {"Human", "Fighter, Mage, Thief, Cleric, Ranger, Illusionist, Druid, Bard, Paladin"},
+    };
+    const auto met = [&mayTake](const QStringList& races, const QStringList& missed) {
+        QStringList lines;
+        for (const QString& race : races) {
+            QStringList classes = mayTake[race].split(QStringLiteral(", "));
+            for (const QString& single : missed)
+                classes.removeAll(single);
+            lines << race + ": " + classes.join(QStringLiteral(", ")) + '.';
+        }
+        return lines.join('\n');
+    };
+    const QStringList everyRace{"Dwarf", "Elf", "Gnome", "Half-elf", "Halfling", "Human"};
     QTest::newRow("strong and hardy: Dwarf and Fighter")
         << QList<int>{18, 5, 14, 5, 5, 5} << QStringList() << "Dwarf and Human."
-        << "Fighter; not Paladin or Ranger." + others;
+        << met({"Dwarf", "Human"}, {"Paladin", "Ranger"});
     QTest::newRow("weak: Half-elf and Human, no class with minimums")
         << QList<int>{5, 6, 6, 5, 3, 3} << QStringList() << "Half-elf and Human."
-        << "Not Fighter, Paladin, or Ranger." + others;
+        << met({"Half-elf", "Human"}, {"Fighter", "Paladin", "Ranger"});
     QTest::newRow("every race and every class")
         << QList<int>{17, 13, 14, 9, 14, 17} << QStringList()
-        << "Dwarf, Elf, Gnome, Half-elf, Halfling, and Human."
-        << "Fighter, Paladin, and Ranger." + others;
-    QTest::newRow("Ranger but not Paladin") << QList<int>{13, 13, 14, 9, 14, 9} << QStringList()
-                                            << "Dwarf, Elf, Gnome, Half-elf, Halfling, and Human."
-                                            << "Fighter and Ranger; not Paladin." + others;
+        << "Dwarf, Elf, Gnome, Half-elf, Halfling, and Human." << met(everyRace, {});
+    QTest::newRow("Ranger but not Paladin")
+        << QList<int>{13, 13, 14, 9, 14, 9} << QStringList()
+        << "Dwarf, Elf, Gnome, Half-elf, Halfling, and Human." << met(everyRace, {"Paladin"});
     QTest::newRow("a score must be above a minimum, not at it")
         << QList<int>{8, 10, 11, 10, 10, 10} << QStringList()
         << "Dwarf, Elf, Gnome, Half-elf, Halfling, and Human."
-        << "Not Fighter, Paladin, or Ranger." + others;
+        << met(everyRace, {"Fighter", "Paladin", "Ranger"});
     QTest::newRow("Strength one above Fighter's, Constitution at Dwarf's")
         << QList<int>{9, 10, 10, 10, 10, 10} << QStringList()
         << "Elf, Gnome, Half-elf, Halfling, and Human."
-        << "Fighter; not Paladin or Ranger." + others;
+        << met(everyRace.mid(1), {"Paladin", "Ranger"});
     QTest::newRow("the strong Strength swapped away: the list follows")
         << QList<int>{18, 5, 14, 5, 5, 5} << QStringList{"type 5"} << "Half-elf and Human."
-        << "Not Fighter, Paladin, or Ranger." + others;
+        << met({"Half-elf", "Human"}, {"Fighter", "Paladin", "Ranger"});
 }
 
 void ArrangeDialogTest::showsTheMinimumsMet() {

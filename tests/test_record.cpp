@@ -59,6 +59,7 @@ std::vector<Shown> shownOf(const Record& record) {
         {std::string(record.race.label), choiceLine(record.race.text, record.race.accepted)});
     shown.push_back({std::string(record.characterClass.label),
                      choiceLine(record.characterClass.text, record.characterClass.accepted)});
+    add(record.maximumLevel);
     add(record.alignment);
     add(record.level);
     add(record.method);
@@ -72,6 +73,13 @@ std::vector<Shown> shownOf(const Record& record) {
         add(save, true);
     add(record.racialBonus, true);
     add(record.thac0, true);
+    shown.push_back({std::string(firstLevelTitle), {}, false, true});
+    for (const RecordEntry& number : record.firstLevel)
+        add(number, true);
+    if (!record.skills.empty())
+        shown.push_back({std::string(thievingSkillsTitle), {}, false, true});
+    for (const RecordEntry& skill : record.skills)
+        add(skill, true);
     shown.push_back({std::string(record.hitPoints.label),
                      rolledInText(record.hitPoints.text, record.hitPointRoll)});
     shown.push_back(
@@ -632,6 +640,7 @@ void RecordTest::textOfARolledFighter() {
                                  "\n"
                                  "Race                                   Dwarf (accepted)\n"
                                  "Class                                  Fighter (accepted)\n"
+                                 "Maximum level                          15\n"
                                  "Alignment                              __________\n"
                                  "Level                                  1\n"
                                  "\n"
@@ -668,6 +677,12 @@ void RecordTest::textOfARolledFighter() {
                                  "  Racial saving throw bonus            +5 vs magic and poison\n"
                                  "  THAC0, to hit armour class 0         20\n"
                                  "\n"
+                                 "At First Level\n"
+                                 "  Armour class (no armour)             10\n"
+                                 "  Movement rate                        6\n"
+                                 "  Weapon proficiency slots             4\n"
+                                 "  Nonweapon proficiency slots          6\n"
+                                 "\n"
                                  "Hit Points                             9\n"
                                  "Gold Pieces                            120\n"
                                  "\n"
@@ -694,6 +709,8 @@ void RecordTest::markdownOfARolledFighter() {
                                  "| Alignment | Level |\n"
                                  "| --- | --- |\n"
                                  "|  | 1 |\n"
+                                 "\n"
+                                 "Maximum level: 15\n"
                                  "\n"
                                  "Rolling method: I: 3d6 for each ability, in order\n"
                                  "\n"
@@ -731,6 +748,13 @@ void RecordTest::markdownOfARolledFighter() {
                                  "| Racial saving throw bonus | +5 vs magic and poison |\n"
                                  "| THAC0, to hit armour class 0 | 20 |\n"
                                  "\n"
+                                 "| At First Level |  |\n"
+                                 "| --- | --- |\n"
+                                 "| Armour class (no armour) | 10 |\n"
+                                 "| Movement rate | 6 |\n"
+                                 "| Weapon proficiency slots | 4 |\n"
+                                 "| Nonweapon proficiency slots | 6 |\n"
+                                 "\n"
                                  "| Hit Points | Gold Pieces |\n"
                                  "| --- | --- |\n"
                                  "| 9 | 120 |\n"
@@ -756,6 +780,7 @@ void RecordTest::formsOfAFinishedCharacter() {
                                        "\n"
                                        "Race                                   Dwarf (accepted)\n"
                                        "Class                                  Fighter/Thief\n"
+                                       "Maximum level                          15/12\n"
                                        "Alignment                              Lawful Neutral\n"
                                        "Level                                  1\n"
                                        "\n"
@@ -774,6 +799,21 @@ void RecordTest::formsOfAFinishedCharacter() {
                  "  Spell                                15\n"
                  "  Racial saving throw bonus            +5 vs magic and poison\n"
                  "  THAC0, to hit armour class 0         20\n"
+                 "\n"
+                 "At First Level\n"
+                 "  Armour class (no armour)             10\n"
+                 "  Movement rate                        6\n"
+                 "  Weapon proficiency slots             4\n"
+                 "  Nonweapon proficiency slots          6\n"
+                 "Thieving Skills, percent\n"
+                 "  Pick Pockets                         15\n"
+                 "  Open Locks                           20\n"
+                 "  Find/Remove Traps                    20\n"
+                 "  Move Silently                        5\n"
+                 "  Hide in Shadows                      5\n"
+                 "  Detect Noise                         15\n"
+                 "  Climb Walls                          50\n"
+                 "  Read Languages                       0\n"
                  "\n"
                  "Hit Points                             9 (d10 rolled 7, d6 rolled 4, averaged 5, "
                  "adjustment +4)\n"
@@ -797,6 +837,8 @@ void RecordTest::formsOfAFinishedCharacter() {
                                                 "| --- | --- |\n"
                                                 "| Lawful Neutral | 1 |\n"
                                                 "\n"
+                                                "Maximum level: 15/12\n"
+                                                "\n"
                                                 "Rolling method: I: 3d6 for each ability, in "
                                                 "order\n"
                                                 "\n"
@@ -815,6 +857,24 @@ void RecordTest::formsOfAFinishedCharacter() {
             "| Spell | 15 |\n"
             "| Racial saving throw bonus | +5 vs magic and poison |\n"
             "| THAC0, to hit armour class 0 | 20 |\n"
+            "\n"
+            "| At First Level |  |\n"
+            "| --- | --- |\n"
+            "| Armour class (no armour) | 10 |\n"
+            "| Movement rate | 6 |\n"
+            "| Weapon proficiency slots | 4 |\n"
+            "| Nonweapon proficiency slots | 6 |\n"
+            "\n"
+            "| Thieving Skills, percent |  |\n"
+            "| --- | --- |\n"
+            "| Pick Pockets | 15 |\n"
+            "| Open Locks | 20 |\n"
+            "| Find/Remove Traps | 20 |\n"
+            "| Move Silently | 5 |\n"
+            "| Hide in Shadows | 5 |\n"
+            "| Detect Noise | 15 |\n"
+            "| Climb Walls | 50 |\n"
+            "| Read Languages | 0 |\n"
             "\n"
             "| Hit Points | Gold Pieces |\n"
             "| --- | --- |\n"
@@ -1000,6 +1060,7 @@ void RecordTest::markdownShowsEveryValueInItsOwnCell() {
                          text(record.level.label),
                          text(record.alignment.text),
                          text(record.level.text),
+                         QStringLiteral("Maximum level: ") + escaped(record.maximumLevel.text),
                          QStringLiteral("Rolling method: ") + escaped(record.method.text),
                          QStringLiteral("Ability"),
                          QStringLiteral("Score")};
@@ -1014,6 +1075,13 @@ void RecordTest::markdownShowsEveryValueInItsOwnCell() {
         expected << text(save.label) << text(save.text);
     expected << text(record.racialBonus.label) << text(record.racialBonus.text)
              << text(record.thac0.label) << text(record.thac0.text);
+    expected << text(firstLevelTitle) << QString();
+    for (const RecordEntry& number : record.firstLevel)
+        expected << text(number.label) << text(number.text);
+    if (!record.skills.empty())
+        expected << text(thievingSkillsTitle) << QString();
+    for (const RecordEntry& skill : record.skills)
+        expected << text(skill.label) << text(skill.text);
     expected << text(record.hitPoints.label) << text(record.gold.label)
              << QString::fromStdString(rolledLine(record.hitPoints.text, record.hitPointRoll))
              << QString::fromStdString(rolledLine(record.gold.text, record.goldRoll));

@@ -372,7 +372,8 @@ void RecordPageTest::pdfShowsTheWholeRecordInsideTheMargins() {
     // label wherever it stands, a value in one line or in several one under
     // the other.
     const PageInPoints page = layoutInPoints(record, pageSize);
-    QCOMPARE(page.layout.scale, 1.0); // common paper holds the record at its full size
+    // Common paper holds the record at 85 % of its full size or more.
+    QVERIFY2(page.layout.scale >= 0.85, qPrintable(QString::number(page.layout.scale)));
     for (const OnPage& expected : everythingOn(record)) {
         QStringList shown;
         for (const PlacedText& placed : page.layout.texts)
@@ -568,7 +569,7 @@ void RecordPageTest::methodOverTheAbilitiesRollLogAtTheFoot() {
     const PageInPoints page =
         layoutInPoints(record, QPageSize(static_cast<QPageSize::PageSizeId>(size)));
     const RecordLayout& layout = page.layout;
-    QCOMPARE(layout.scale, 1.0);
+    QVERIFY(layout.scale >= 0.85);
 
     const auto placesOf = [&layout](const OnPage& onPage) {
         std::vector<QRectF> places;

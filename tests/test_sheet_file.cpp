@@ -3,9 +3,11 @@
 // Open cannot read it refuses with a reason; a failed save leaves the old
 // file whole.
 #include "fifo_writer.h"
+#include "file/roll_log_json.h"
 #include "file/sheet_file.h"
 #include "file/sheet_file_reader.h"
 #include "rules/ability_rules.h"
+#include "rules/first_level_rules.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,6 +186,7 @@ private slots:
     void randomSheetsComeBackExactly();
     void earlierVersionsOpenAsTheyWereSaved_data();
     void earlierVersionsOpenAsTheyWereSaved();
+    void earlierVersionsDeriveWhatFollowsTheChoices();
     void rollLogComesBackExactly();
     void refusesWhatItCannotRead_data();
     void refusesWhatItCannotRead();
@@ -211,7 +214,7 @@ void SheetFileTest::writesTheDocumentedFormat() {
     const QJsonDocument document = QJsonDocument::fromJson(sheetJson(sheet.texts()));
     const QJsonObject object = document.object();
     QCOMPARE(object.value(QLatin1String("format")).toString(), QStringLiteral("quillmere-sheet"));
-    QCOMPARE(object.value(QLatin1String("version")).toInt(), 4);
+    QCOMPARE(object.value(QLatin1String("version")).toInt(), 5);
     QVERIFY(object.value(QLatin1String("rolls")).isObject());
     const QJsonObject fields = object.value(QLatin1String("fields")).toObject();
     QCOMPARE(fields.size(), qsizetype{fieldCount});
@@ -276,7 +279,7 @@ void SheetFileTest::earlierVersionsOpenAsTheyWereSaved_data() {
     QTest::addColumn<int>("fieldsHeld");
     QTest::newRow("version 1, as Quillmere 1.0 saved it") << versionOneFile() << 35;
     QTest::newRow("version 3, before the roll log")
-        << earlierFile("elf-mage-v3.quillmere") << static_cast<int>(fieldCount);
+        << earlierFile("elf-mage-v3.quillmere") << static_cast<int>(indexOf(Field::RLMETH) + 1);
 }
 
 // A file an earlier Quillmere saved opens with every text it holds, the
@@ -310,6 +313,57 @@ void SheetFileTest::earlierVersionsOpenAsTheyWereSaved() {
     for (auto it = saved.begin(); it != saved.end(); ++it)
         QCOMPARE(fields.value(it.key()).toString(), it.value().toString());
     QVERIFY(std::get<Character>(openSheetFile(path)).texts == texts);
+}
+
+// A Dwarf Fighter/Thief saved by version 4, its saving throws and THAC0
+// empty: put on a sheet, everything that follows its choices is derived, and
+// nothing the player made changes; its skill points are unspent.
+void SheetFileTest::earlierVersionsDeriveWhatFollowsTheChoices() {
+    QJsonObject fields;
+    Sheet fresh;
+    for (const FieldInfo& entry : fieldInfos)
+        if (indexOf(entry.field) <= indexOf(Field::RLMETH))
+            fields.insert(QString::fromUtf8(entry.name),
+                          QString::fromStdString(fresh.text(entry.field)));
+    const std::pair<const char*, const char*> held[] = {
+        {"STG", "15"},  {"DEX", "9"},         {"CON", "17"},       {"INL", "11"},
+        {"WIS", "10"},  {"CHA", "9"},         {"DXDA", "0"},       {"INNL", "2"},
+        {"RAFLG", "1"}, {"PCRaceT", "Dwarf"}, {"PCRace", "Dwarf"}, {"PCClass", "Fighter/Thief"}};
+    for (const auto& [name, text] : held)
+        fields.insert(QLatin1String(name), QLatin1String(text));
+    const QJsonObject file{{"format", "quillmere-sheet"},
+                           {"version", 4},
+                           {"fields", fields},
+                           {"rolls", rollLogJson(RollLog())}};
+    const SheetReading reading = readSheetJson(QJsonDocument(file).toJson());
+    QVERIFY2(std::holds_alternative<Character>(reading),
+             qPrintable(std::get_if<Problem>(&reading) ? std::get<Problem>(reading).reason : ""));
+
+    Sheet sheet;
+    attachAbilityRules(sheet);
+    sheet.load(std::get<Character>(reading).texts);
+    sheet.startRecording();
+    deriveFromChoices(sheet);
+    const Changes changes = sheet.stopRecording();
+    for (const FieldChange& change : changes)
+        QVERIFY2(info(change.field).kind == FieldKind::Derived, fieldName(change.field).data());
+    const auto texts = [&sheet](std::initializer_list<Field> shown) {
+        QStringList all;
+        for (const Field field : shown)
+            all << QString::fromStdString(sheet.text(field));
+        return all.join(' ');
+    };
+    QCOMPARE(texts({Field::SVPP, Field::SVRS, Field::SVPE, Field::SVBW, Field::SVSP, Field::THAC0}),
+             QStringLiteral("13 14 12 16 15 20"));
+    QCOMPARE(
+        texts({Field::SVRB, Field::MAXLVL, Field::ARMC, Field::MOVE, Field::PRWS, Field::PRNS}),
+        QStringLiteral("+4 vs magic and poison 15/12 10 6 4 5"));
+    QCOMPARE(texts({Field::TPPP, Field::TSPP, Field::TSOL, Field::TSCW}),
+             QStringLiteral(" 0 10 50"));
+    // Derived once, it is all in place: deriving again changes nothing.
+    sheet.startRecording();
+    deriveFromChoices(sheet);
+    QVERIFY(sheet.stopRecording().empty());
 }
 
 // Every kind of entry, and every part of one, comes back from the file as it went.

@@ -71,15 +71,29 @@ void StatisticsRollTest::rollsSevenAbilitiesInOrder() {
     QCOMPARE(s.sheet.text(Field::COM), std::string("8"));
     QCOMPARE(random.draws, 21); // the whole script, once
     // The race flag and Constitution bring the racial saving throw bonus with
-    // them, the class picker the saving throws and THAC0; the method is kept.
-    const std::vector<std::string> expected{
-        "STPD", "RAFLG",  "SVRB", "CLFLG", "CLCAT", "HPFLG", "RLMETH", "PCRace", "PCClass",
-        "SVPP", "SVRS",   "SVPE", "SVBW",  "SVSP",  "THAC0", "INML",   "INCL",   "INMS",
-        "INII", "reseed", "draw", "draw",  "draw",  "STG",   "STHP",   "STDA",   "STWA",
-        "STMP", "STOD",   "STBL", "draw",  "draw",  "draw",  "DEX",    "DXRA",   "DXMA",
-        "DXDA", "draw",   "draw", "draw",  "CON",   "CNHP",  "CNSS",   "CNRS",   "CNPS",
-        "SVRB", "draw",   "draw", "draw",  "INL",   "INNL",  "draw",   "draw",   "draw",
-        "WIS",  "draw",   "draw", "draw",  "CHA",   "draw",  "draw",   "draw",   "COM"};
+    // them, the class picker the saving throws and THAC0; the method is kept;
+    // the skill points go back to unspent. The race, the class, the points
+    // and the Dexterity each bring the thieving skills.
+    const std::vector<std::string> skills{"TSPP", "TSOL", "TSFT", "TSMS",
+                                          "TSHS", "TSDN", "TSCW", "TSRL"};
+    std::vector<std::string> expected{"STPD", "RAFLG", "SVRB", "MOVE", "MAXLVL"};
+    const auto then = [&expected](std::initializer_list<std::vector<std::string>> parts) {
+        for (const auto& part : parts)
+            expected.insert(expected.end(), part.begin(), part.end());
+    };
+    then({skills, {"CLFLG", "CLCAT", "HPFLG", "RLMETH"}});
+    for (const char* points : {"TPPP", "TPOL", "TPFT", "TPMS", "TPHS", "TPDN", "TPCW", "TPRL"})
+        then({{points}, skills});
+    then({{"PCRace", "PCClass", "SVPP", "SVRS", "SVPE", "SVBW", "SVSP", "THAC0", "PRWS", "PRNS",
+           "MAXLVL"},
+          skills,
+          {"INML", "INCL", "INMS", "INII", "reseed", "draw", "draw", "draw",
+           "STG",  "STHP", "STDA", "STWA", "STMP",   "STOD", "STBL", "draw",
+           "draw", "draw", "DEX",  "DXRA", "DXMA",   "DXDA", "ARMC"},
+          skills,
+          {"draw", "draw", "draw", "CON",  "CNHP", "CNSS", "CNRS", "CNPS", "SVRB", "draw",
+           "draw", "draw", "INL",  "INNL", "PRWS", "PRNS", "draw", "draw", "draw", "WIS",
+           "draw", "draw", "draw", "CHA",  "draw", "draw", "draw", "COM"}});
     QCOMPARE(events, expected);
 }
 

@@ -258,14 +258,12 @@ void StepOutcomesTest::classOutcome() {
     }
     if (outcome.spellCasterRow)
         expected.push_back(Field::INML);
-    if (hitPoints == QLatin1String("3"))
+    if (outcome.hitPointAdjustment)
         expected.push_back(Field::CNHP);
     if (outcome.percentile) {
         expected.push_back(Field::STPD);
         QCOMPARE(s.sheet.text(Field::STPD), *outcome.percentile);
     }
-    if (hitPoints == QLatin1String("4"))
-        expected.push_back(Field::CNHP);
     if (outcome.hitPointAdjustment)
         QCOMPARE(s.sheet.text(Field::CNHP), *outcome.hitPointAdjustment);
     if (result == ClassOutcome::Result::Accepted)

@@ -202,9 +202,9 @@ void WindowTest::windowHoldsEveryControlWhole() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const SheetView& sheet = fixture.view();
     QCOMPARE(window.windowTitle(), QStringLiteral("Quillmere"));
-    // Shape2 reaches furthest right and down; the same 8 pixels of margin as
-    // on the left and at the top.
-    QCOMPARE(sheet.size(), QSize(729 + 8, 569 + 8));
+    // Shape7 reaches furthest right, it and Shape2 furthest down; the same 8
+    // pixels of margin as on the left and at the top.
+    QCOMPARE(sheet.size(), QSize(976 + 8, 569 + 8));
     // The window grows by its menu bar and status line only, and the sheet
     // sits right under the menu bar.
     const int menuBar = window.menuBar()->height();

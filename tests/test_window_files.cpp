@@ -6,6 +6,7 @@
 // offered, and a file named at start-up is opened after the welcome.
 #include "fifo_writer.h"
 #include "file/sheet_file.h"
+#include "rules/first_level_rules.h"
 #include "window/settings.h"
 #include "window/start_sheet.h"
 #include "window_fixture.h"
@@ -150,10 +151,16 @@ void WindowFilesTest::saveThenOpenGivesTheSameSheet() {
             menuAction(fixture.window, QStringLiteral("File/Save As…"))->trigger();
             QVERIFY(fixture.dialogs.told.isEmpty());
         }
+        // What follows the race, the class and the abilities is derived anew
+        // as the file opens; everything else is as saved.
+        Sheet expected;
+        attachAbilityRules(expected);
+        expected.load(saved);
+        deriveFromChoices(expected);
         WindowFixture fixture;
         fixture.dialogs.paths = {path};
         menuAction(fixture.window, QStringLiteral("File/Open…"))->trigger();
-        QVERIFY2(fixture.sheet.texts() == saved, qPrintable(QString::number(round)));
+        QVERIFY2(fixture.sheet.texts() == expected.texts(), qPrintable(QString::number(round)));
         QString mismatch;
         QVERIFY2(screenShowsTheSheet(fixture, mismatch), qPrintable(mismatch));
     }

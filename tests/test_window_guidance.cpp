@@ -5,6 +5,7 @@
 // or hovered, and Return clicks it; the pickers' arrow keys start from the
 // entry their text names; every control has a name worth speaking.
 #include "rules/alignment_table.h"
+#include "rules/race_and_class_lists.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -13,6 +14,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
@@ -29,8 +31,9 @@ void record(QAccessibleEvent* event) {
 
 // Whether the alignment picker carries the mark of an alignment the class
 // forbids: a warning sign in its box, not only a colour.
-bool markedAsNotAllowed(const WindowFixture& fixture) {
-    const auto* picker = fixture.control<QComboBox>(QStringLiteral("PCAlign"));
+bool markedAsNotAllowed(const WindowFixture& fixture,
+                        const QString& name = QStringLiteral("PCAlign")) {
+    const auto* picker = fixture.control<QComboBox>(name);
     return std::ranges::any_of(picker->lineEdit()->actions(), [](const QAction* action) {
         return action->isVisible() && !action->icon().isNull();
     });
@@ -51,6 +54,8 @@ private slots:
     void largestHitDiceAreRemembered();
     void forbiddenAlignmentIsKeptAndMarked_data();
     void forbiddenAlignmentIsKeptAndMarked();
+    void forbiddenClassIsKeptAndMarked_data();
+    void forbiddenClassIsKeptAndMarked();
     void editClearsTheStatusLine();
     void screenReaderFindsTheStatusLine();
     void screenReaderHearsTheStatusLineChange();
@@ -379,6 +384,54 @@ void WindowGuidanceTest::forbiddenAlignmentIsKeptAndMarked() {
     const auto* race = fixture.control<QComboBox>(QStringLiteral("PCRace"));
     QCOMPARE(picker->palette().color(QPalette::Base) != race->palette().color(QPalette::Base),
              forbidden);
+}
+
+void WindowGuidanceTest::forbiddenClassIsKeptAndMarked_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("refusal"); // the view's last word on the class; empty: allowed
+    QTest::addColumn<QStringList>("offered");
+    const QStringList everyClass = qtTexts(classList);
+    const QStringList dwarf{"Fighter", "Thief", "Cleric", "Fighter/Thief", "Fighter/Cleric"};
+    const QStringList dwarfAccepted{"type STG 12", "type CON 12", "type PCRace Dwarf", "click 2"};
+    QTest::newRow("no race accepted: every class, none refused")
+        << QStringList{"type PCRace Dwarf", "type PCClass Mage"} << "" << everyClass;
+    QTest::newRow("a class typed that the accepted race may not take")
+        << dwarfAccepted + QStringList{"type PCClass Mage"} << "Dwarves cannot be Mages." << dwarf;
+    QTest::newRow("a class chosen, then a race accepted that may not take it")
+        << QStringList{"choose PCClass Druid", "type STG 12",        "type CON 12",
+                       "type PCRace Dwarf",    "type PCClass Druid", "click 2"}
+        << "" << everyClass;
+    QTest::newRow("a refused class mended")
+        << dwarfAccepted + QStringList{"type PCClass Mage", "choose PCClass Fighter/Thief"} << ""
+        << dwarf;
+    QTest::newRow("a new character frees the class")
+        << dwarfAccepted + QStringList{"type PCClass Mage", "click 1"} << "" << everyClass;
+}
+
+// As an alignment the class forbids: kept, marked, and said why.
+void WindowGuidanceTest::forbiddenClassIsKeptAndMarked() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, refusal);
+    QFETCH(QStringList, offered);
+    WindowFixture fixture;
+    fixture.random.scriptFaces({4});
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    QSignalSpy checked(&fixture.view(), &SheetView::classChecked);
+    for (const QString& step : steps)
+        act(fixture, step);
+
+    QVERIFY(!checked.isEmpty());
+    QCOMPARE(checked.last().first().toString(), refusal);
+    const bool forbidden = !refusal.isEmpty();
+    QCOMPARE(markedAsNotAllowed(fixture, QStringLiteral("PCClass")), forbidden);
+    auto* picker = fixture.control<QComboBox>(QStringLiteral("PCClass"));
+    QCOMPARE(picker->toolTip(), forbidden ? "Not allowed: " + refusal : QString());
+    QCOMPARE(picker->accessibleName(), QStringLiteral("Class"));
+    QStringList listed;
+    for (int i = 0; i < picker->count(); ++i)
+        listed << picker->itemText(i);
+    QCOMPARE(listed, offered);
 }
 
 void WindowGuidanceTest::editClearsTheStatusLine() {

@@ -52,13 +52,18 @@ void WindowOnScreenTest::windowIsWholeOnItsScreen() {
         QVERIFY(!scroller->horizontalScrollBar()->isVisible());
         QVERIFY(!scroller->verticalScrollBar()->isVisible());
     } else {
-        // Too small a screen: the window takes the screen, and every part of
-        // the sheet can still be scrolled into view.
-        QCOMPARE(window.frameGeometry(), available);
-        QCOMPARE(sheet.size(), QSize(737, 577)); // not squeezed
+        // Too small a screen: the window takes the screen in each direction the
+        // sheet does not fit, and every part of the sheet can still be scrolled
+        // into view.
+        if (room.width() < whole.width())
+            QCOMPARE(window.frameGeometry().width(), available.width());
+        if (room.height() < whole.height())
+            QCOMPARE(window.frameGeometry().height(), available.height());
+        QCOMPARE(sheet.size(), QSize(984, 577)); // not squeezed
         const QScrollBar* down = scroller->verticalScrollBar();
-        QVERIFY(down->isVisible());
-        QCOMPARE(down->maximum(), sheet.height() - scroller->viewport()->height());
+        if (room.height() < whole.height())
+            QVERIFY(down->isVisible());
+        QCOMPARE(down->maximum(), std::max(0, sheet.height() - scroller->viewport()->height()));
         if (room.width() < whole.width())
             QCOMPARE(scroller->horizontalScrollBar()->maximum(),
                      sheet.width() - scroller->viewport()->width());

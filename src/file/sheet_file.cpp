@@ -94,8 +94,11 @@ std::optional<Problem> nameGivenTwice(QByteArrayView json) {
 // file holds the sheet's fields up to one: version 1 those up to the gold
 // pieces, version 2 also the name, alignment, saving throws and hit point and
 // gold rolls, version 3 also the rolling method. Version 4 has the same
-// fields, and the roll log.
-constexpr std::array lastFieldOfVersion{Field::Text1, Field::GPROLL, Field::RLMETH, Field::RLMETH};
+// fields, and the roll log. Version 5 adds the maximum level, armour class,
+// movement, proficiency slots and the thieving skills with their points; an
+// earlier file's points are unspent.
+constexpr std::array lastFieldOfVersion{Field::Text1, Field::GPROLL, Field::RLMETH, Field::RLMETH,
+                                        Field::TSRL};
 constexpr int firstVersionWithLog = 4;
 static_assert(lastFieldOfVersion.size() == sheetFileVersion);
 static_assert(lastFieldOfVersion.back() == fieldInfos.back().field);

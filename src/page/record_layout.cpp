@@ -240,6 +240,15 @@ double leastBandHeight(const Builder& b, const Rhythm& rhythm) {
                     2 * rolledBoxHeight(b) + rhythm.gap);
 }
 
+// The first level's numbers in a column, and the thieving skills in two
+// beside them: as many rows as the numbers, the maximum level first.
+constexpr std::size_t firstLevelRows = 5;
+constexpr std::size_t skillsPerColumn = 4;
+
+double firstLevelBoxHeight(const Rhythm& rhythm) {
+    return padding + static_cast<double>(firstLevelRows) * rhythm.detailRow + padding;
+}
+
 // The height of the whole record in points at full size, the band at the
 // foot at its least.
 double recordHeight(const Builder& b, const Rhythm& rhythm, const Record& record) {
@@ -251,6 +260,7 @@ double recordHeight(const Builder& b, const Rhythm& rhythm, const Record& record
         rest = rest.subspan(row.size());
         height += rhythm.gap + abilityBoxHeight(rhythm, detailsInRow(row));
     }
+    height += rhythm.gap + firstLevelBoxHeight(rhythm);
     return height + rhythm.gap + leastBandHeight(b, rhythm) + rollLogHeight(b, record);
 }
 
@@ -359,6 +369,41 @@ void savingThrowsBox(Builder& b, const Rhythm& rhythm, double left, double top, 
     detailRow(b, rhythm, inner, valueLeft, right, rowTop, record.thac0);
 }
 
+// The maximum level, armour class, movement and slots in the first column;
+// the class's thieving skills, if any, in the other two.
+void firstLevelBox(Builder& b, const Rhythm& rhythm, double left, double top, double width,
+                   const Record& record) {
+    using enum TextStyle;
+    b.box(left, top, width, firstLevelBoxHeight(rhythm));
+    const double columnGap = 2 * padding;
+    const double column = (width - 2 * padding - 2 * columnGap) / 3;
+    const auto place = [&](std::size_t columnIndex, std::size_t row, const RecordEntry& entry,
+                           double labelWidth) {
+        const double inner =
+            left + padding + static_cast<double>(columnIndex) * (column + columnGap);
+        const double right = inner + column;
+        detailRow(b, rhythm, inner, valueColumn(inner, right, labelWidth), right,
+                  top + padding + static_cast<double>(row) * rhythm.detailRow, entry);
+    };
+    double numbersWidth = b.advance(DetailLabel, record.maximumLevel.label);
+    for (const RecordEntry& number : record.firstLevel)
+        numbersWidth = std::max(numbersWidth, b.advance(DetailLabel, number.label));
+    place(0, 0, record.maximumLevel, numbersWidth);
+    for (std::size_t i = 0; i < record.firstLevel.size(); ++i)
+        place(0, i + 1, record.firstLevel[i], numbersWidth);
+    if (record.skills.empty())
+        return;
+    double skillsWidth = 0;
+    for (const RecordEntry& skill : record.skills)
+        skillsWidth = std::max(skillsWidth, b.advance(DetailLabel, skill.label));
+    // The title over the skills, as the saving throws have theirs.
+    const double titleLeft = left + padding + column + columnGap;
+    b.text(DetailLabel, thievingSkillsTitle, titleLeft, left + width - padding,
+           top + padding + rhythm.detailRow - 6.0);
+    for (std::size_t i = 0; i < record.skills.size(); ++i)
+        place(1 + i / skillsPerColumn, 1 + i % skillsPerColumn, record.skills[i], skillsWidth);
+}
+
 } // namespace
 
 QFont recordFont(TextStyle style, double scale) {
@@ -430,7 +475,9 @@ RecordLayout layOutRecord(const Record& record, const QRectF& area, const QPaint
     layout.scale = std::min({1.0, areaWidth / fullWidth, areaHeight / fullHeight});
     Builder b(device, area, layout.scale, layout);
     // From here on in points at full size; the builder scales.
-    const double width = areaWidth / layout.scale;
+    // A hair narrower, so that the right edge scaled back stays inside the
+    // area however the division rounds.
+    const double width = areaWidth / layout.scale * (1 - 1e-12);
     const double height = areaHeight / layout.scale;
     // Every measure that spreads grows in step with the spread.
     const double mostSpreadHeight = recordHeight(b, Rhythm().spread(mostSpread), record);
@@ -515,6 +562,10 @@ RecordLayout layOutRecord(const Record& record, const QRectF& area, const QPaint
                        boxHeight, detailLabelWidth, row[i]);
         top += boxHeight;
     }
+
+    top += rhythm.gap;
+    firstLevelBox(b, rhythm, 0, top, width, record);
+    top += firstLevelBoxHeight(rhythm);
 
     // The saving throws beside hit points and gold, one over the other, down
     // to the foot of the page or to the roll log's line there.

@@ -4,6 +4,7 @@
 #include "rules/rolling_methods.h"
 #include "rules/saving_throw_rules.h"
 #include "rules/strength_percentile.h"
+#include "rules/thieving_skills.h"
 #include "sheet/numbers.h"
 
 #include <algorithm>
@@ -100,6 +101,7 @@ Record makeRecord(const Sheet::Texts& texts, std::string date, std::string rolls
     record.characterClass = choice(texts, CLFLG, PCClassT, PCClass);
     record.alignment = {info(PCAlign).description, picked(texts, PCAlign)};
     record.level = {levelLabel, characterLevel};
+    record.maximumLevel = entry(texts, MAXLVL);
     record.method = {info(RLMETH).description, methodWords(texts[indexOf(RLMETH)])};
     for (const AbilityRows& rows : abilityRows) {
         RecordAbility ability{entry(texts, rows.ability), {}};
@@ -117,6 +119,12 @@ Record makeRecord(const Sheet::Texts& texts, std::string date, std::string rolls
         record.savingThrows[i] = entry(texts, savingThrowFields[i]);
     record.racialBonus = entry(texts, SVRB);
     record.thac0 = entry(texts, THAC0);
+    record.firstLevel = {entry(texts, ARMC), entry(texts, MOVE), entry(texts, PRWS),
+                         entry(texts, PRNS)};
+    // A skill the class has shows its total; one it lacks is empty and left out.
+    for (const ThievingSkill& skill : thievingSkills)
+        if (!texts[indexOf(skill.total)].empty())
+            record.skills.push_back({skill.name, texts[indexOf(skill.total)]});
     // The sheet's own captions: these are boxes to write in, not descriptions.
     record.hitPoints = {info(PCHP).caption, texts[indexOf(PCHP)]};
     record.hitPointRoll = texts[indexOf(HPROLL)];

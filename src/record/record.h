@@ -27,6 +27,10 @@ inline constexpr std::string_view characterLevel = "1";
 // Said of a race or class that its step accepted, so a game master sees
 // which choices the rules checked.
 inline constexpr std::string_view acceptedMark = "accepted";
+// The numbers a first-level character plays with, and its thieving skills
+// (in percent) where its class has them.
+inline constexpr std::string_view firstLevelTitle = "At First Level";
+inline constexpr std::string_view thievingSkillsTitle = "Thieving Skills, percent";
 // The line that sums up the character's roll log, so that a game master sees
 // how often the dice were taken up.
 inline constexpr std::string_view rollLogLabel = "Roll log";
@@ -59,6 +63,7 @@ struct Record {
     RecordChoice characterClass;
     RecordEntry alignment; // empty while nothing is chosen
     RecordEntry level;
+    RecordEntry maximumLevel; // "12", "15/12", "unlimited"; empty without an accepted race
     // "V: 4d6, lowest dropped, arranged" for the numeral the sheet keeps; a
     // text that names no method as it stands; empty before any roll.
     RecordEntry method;
@@ -66,6 +71,9 @@ struct Record {
     std::array<RecordEntry, savingThrowCount> savingThrows; // in the sheet's order
     RecordEntry racialBonus;                                // "+4 vs magic and poison"
     RecordEntry thac0;
+    // Armour class, movement, weapon and nonweapon proficiency slots.
+    std::array<RecordEntry, 4> firstLevel;
+    std::vector<RecordEntry> skills; // the class's, in the sheet's order; none for most classes
     RecordEntry hitPoints;
     std::string_view hitPointRoll; // "d10 rolled 7, adjustment +3"; empty when typed in
     RecordEntry gold;

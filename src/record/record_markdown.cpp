@@ -108,6 +108,11 @@ std::string recordMarkdown(const Record& record) {
     }
     for (const RecordEntry& save : record.savingThrows)
         length += save.text.size() + 64;
+    for (const RecordEntry& number : record.firstLevel)
+        length += number.text.size() + 64;
+    for (const RecordEntry& skill : record.skills)
+        length += skill.text.size() + 64;
+    length += record.maximumLevel.text.size() + 64;
     reserveLargeText(out, length + length / 8 + 1024);
 
     // A blank heading would not show, so an unnamed character's record is
@@ -140,6 +145,7 @@ std::string recordMarkdown(const Record& record) {
               {choiceLine(record.characterClass.text, record.characterClass.accepted)});
     appendTable(out, record.alignment.label, record.level.label);
     appendRow(out, {record.alignment.text}, {record.level.text});
+    labelled(record.maximumLevel.label, record.maximumLevel.text);
 
     // How the abilities were rolled, over them.
     labelled(record.method.label, record.method.text);
@@ -155,6 +161,15 @@ std::string recordMarkdown(const Record& record) {
         appendRow(out, {save.label}, {save.text});
     appendRow(out, {record.racialBonus.label}, {record.racialBonus.text});
     appendRow(out, {record.thac0.label}, {record.thac0.text});
+
+    appendTable(out, firstLevelTitle, {});
+    for (const RecordEntry& number : record.firstLevel)
+        appendRow(out, {number.label}, {number.text});
+    if (!record.skills.empty()) {
+        appendTable(out, thievingSkillsTitle, {});
+        for (const RecordEntry& skill : record.skills)
+            appendRow(out, {skill.label}, {skill.text});
+    }
 
     appendTable(out, record.hitPoints.label, record.gold.label);
     appendRow(out, {rolledLine(record.hitPoints.text, record.hitPointRoll)},

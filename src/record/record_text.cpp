@@ -50,6 +50,7 @@ std::vector<Row> rowsOf(const Record& record, MadeLines& made) {
     blankLine();
     add(record.race.label, made[0]);
     add(record.characterClass.label, made[1]);
+    add(record.maximumLevel.label, record.maximumLevel.text);
     add(record.alignment.label, record.alignment.text);
     add(record.level.label, record.level.text);
     blankLine();
@@ -66,6 +67,15 @@ std::vector<Row> rowsOf(const Record& record, MadeLines& made) {
         add(save.label, save.text, true);
     add(record.racialBonus.label, record.racialBonus.text, true);
     add(record.thac0.label, record.thac0.text, true);
+    blankLine();
+    rows.push_back({{}, firstLevelTitle, {}, true});
+    for (const RecordEntry& number : record.firstLevel)
+        add(number.label, number.text, true);
+    if (!record.skills.empty()) {
+        rows.push_back({{}, thievingSkillsTitle, {}, true});
+        for (const RecordEntry& skill : record.skills)
+            add(skill.label, skill.text, true);
+    }
     blankLine();
     add(record.hitPoints.label, made[2]);
     add(record.gold.label, made[3]);

@@ -35,11 +35,22 @@ constexpr Requirements requirements(std::string_view name,
     return made;
 }
 
-// Holds when the field's strict reading is greater than the bound; a text
-// with no reading (an empty ability before the first roll) fails.
+// Holds when the ability's reading is greater than the bound; an ability with
+// no reading (an empty one before the first roll) fails.
+constexpr bool holds(std::optional<double> reading, const Minimum& minimum) {
+    return reading && *reading > minimum.above;
+}
+
 inline bool holds(const Sheet& sheet, const Minimum& minimum) {
-    const auto value = strictReading(sheet.text(minimum.ability));
-    return value && *value > minimum.above;
+    return holds(strictReading(sheet.text(minimum.ability)), minimum);
+}
+
+// Whether abilities meet every minimum, each ability read by read(Field) as
+// an optional number: the sheet's texts, or scores not yet on a sheet.
+template <typename Read> constexpr bool meetsAll(const Requirements& requirements, Read read) {
+    return std::ranges::all_of(requirements.minimums, [&](const std::optional<Minimum>& minimum) {
+        return !minimum || holds(read(minimum->ability), *minimum);
+    });
 }
 
 // A minimum the abilities miss, with the text the ability held.
@@ -57,9 +68,8 @@ inline std::vector<Shortfall> shortfalls(const Sheet& sheet, const Requirements&
 }
 
 inline bool meets(const Sheet& sheet, const Requirements& requirements) {
-    return std::ranges::all_of(requirements.minimums, [&](const auto& minimum) {
-        return !minimum || holds(sheet, *minimum);
-    });
+    return meetsAll(requirements,
+                    [&sheet](Field ability) { return strictReading(sheet.text(ability)); });
 }
 
 } // namespace quillmere

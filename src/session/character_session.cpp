@@ -3,6 +3,7 @@
 
 #include "dice/roll_entries.h"
 #include "dice/table_code_dice.h"
+#include "rules/first_level_rules.h"
 #include "session/session_commands.h"
 #include "sheet/field.h"
 
@@ -53,6 +54,16 @@ StepResult CharacterSession::run(Step step, const StepRules& rules, const Player
     for (const std::size_t roll : rolls)
         result.logged.push_back(log_.entries[roll]);
     remember(new StepCommand(*this, tr(nameOf(step).data()), result.changes, std::move(rolls)));
+    return result;
+}
+
+StepResult CharacterSession::spendThievingPoints(const SkillValues& points) {
+    endTypingRun();
+    StepResult result;
+    sheet_.startRecording();
+    result.outcome = quillmere::spendThievingPoints(sheet_, points);
+    result.changes = sheet_.stopRecording();
+    remember(new StepCommand(*this, tr("Thieving Skills"), result.changes, {}));
     return result;
 }
 
@@ -189,6 +200,9 @@ void CharacterSession::open(Sheet::Texts texts, RollLog log, const QString& path
     endTypingRun();
     sheet_.startRecording();
     sheet_.load(std::move(texts));
+    // What follows the choices is derived as the file opens, in the same
+    // entry: a click that changes nothing the player made leaves no mark.
+    deriveFromChoices(sheet_);
     Changes changes = sheet_.stopRecording();
     QString opened = QFileInfo(path).absoluteFilePath();
     // The opened character's rolls and file come in; the command keeps the

@@ -11,6 +11,7 @@
 #include "steps/racial_adjustment.h"
 #include "steps/statistics_roll.h"
 #include "steps/step.h"
+#include "steps/thieving_points.h"
 
 #include <QObject>
 #include <QString>
@@ -36,7 +37,7 @@ struct NotArranged {
 
 // What a step did, as the step reports it.
 using StepOutcome = std::variant<std::monostate, RollOutcome, NotArranged, RaceOutcome,
-                                 ClassOutcome, HitPointsAndGoldOutcome>;
+                                 ClassOutcome, HitPointsAndGoldOutcome, ThievingPointsOutcome>;
 
 // How the table plays, as it stands when a step runs.
 struct StepRules {
@@ -96,6 +97,10 @@ public:
     // Runs a step on the sheet, logs what it rolled and keeps it as one entry
     // of the history (none where it changed nothing).
     StepResult run(Step step, const StepRules& rules, const PlayerAnswers& answers = {});
+
+    // Spends a thief's or bard's skill points as the player shares them out:
+    // one entry of the history, as a step is (none where they are refused).
+    StepResult spendThievingPoints(const SkillValues& points);
 
     // An edit of a box by the user: the sheet is written between the two,
     // and what the write changed is one entry of the history, or goes on the

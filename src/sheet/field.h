@@ -73,6 +73,29 @@ enum class Field : unsigned char {
     GPROLL,
     // The rolling method the abilities were rolled by
     RLMETH,
+    // What the race allows the class, and the numbers a first-level character plays with
+    MAXLVL,
+    ARMC,
+    MOVE,
+    PRWS,
+    PRNS,
+    // Thieving skills: the points the player added to each, then each skill's percentage
+    TPPP,
+    TPOL,
+    TPFT,
+    TPMS,
+    TPHS,
+    TPDN,
+    TPCW,
+    TPRL,
+    TSPP,
+    TSOL,
+    TSFT,
+    TSMS,
+    TSHS,
+    TSDN,
+    TSCW,
+    TSRL,
 };
 
 enum class FieldKind : unsigned char {
@@ -146,6 +169,27 @@ inline constexpr auto fieldInfos = std::to_array<FieldInfo>({
     {Field::HPROLL,   "HPROLL",   FieldKind::StepState,          "",                 "",                                    "Hit point roll"},
     {Field::GPROLL,   "GPROLL",   FieldKind::StepState,          "",                 "",                                    "Gold roll"},
     {Field::RLMETH,   "RLMETH",   FieldKind::StepState,          "",                 "",                                    "Rolling method"},
+    {Field::MAXLVL,   "MAXLVL",   FieldKind::Derived,            "",                 "Maximum level",                       "Maximum level"},
+    {Field::ARMC,     "ARMC",     FieldKind::Derived,            "",                 "Armour class (no armour)",            "Armour class (no armour)"},
+    {Field::MOVE,     "MOVE",     FieldKind::Derived,            "",                 "Movement",                            "Movement rate"},
+    {Field::PRWS,     "PRWS",     FieldKind::Derived,            "",                 "Weapon slots",                        "Weapon proficiency slots"},
+    {Field::PRNS,     "PRNS",     FieldKind::Derived,            "",                 "Nonweapon slots",                     "Nonweapon proficiency slots"},
+    {Field::TPPP,     "TPPP",     FieldKind::StepState,          "",                 "",                                    "Pick Pockets, points added"},
+    {Field::TPOL,     "TPOL",     FieldKind::StepState,          "",                 "",                                    "Open Locks, points added"},
+    {Field::TPFT,     "TPFT",     FieldKind::StepState,          "",                 "",                                    "Find/Remove Traps, points added"},
+    {Field::TPMS,     "TPMS",     FieldKind::StepState,          "",                 "",                                    "Move Silently, points added"},
+    {Field::TPHS,     "TPHS",     FieldKind::StepState,          "",                 "",                                    "Hide in Shadows, points added"},
+    {Field::TPDN,     "TPDN",     FieldKind::StepState,          "",                 "",                                    "Detect Noise, points added"},
+    {Field::TPCW,     "TPCW",     FieldKind::StepState,          "",                 "",                                    "Climb Walls, points added"},
+    {Field::TPRL,     "TPRL",     FieldKind::StepState,          "",                 "",                                    "Read Languages, points added"},
+    {Field::TSPP,     "TSPP",     FieldKind::Derived,            "",                 "Pick Pockets",                        "Pick Pockets, percent"},
+    {Field::TSOL,     "TSOL",     FieldKind::Derived,            "",                 "Open Locks",                          "Open Locks, percent"},
+    {Field::TSFT,     "TSFT",     FieldKind::Derived,            "",                 "Find/Remove Traps",                   "Find/Remove Traps, percent"},
+    {Field::TSMS,     "TSMS",     FieldKind::Derived,            "",                 "Move Silently",                       "Move Silently, percent"},
+    {Field::TSHS,     "TSHS",     FieldKind::Derived,            "",                 "Hide in Shadows",                     "Hide in Shadows, percent"},
+    {Field::TSDN,     "TSDN",     FieldKind::Derived,            "",                 "Detect Noise",                        "Detect Noise, percent"},
+    {Field::TSCW,     "TSCW",     FieldKind::Derived,            "",                 "Climb Walls",                         "Climb Walls, percent"},
+    {Field::TSRL,     "TSRL",     FieldKind::Derived,            "",                 "Read Languages",                      "Read Languages, percent"},
 });
 // clang-format on
 
@@ -178,7 +222,7 @@ consteval bool fieldInfosInEnumOrder() {
     return true;
 }
 static_assert(fieldInfosInEnumOrder());
-static_assert(indexOf(Field::RLMETH) + 1 == fieldCount);
+static_assert(indexOf(Field::TSRL) + 1 == fieldCount);
 static_assert(fieldNamed("PCClassT") == Field::PCClassT && !fieldNamed("pcclasst"));
 
 } // namespace quillmere

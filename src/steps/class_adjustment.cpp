@@ -3,7 +3,10 @@
 
 #include "rules/ability_rules.h"
 #include "rules/class_table.h"
+#include "rules/first_level_rules.h"
+#include "rules/hit_point_adjustment.h"
 #include "rules/race_and_class_lists.h"
+#include "rules/race_classes.h"
 #include "rules/saving_throw_rules.h"
 #include "sheet/numbers.h"
 #include "sheet/sheet.h"
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace quillmere {
 namespace {
@@ -50,6 +54,12 @@ ClassOutcome adjustForClass(Sheet& sheet, RandomSource& random) {
     ClassOutcome outcome;
     outcome.chosen = sheet.text(PCClass);
     const std::string& chosen = outcome.chosen;
+    if (auto refusal = classRefusal(acceptedRace(sheet), chosen)) {
+        outcome.result = Result::NotAllowed;
+        outcome.reason = std::move(*refusal);
+        readSavingThrows(outcome, sheet);
+        return outcome;
+    }
 
     // Every class gets a category, so no earlier choice's category lingers.
     if (isOneOf(chosen, fightingClasses)) {
@@ -65,8 +75,11 @@ ClassOutcome adjustForClass(Sheet& sheet, RandomSource& random) {
 
     const bool fighting = readsAs(sheet, CLCAT, 1);
     // Fighters get the Constitution hit point bonus that other classes cannot.
-    if (fighting && readsAs(sheet, CON, 17)) {
-        sheet.write(CNHP, "3");
+    const auto constitution = strictReading(sheet.text(CON));
+    const auto warrior =
+        fighting && constitution ? warriorHitPointAdjustment(*constitution) : std::nullopt;
+    if (warrior) {
+        sheet.write(CNHP, numberText(*warrior));
         outcome.hitPointAdjustment = sheet.text(CNHP);
     }
     if (fighting && readsAs(sheet, STG, 18)) {
@@ -74,10 +87,6 @@ ClassOutcome adjustForClass(Sheet& sheet, RandomSource& random) {
         sheet.write(STPD, numberText(random.roll(100)));
         outcome.percentile = sheet.text(STPD);
         outcome.strength = sheet.text(STG);
-    }
-    if (fighting && readsAs(sheet, CON, 18)) {
-        sheet.write(CNHP, "4");
-        outcome.hitPointAdjustment = sheet.text(CNHP);
     }
 
     for (const Requirements& lockable : lockedClasses) {

@@ -23,6 +23,7 @@ struct ClassOutcome {
     enum class Result {
         AlreadyChosen, // a class was locked before: nothing written (see putBackLockedClass)
         NoneChosen,    // the picker still holds its prompt, or nothing
+        NotAllowed,    // a class the accepted race may not take: nothing changed
         Unknown,       // the picker holds a text that is no class
         NeverLocked,   // a class the step applies but never locks
         Refused,       // a fighter, paladin or ranger short of its minimums: not locked
@@ -37,6 +38,7 @@ struct ClassOutcome {
     std::string intelligence; // a mage's or illusionist's, as the spell-caster table read it
     std::optional<std::string> hitPointAdjustment; // the last hit point adjustment written
     std::vector<Shortfall> unmet;                  // Refused: every minimum missed
+    std::string reason;                            // NotAllowed: "Dwarves cannot be Mages."
     // What the sheet shows for the class once the step is done, in the sheet's order.
     std::array<std::string, savingThrowCount> savingThrows;
     std::string thac0;
@@ -48,7 +50,8 @@ struct ClassOutcome {
 // percentile, and locks a fighter, paladin or ranger that meets its minimums.
 // Once a class is locked the step writes nothing: its caller tells the player
 // classAlreadyChosenMessage and, once that is dismissed, puts the locked class
-// back into the picker.
+// back into the picker. A class the accepted race may not take is refused,
+// changing nothing.
 ClassOutcome adjustForClass(Sheet& sheet, RandomSource& random);
 void putBackLockedClass(Sheet& sheet);
 

@@ -2,6 +2,7 @@
 #include "steps/hit_points_and_gold.h"
 
 #include "rules/class_table.h"
+#include "rules/hit_point_adjustment.h"
 #include "sheet/numbers.h"
 #include "sheet/sheet.h"
 #include "steps/random_source.h"
@@ -85,7 +86,7 @@ HitPointsAndGoldOutcome rollHitPointsAndGold(Sheet& sheet, RandomSource& random,
         return refused(outcome.chosen.empty() || outcome.chosen == info(PCClass).initialText
                            ? Result::NoneChosen
                            : Result::Unknown);
-    const auto adjustment = strictReading(sheet.text(CNHP));
+    const auto adjustment = hitPointAdjustment(sheet);
     if (!adjustment)
         return refused(Result::NotRolled);
     const bool locks = std::ranges::any_of(lockedClasses, [&](const Requirements& lockable) {

@@ -44,9 +44,9 @@ struct HitPointsAndGoldOutcome {
 // "Roll Hit Points and Gold": for the class the class picker names, rolls
 // each of its classes' hit die (or takes it at its largest when the table
 // plays so), averages them over the classes rounding down, adds the hit
-// point adjustment, at least 1, and rolls the richest group's gold; writes
-// both into the sheet's hit points and gold pieces with the rolls beside
-// them, and marks the step done for this character. Refuses, changing
+// point adjustment (a warrior's own, see rules/hit_point_adjustment.h), at
+// least 1, and rolls the richest group's gold; writes both into the sheet's hit points and gold
+// pieces with the rolls beside them, and marks the step done for this character. Refuses, changing
 // nothing, once done, for no class or one not on the list, before the
 // abilities are rolled, and for a fighter, paladin or ranger before the class
 // step accepts it.

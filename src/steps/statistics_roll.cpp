@@ -2,6 +2,7 @@
 #include "steps/statistics_roll.h"
 
 #include "rules/prime_requisites.h"
+#include "rules/thieving_skills.h"
 #include "sheet/numbers.h"
 #include "sheet/sheet.h"
 #include "steps/random_source.h"
@@ -30,8 +31,9 @@ ScoreRoll rollComeliness(RandomSource& random) {
     return rollScore(random, 3, false);
 }
 
-// A new character of a method: the steps reopen, the pickers show their
-// prompts and the spell-caster fields are cleared.
+// A new character of a method: the steps reopen, the thieving skill points
+// are unspent, the pickers show their prompts and the spell-caster fields are
+// cleared.
 void startNewCharacter(Sheet& sheet, RollingMethod method) {
     sheet.write(Field::STPD, "0");
     sheet.write(Field::RAFLG, "0");
@@ -39,6 +41,8 @@ void startNewCharacter(Sheet& sheet, RollingMethod method) {
     sheet.write(Field::CLCAT, "0");
     sheet.write(Field::HPFLG, "0");
     sheet.write(Field::RLMETH, rowOf(method).numeral);
+    for (const ThievingSkill& skill : thievingSkills)
+        sheet.write(skill.points, info(skill.points).initialText);
     // The pickers go back to the prompts they start with.
     sheet.write(Field::PCRace, info(Field::PCRace).initialText);
     sheet.write(Field::PCClass, info(Field::PCClass).initialText);

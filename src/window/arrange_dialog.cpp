@@ -2,6 +2,7 @@
 #include "window/arrange_dialog.h"
 
 #include "rules/class_table.h"
+#include "rules/race_classes.h"
 #include "rules/race_table.h"
 #include "sheet/field.h"
 
@@ -76,11 +77,17 @@ QString diceInBrief(const ScoreRoll& score) {
     return dice.join(QLatin1Char(' '));
 }
 
-// As the race and class steps read a minimum: the ability is above it.
-bool meetsAll(const Abilities& abilities, const Requirements& requirements) {
-    return std::ranges::all_of(requirements.minimums, [&](const std::optional<Minimum>& minimum) {
-        return !minimum || abilities[abilityIndex(minimum->ability)] > minimum->above;
+// The minimums as the race and class steps test them.
+bool meetsMinimums(const Abilities& abilities, const Requirements& requirements) {
+    return meetsAll(requirements, [&](Field ability) -> std::optional<double> {
+        return abilities[abilityIndex(ability)];
     });
+}
+
+// A class-list entry's minimums are met when it has none or meets them.
+bool meetsClass(const Abilities& abilities, std::string_view entry) {
+    const auto locked = std::ranges::find(lockedClasses, entry, &Requirements::name);
+    return locked == lockedClasses.end() || meetsMinimums(abilities, *locked);
 }
 
 // The pool entry a drag carries, if it is one of this many.
@@ -593,10 +600,27 @@ QWidget* ArrangeDialog::createMinimums() {
     form->addRow(QStringLiteral("Races:"), races_);
     form->addRow(QStringLiteral("Classes:"), classes_);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    // Room for every race on two lines.
+    // Room for every race on two lines, and for every race's classes, each
+    // race's on a few lines: a form does not grow a row for a wrapped label.
     group->ensurePolished();
-    group->setMinimumWidth(group->fontMetrics().horizontalAdvance(
-        QStringLiteral("Classes:  Dwarf, Elf, Gnome, Half-elf, Halfling")));
+    const QFontMetrics metrics = group->fontMetrics();
+    const int width =
+        metrics.horizontalAdvance(QStringLiteral("Classes:  Dwarf, Elf, Gnome, Half-elf, Halfling, "
+                                                 "Human, Fighter/Mage/Thief"));
+    group->setMinimumWidth(width);
+    QStringList everyClass;
+    for (const std::string_view race : raceList) {
+        QStringList classes;
+        for (const std::string_view entry : classList)
+            if (mayTake(race, entry))
+                classes << QString::fromUtf8(entry);
+        everyClass << QStringLiteral("%1: %2.").arg(QString::fromUtf8(race),
+                                                    classes.join(QStringLiteral(", ")));
+    }
+    classes_->setText(everyClass.join(QLatin1Char('\n')));
+    classes_->setMinimumHeight(
+        classes_->heightForWidth(width - metrics.horizontalAdvance(QStringLiteral("Classes:")) -
+                                 form->horizontalSpacing() - 4 * metrics.averageCharWidth()));
     return group;
 }
 
@@ -807,26 +831,25 @@ void ArrangeDialog::refresh() {
 void ArrangeDialog::showMinimums(const Abilities& abilities) {
     QStringList races;
     for (const Race& race : raceTable)
-        if (meetsAll(abilities, race.requirements))
+        if (meetsMinimums(abilities, race.requirements))
             races << QString::fromUtf8(race.requirements.name);
     // The race table lists its races in the pickers' order, Human (without
     // minimums) last, so the list is never empty.
     showIn(*races_, QStringLiteral("Races met"), listed(races, QStringLiteral("and")) + '.');
 
-    QStringList met;
-    QStringList unmet;
-    for (const Requirements& locked : lockedClasses)
-        (meetsAll(abilities, locked) ? met : unmet) << QString::fromUtf8(locked.name);
-    QString classes;
-    if (unmet.isEmpty())
-        classes = listed(met, QStringLiteral("and")) + QLatin1Char('.');
-    else if (met.isEmpty())
-        classes = QStringLiteral("Not %1.").arg(listed(unmet, QStringLiteral("or")));
-    else
-        classes = QStringLiteral("%1; not %2.")
-                      .arg(listed(met, QStringLiteral("and")), listed(unmet, QStringLiteral("or")));
-    showIn(*classes_, QStringLiteral("Classes met"),
-           classes + QStringLiteral(" The other classes have no minimums."));
+    // Each race with the classes it may take whose minimums are met too.
+    QStringList perRace;
+    for (const Race& race : raceTable) {
+        if (!meetsMinimums(abilities, race.requirements))
+            continue;
+        QStringList classes;
+        for (const std::string_view entry : classList)
+            if (mayTake(race.requirements.name, entry) && meetsClass(abilities, entry))
+                classes << QString::fromUtf8(entry);
+        perRace << QStringLiteral("%1: %2.").arg(QString::fromUtf8(race.requirements.name),
+                                                 classes.join(QStringLiteral(", ")));
+    }
+    showIn(*classes_, QStringLiteral("Classes met"), perRace.join(QLatin1Char('\n')));
 }
 
 // What the last move did, or why it was refused.

@@ -4,6 +4,7 @@
 #include "file/sheet_file.h"
 #include "io/problem.h"
 #include "window/arrange_dialog.h"
+#include "window/thieving_skills_dialog.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -139,6 +140,11 @@ void ScreenDialogs::inform(QWidget* parent, const QString& title, const QString&
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+std::optional<SkillValues> ScreenDialogs::distributeThievingPoints(QWidget* parent,
+                                                                   const Sheet& sheet) {
+    return quillmere::distributeThievingPoints(parent, sheet);
 }
 
 } // namespace quillmere

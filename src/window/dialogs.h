@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/thieving_skills.h"
 #include "steps/statistics_roll.h"
 
 #include <QString>
@@ -11,10 +12,12 @@ class QWidget;
 
 namespace quillmere {
 
-// What the window asks the user: about files and printing, and where the
-// scores of an arranged roll go. On the screen these are Qt's file, print and
-// message dialogs and the Arrange Abilities dialog; a test scripts the
-// answers instead.
+class Sheet;
+
+// What the window asks the user: about files and printing, where the scores
+// of an arranged roll go, and the thieving skill points. On the screen these
+// are Qt's file, print and message dialogs and the Arrange Abilities and
+// Thieving Skills dialogs; a test scripts the answers instead.
 class Dialogs {
 public:
     enum class Unsaved { Save, Discard, Cancel };
@@ -38,6 +41,10 @@ public:
     virtual std::optional<QString> askTableCode(QWidget* parent, const QString& current) = 0;
     // What a check found, told in a modal box that returns once dismissed.
     virtual void inform(QWidget* parent, const QString& title, const QString& text) = 0;
+    // The thieving skill points the player adds to the sheet's skills;
+    // nothing when they cancel.
+    virtual std::optional<SkillValues> distributeThievingPoints(QWidget* parent,
+                                                                const Sheet& sheet) = 0;
 
 protected:
     Dialogs() = default;
@@ -62,6 +69,8 @@ public:
     std::optional<Arrangement> arrange(QWidget* parent, const AbilityRoll& roll) override;
     std::optional<QString> askTableCode(QWidget* parent, const QString& current) override;
     void inform(QWidget* parent, const QString& title, const QString& text) override;
+    std::optional<SkillValues> distributeThievingPoints(QWidget* parent,
+                                                        const Sheet& sheet) override;
 };
 
 } // namespace quillmere

@@ -81,6 +81,8 @@ const std::array menuTable{
 
     MenuRow{Menu, QT_TRANSLATE_NOOP("Menus", "&Character")},
     MenuRow{Steps},
+    MenuRow{Entry, QT_TRANSLATE_NOOP("Menus", "Thie&ving Skills…"), Command::ThievingSkills, QKeySequence::UnknownKey, {},
+            QT_TRANSLATE_NOOP("Menus", "Share out a thief's or bard's skill points")},
     MenuRow{Separator},
     MenuRow{Methods, QT_TRANSLATE_NOOP("Menus", "Rolling &Method")},
     MenuRow{Entry, QT_TRANSLATE_NOOP("Menus", "&Table Code…"), Command::TableCode, QKeySequence::UnknownKey, {},

@@ -26,6 +26,7 @@ enum class Command : unsigned char {
     Quit,
     CopyAsText,
     CopyAsMarkdown,
+    ThievingSkills,
     TableCode,
     RollHistory,
     KeyboardShortcuts,

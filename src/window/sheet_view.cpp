@@ -2,7 +2,9 @@
 #include "window/sheet_view.h"
 
 #include "rules/alignment_table.h"
+#include "rules/first_level_rules.h"
 #include "rules/race_and_class_lists.h"
+#include "rules/race_classes.h"
 #include "sheet/sheet.h"
 #include "window/outline.h"
 #include "window/placement.h"
@@ -118,6 +120,8 @@ SheetView::SheetView(Sheet& sheet, const StepActions& steps, QWidget* parent)
     setFixedSize(clientSize());
     offerAlignments();
     markAlignment();
+    offerClasses();
+    markClass();
 
     listenerId_ = sheet_.addListener([this](Field field) {
         showField(field);
@@ -128,6 +132,14 @@ SheetView::SheetView(Sheet& sheet, const StepActions& steps, QWidget* parent)
             const auto refusal =
                 alignmentRefusal(sheet_.text(Field::PCClass), sheet_.text(Field::PCAlign));
             emit alignmentChecked(refusal ? QString::fromUtf8(*refusal) : QString());
+        }
+        const bool raceChanged = field == Field::RAFLG || field == Field::PCRaceT;
+        if (raceChanged)
+            offerClasses();
+        if (raceChanged || field == Field::PCClass) {
+            markClass();
+            const auto refusal = classRefusal(acceptedRace(sheet_), sheet_.text(Field::PCClass));
+            emit classChecked(refusal ? QString::fromUtf8(*refusal) : QString());
         }
     });
 }
@@ -229,6 +241,12 @@ void SheetView::forgetHistory(QLineEdit& box) {
 }
 
 QWidget* SheetView::createButton(const ControlRow& row) {
+    if (row.step == Step::None) {
+        auto* button = new QPushButton(QString::fromUtf8(row.text), this);
+        button->setAutoDefault(true);
+        connect(button, &QPushButton::clicked, this, &SheetView::thievingSkillsRequested);
+        return button;
+    }
     // The step is an action of the window, so a menu or a shortcut holds the
     // very same step; the button only triggers it.
     QAction* action = steps_[static_cast<std::size_t>(row.step)];
@@ -388,15 +406,31 @@ void SheetView::showField(Field field) {
     }
 }
 
-// The alignment picker lists what the class picker's class allows. Its text
-// is the player's and stays as it is, so the list changes quietly around it.
+// The alignment picker lists what the class picker's class allows.
 void SheetView::offerAlignments() {
-    QComboBox* picker = pickers_[indexOf(Field::PCAlign)];
     const Alignments allowed = allowedAlignments(sheet_.text(Field::PCClass));
     QStringList offered;
     for (std::size_t i = 0; i < alignmentList.size(); ++i)
         if (allowed & (1u << i))
             offered << QString::fromUtf8(alignmentList[i]);
+    offerInPicker(Field::PCAlign, offered);
+}
+
+// The class picker lists what the accepted race may take; every class while
+// no race is accepted.
+void SheetView::offerClasses() {
+    const std::string_view race = acceptedRace(sheet_);
+    QStringList offered;
+    for (const std::string_view entry : classList)
+        if (mayTake(race, entry))
+            offered << QString::fromUtf8(entry);
+    offerInPicker(Field::PCClass, offered);
+}
+
+// A picker's text is the player's and stays as it is, so the list changes
+// quietly around it.
+void SheetView::offerInPicker(Field field, const QStringList& offered) {
+    QComboBox* picker = pickers_[indexOf(field)];
     QStringList listed;
     for (int i = 0; i < picker->count(); ++i)
         listed << picker->itemText(i);
@@ -408,6 +442,7 @@ void SheetView::offerAlignments() {
     const QSignalBlocker quiet(picker);
     picker->clear(); // which empties the text, and filling the list puts in its first entry
     picker->addItems(offered);
+    picker->setMaxVisibleItems(std::max(1, picker->count()));
     picker->setEditText(text);
     editor->setCursorPosition(cursor);
 }
@@ -416,33 +451,47 @@ void SheetView::offerAlignments() {
 // of its own for the mark to keep.
 static_assert(info(Field::PCAlign).caption == info(Field::PCAlign).description);
 
-// An alignment the class forbids is kept, and marked: a warning sign in the
-// box, its reason in the tooltip and the description a screen reader gives,
-// and a reddened box.
+// The class's caption is all its words too.
+static_assert(info(Field::PCClass).caption == info(Field::PCClass).description);
+
 void SheetView::markAlignment() {
-    QComboBox* picker = pickers_[indexOf(Field::PCAlign)];
     const auto refusal = alignmentRefusal(sheet_.text(Field::PCClass), sheet_.text(Field::PCAlign));
-    const bool marked = alignmentMark_ && alignmentMark_->isVisible();
+    markPicker(Field::PCAlign, refusal ? std::optional<std::string>(*refusal) : std::nullopt,
+               alignmentMark_);
+}
+
+void SheetView::markClass() {
+    markPicker(Field::PCClass, classRefusal(acceptedRace(sheet_), sheet_.text(Field::PCClass)),
+               classMark_);
+}
+
+// A choice the rules forbid (an alignment the class does not allow, a class
+// the race may not take) is kept, and marked: a warning sign in the box, its
+// reason in the tooltip and the description a screen reader gives, and a
+// reddened box.
+void SheetView::markPicker(Field field, const std::optional<std::string>& refusal, QAction*& mark) {
+    QComboBox* picker = pickers_[indexOf(field)];
+    const bool marked = mark && mark->isVisible();
     if (!refusal) {
         if (marked) {
-            alignmentMark_->setVisible(false);
+            mark->setVisible(false);
             picker->setToolTip(QString());
             picker->setAccessibleDescription(QString());
             picker->setPalette(QPalette()); // the sheet's own again
         }
         return;
     }
-    if (!alignmentMark_)
-        alignmentMark_ = picker->lineEdit()->addAction(
-            style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::LeadingPosition);
-    // The reason changes with the class (a ranger's is not a paladin's).
+    if (!mark)
+        mark = picker->lineEdit()->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                             QLineEdit::LeadingPosition);
+    // The reason changes with the choices (a ranger's is not a paladin's).
     const QString words = tr("Not allowed: %1").arg(QString::fromUtf8(*refusal));
-    alignmentMark_->setToolTip(words);
+    mark->setToolTip(words);
     picker->setToolTip(words);
     picker->setAccessibleDescription(words);
     if (marked)
         return;
-    alignmentMark_->setVisible(true);
+    mark->setVisible(true);
     QPalette warned = picker->palette();
     const QColor base = warned.color(QPalette::Base);
     // A quarter of the way to red, light or dark as the box was.

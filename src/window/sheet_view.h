@@ -6,10 +6,12 @@
 #include "sheet/sheet.h"
 #include "window/control_table.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 class QAction;
@@ -53,6 +55,11 @@ signals:
     // The class or the alignment changed: refusal says why the class forbids
     // the alignment, and is empty when it allows it.
     void alignmentChecked(const QString& refusal);
+    // The class or the accepted race changed: refusal says why the race may
+    // not take the class ("Dwarves cannot be Mages."), and is empty when it may.
+    void classChecked(const QString& refusal);
+    // The Thieving Skills button was clicked.
+    void thievingSkillsRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +82,10 @@ private:
     void showField(Field field);
     void offerAlignments();
     void markAlignment();
+    void offerClasses();
+    void markClass();
+    void offerInPicker(Field field, const QStringList& offered);
+    void markPicker(Field field, const std::optional<std::string>& refusal, QAction*& mark);
 
     Sheet& sheet_;
     StepActions steps_;
@@ -84,6 +95,7 @@ private:
     std::array<QPushButton*, stepCount> buttons_{};
     WholeEdits* wholeEdits_;
     QAction* alignmentMark_ = nullptr; // made the first time an alignment is not allowed
+    QAction* classMark_ = nullptr;     // made the first time a class is not allowed
     Sheet::ListenerId listenerId_ = 0;
 };
 

@@ -118,11 +118,15 @@ SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& rando
         // An edit clears what the last step said (not the note of a reading
         // still going on), and says why the class forbids the alignment where
         // the edit made them such a pair.
-        const QString refusal = std::exchange(alignmentNote_, {});
+        const QString refusal = takeNotes();
         say(refusal.isEmpty() ? document_.readingNote() : refusal);
     });
     connect(view_, &SheetView::alignmentChecked, this,
             [this](const QString& refusal) { alignmentNote_ = refusal; });
+    connect(view_, &SheetView::classChecked, this,
+            [this](const QString& refusal) { classNote_ = refusal; });
+    connect(view_, &SheetView::thievingSkillsRequested, this,
+            [this] { run(Command::ThievingSkills); });
     // Typing in another box, or coming back to one, is a run of its own.
     connect(qApp, &QApplication::focusChanged, this, [this] { session_.endTypingRun(); });
     // "Undid Generate Statistics.": after the history's own undo, what was
@@ -134,7 +138,7 @@ SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& rando
     connect(&document_, &SheetDocument::said, this, &SheetWindow::say);
     // The file's pair is the player's own, marked on the picker but not told
     // as news at the next edit.
-    connect(&document_, &SheetDocument::opened, this, [this] { alignmentNote_.clear(); });
+    connect(&document_, &SheetDocument::opened, this, [this] { takeNotes(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &SheetWindow::commitData);
 
     // So the menus' shortcuts win over a box's keys, and a picker's, which
@@ -175,17 +179,36 @@ void SheetWindow::createStepActions() {
 // The session runs the step with the table's rules as they stand now; the
 // player answers what the step asks.
 void SheetWindow::runStep(Step step) {
-    alignmentNote_.clear();
+    takeNotes();
     PlayerAnswers answers;
     answers.arrange = [this](const AbilityRoll& roll) { return dialogs_.arrange(this, roll); };
     answers.tell = [this](std::string_view message) { messages_.show(message); };
     const StepResult result =
         session_.run(step, {Settings::rollingMethod(), Settings::largestHitDice()}, answers);
     QString report = reportOf(result.outcome);
-    // A class put back into the picker may not allow the alignment chosen since.
-    if (!alignmentNote_.isEmpty())
-        report += QLatin1Char(' ') + std::exchange(alignmentNote_, {});
+    // A class put back into the picker may not allow the alignment chosen
+    // since, or the race accepted.
+    if (const QString notes = takeNotes(); !notes.isEmpty())
+        report += QLatin1Char(' ') + notes;
     say(report);
+}
+
+// Why the race forbids the class, and the class the alignment, where the last
+// change made them such a pair; told once.
+QString SheetWindow::takeNotes() {
+    QStringList notes;
+    for (QString* note : {&classNote_, &alignmentNote_})
+        if (!note->isEmpty())
+            notes << std::exchange(*note, {});
+    return notes.join(QLatin1Char(' '));
+}
+
+void SheetWindow::shareOutThievingPoints() {
+    const std::optional<SkillValues> points =
+        dialogs_.distributeThievingPoints(this, session_.sheet());
+    if (!points)
+        return;
+    say(reportOf(session_.spendThievingPoints(*points).outcome));
 }
 
 void SheetWindow::run(Command command) {
@@ -213,6 +236,8 @@ void SheetWindow::run(Command command) {
         return output_.copyAsText();
     case Command::CopyAsMarkdown:
         return output_.copyAsMarkdown();
+    case Command::ThievingSkills:
+        return shareOutThievingPoints();
     case Command::TableCode:
         if (const QString said = askForTableCode(session_, dialogs_, *this); !said.isEmpty())
             say(said);

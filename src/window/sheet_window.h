@@ -65,6 +65,8 @@ private:
     void runStep(Step step);
     void run(Command command);
     void say(const QString& sentence);
+    QString takeNotes();
+    void shareOutThievingPoints();
     void commitData(QSessionManager& manager);
 
     CharacterSession session_;
@@ -77,9 +79,11 @@ private:
     SheetView* view_ = nullptr;
     QScrollArea* scroller_ = nullptr;
     StatusLine* statusLine_ = nullptr;
-    // Why the class forbids the alignment, when the last change of either made
-    // them a pair it forbids; said by the edit or step that made the change.
+    // Why the class forbids the alignment, or the race the class, when the last
+    // change made them a pair it forbids; said by the edit or step that made
+    // the change.
     QString alignmentNote_;
+    QString classNote_;
     bool placed_ = false;
 };
 

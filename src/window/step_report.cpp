@@ -125,6 +125,8 @@ QString reportOf(const RaceOutcome& outcome) {
         return StepReport::tr("Choose a race first.");
     case Result::Unknown:
         return notOnList(outcome.race, raceList, StepReport::tr("races"), applyNothing);
+    case Result::NotAllowed:
+        return StepReport::tr("%1 not accepted: %2").arg(race, QString::fromUtf8(outcome.reason));
     case Result::Refused:
         return StepReport::tr("%1 not accepted: %2.").arg(race, needs(outcome.unmet));
     case Result::Accepted:
@@ -154,6 +156,8 @@ QString reportOf(const ClassOutcome& outcome) {
         return StepReport::tr("Choose a class first.");
     case Result::Unknown:
         return notOnList(outcome.chosen, classList, StepReport::tr("classes"), applyNothing);
+    case Result::NotAllowed:
+        return StepReport::tr("%1 not accepted: %2").arg(chosen, QString::fromUtf8(outcome.reason));
     case Result::Refused:
         return extras.isEmpty()
                    ? StepReport::tr("%1 not accepted: %2.").arg(chosen, needs(outcome.unmet))
@@ -212,6 +216,43 @@ QString reportOf(const HitPointsAndGoldOutcome& outcome) {
     return StepReport::tr("Hit points: %1: %2. Gold: %3: %4 gold pieces.")
         .arg(QString::fromUtf8(outcome.hitPointRoll), QString::fromUtf8(outcome.hitPoints),
              QString::fromUtf8(outcome.goldRoll), QString::fromUtf8(outcome.goldPieces));
+}
+
+QString reportOf(const ThievingPointsOutcome& outcome) {
+    using Result = ThievingPointsOutcome::Result;
+    const QString skill = QString::fromUtf8(thievingSkills[outcome.skill].name);
+    switch (outcome.result) {
+    case Result::NoSkills:
+        return StepReport::tr("Only a Thief, a character with a Thief among its classes, or a "
+                              "Bard has thieving skills; nothing was changed.");
+    case Result::NotItsSkill:
+        return StepReport::tr("%1 is not one of this class's skills; nothing was changed.")
+            .arg(skill);
+    case Result::Negative:
+        return StepReport::tr("%1 cannot take fewer than 0 points; nothing was changed.")
+            .arg(skill);
+    case Result::OverOneSkill:
+        return StepReport::tr("%1 can take no more than %2 points at first level; nothing was "
+                              "changed.")
+            .arg(skill)
+            .arg(mostPointsToOneSkill);
+    case Result::OverAll:
+        return StepReport::tr("%1 points given, but the class adds %2 at first level; nothing "
+                              "was changed.")
+            .arg(outcome.spent)
+            .arg(outcome.available);
+    case Result::AboveHighest:
+        return StepReport::tr("%1 would be %2%, above the highest, %3%; nothing was changed.")
+            .arg(skill)
+            .arg(outcome.totals[outcome.skill])
+            .arg(highestSkill);
+    case Result::Spent:
+        break;
+    }
+    return StepReport::tr("Thieving skill points: %1 of %2 spent, %3 left.")
+        .arg(outcome.spent)
+        .arg(outcome.available)
+        .arg(outcome.available - outcome.spent);
 }
 
 } // namespace quillmere

@@ -5,6 +5,7 @@
 #include "steps/hit_points_and_gold.h"
 #include "steps/racial_adjustment.h"
 #include "steps/statistics_roll.h"
+#include "steps/thieving_points.h"
 
 #include <QString>
 
@@ -15,6 +16,7 @@ QString reportOf(const RollOutcome& outcome);
 QString reportOf(const RaceOutcome& outcome);
 QString reportOf(const ClassOutcome& outcome);
 QString reportOf(const HitPointsAndGoldOutcome& outcome);
+QString reportOf(const ThievingPointsOutcome& outcome);
 // A roll by an arranged method that the player cancelled.
 QString notArrangedReport(RollingMethod method);
 

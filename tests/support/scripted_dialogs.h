@@ -10,7 +10,7 @@
 
 // Answers the window's questions about files and printing from a script, and
 // records what was asked ("open FOLDER", "save SUGGESTION", "pdf SUGGESTION",
-// "print", "unsaved NAME", "arrange METHOD", "table code CURRENT") and told.
+// "print", "unsaved NAME", "arrange METHOD", "table code CURRENT", "thieving skills") and told.
 class ScriptedDialogs final : public quillmere::Dialogs {
 public:
     QStringList paths;      // the answers to open and save questions, in turn; none: cancel
@@ -24,6 +24,8 @@ public:
     // The table codes the player gives, in turn; none: they cancel.
     QList<std::optional<QString>> tableCodes;
     QStringList informed; // "TITLE: TEXT"
+    // The thieving skill points the player gives, in turn; none: they cancel.
+    QList<std::optional<quillmere::SkillValues>> skillPoints;
 
     QString openPath(QWidget*, const QString& folder) override {
         asked.append(QStringLiteral("open ") + folder);
@@ -67,5 +69,10 @@ public:
     }
     void inform(QWidget*, const QString& title, const QString& text) override {
         informed.append(title + QStringLiteral(": ") + text);
+    }
+    std::optional<quillmere::SkillValues>
+    distributeThievingPoints(QWidget*, const quillmere::Sheet&) override {
+        asked.append(QStringLiteral("thieving skills"));
+        return skillPoints.isEmpty() ? std::nullopt : skillPoints.takeFirst();
     }
 };
