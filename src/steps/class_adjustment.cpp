@@ -39,6 +39,14 @@ void readSavingThrows(ClassOutcome& outcome, const Sheet& sheet) {
 
 } // namespace
 
+std::optional<int> fightingHitPointAdjustment(double constitution) {
+    if (constitution == 17)
+        return 3;
+    if (constitution == 18)
+        return 4;
+    return std::nullopt;
+}
+
 ClassOutcome adjustForClass(Sheet& sheet, MessageBox& messages, RandomSource& random) {
     using Result = ClassOutcome::Result;
     if (flagIsSet(sheet.text(CLFLG))) {
@@ -67,19 +75,22 @@ ClassOutcome adjustForClass(Sheet& sheet, MessageBox& messages, RandomSource& ra
     outcome.category = sheet.text(CLCAT);
 
     const bool fighting = readsAs(sheet, CLCAT, 1);
-    // Fighters get the Constitution hit point bonus that other classes cannot.
-    if (fighting && readsAs(sheet, CON, 17)) {
-        sheet.write(CNHP, "3");
+    const auto constitution = strictReading(sheet.text(CON));
+    const auto bonus =
+        fighting && constitution ? fightingHitPointAdjustment(*constitution) : std::nullopt;
+    if (bonus && *bonus == 3) {
+        sheet.write(CNHP, numberText(*bonus));
         outcome.hitPointAdjustment = sheet.text(CNHP);
     }
-    if (fighting && readsAs(sheet, STG, 18)) {
+    if (fighting && readsAs(sheet, STG, percentileStrength)) {
         random.reseed();
-        sheet.write(STPD, numberText(random.roll(100)));
+        sheet.write(STPD, numberText(random.roll(percentileDie)));
         outcome.percentile = sheet.text(STPD);
         outcome.strength = sheet.text(STG);
     }
-    if (fighting && readsAs(sheet, CON, 18)) {
-        sheet.write(CNHP, "4");
+    // The 18's bonus is written after the percentile, as the step always has.
+    if (bonus && *bonus != 3) {
+        sheet.write(CNHP, numberText(*bonus));
         outcome.hitPointAdjustment = sheet.text(CNHP);
     }
 

@@ -50,4 +50,13 @@ struct ClassOutcome {
 // Once a class is locked a click only says so and puts it back into the picker.
 ClassOutcome adjustForClass(Sheet& sheet, MessageBox& messages, RandomSource& random);
 
+// The rules the step rolls and adjusts by, for whoever recomputes it: a
+// fighting class rolls the Strength percentile on one die of 100 sides at
+// Strength 18, and has a Constitution hit point adjustment of its own at 17
+// and 18 (nothing at any other Constitution, where the Constitution table's
+// holds).
+inline constexpr int percentileStrength = 18;
+inline constexpr int percentileDie = 100;
+std::optional<int> fightingHitPointAdjustment(double constitution);
+
 } // namespace quillmere
