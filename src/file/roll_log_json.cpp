@@ -78,6 +78,8 @@ QJsonObject rollLogJson(const RollLog& log) {
                      {QStringLiteral("entries"), entries}};
     if (!log.codeFingerprint.empty())
         json.insert(QStringLiteral("code"), text(log.codeFingerprint));
+    if (log.methodInDice)
+        json.insert(QStringLiteral("methodInDice"), true);
     return json;
 }
 
@@ -95,6 +97,10 @@ Reading<RollLog> readRollLogJson(const QJsonObject& json) {
     if (!code.isUndefined() && !code.isString())
         return Problem{QStringLiteral("its roll log's code is not a text")};
     log.codeFingerprint = code.toString().toStdString();
+    const QJsonValue methodInDice = json.value(QLatin1String("methodInDice"));
+    if (!methodInDice.isUndefined() && !methodInDice.isBool())
+        return Problem{QStringLiteral("its roll log's “methodInDice” is not true or false")};
+    log.methodInDice = methodInDice.toBool();
     const QJsonValue entries = json.value(QLatin1String("entries"));
     if (!entries.isArray())
         return Problem{QStringLiteral("its roll log holds no entries")};

@@ -94,9 +94,14 @@ std::optional<Problem> nameGivenTwice(QByteArrayView json) {
 // file holds the sheet's fields up to one: version 1 those up to the gold
 // pieces, version 2 also the name, alignment, saving throws and hit point and
 // gold rolls, version 3 also the rolling method. Version 4 has the same
-// fields, and the roll log.
-constexpr std::array lastFieldOfVersion{Field::Text1, Field::GPROLL, Field::RLMETH, Field::RLMETH};
+// fields, and the roll log; version 5 the same, its log's dice bound to the
+// rolling method.
+constexpr std::array lastFieldOfVersion{Field::Text1, Field::GPROLL, Field::RLMETH, Field::RLMETH,
+                                        Field::RLMETH};
 constexpr int firstVersionWithLog = 4;
+// Version 5 binds each attempt's rolling method into the code's dice; a
+// file of version 4 was rolled without, and is checked so.
+constexpr int firstVersionWithMethodInDice = 5;
 static_assert(lastFieldOfVersion.size() == sheetFileVersion);
 static_assert(lastFieldOfVersion.back() == fieldInfos.back().field);
 
@@ -184,6 +189,8 @@ SheetReading readSheetJson(const QByteArray& json) {
         if (const auto* problem = std::get_if<Problem>(&log))
             return *problem;
         character.log = std::move(std::get<RollLog>(log));
+        if (version < firstVersionWithMethodInDice)
+            character.log.methodInDice = false;
     } else if (!rolls.isUndefined()) {
         return Problem{QStringLiteral("it has a roll log, which version %1 has not").arg(version)};
     }

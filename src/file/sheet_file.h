@@ -11,7 +11,7 @@
 namespace quillmere {
 
 // A character kept in a file: UTF-8 JSON, one object,
-//   {"format": "quillmere-sheet", "version": 4, "fields": {NAME: TEXT, ...},
+//   {"format": "quillmere-sheet", "version": 5, "fields": {NAME: TEXT, ...},
 //    "rolls": {...}}
 // with every field of the sheet by its name and its text exactly as the sheet
 // holds it, and the character's roll log (file/roll_log_json.h). Reading
@@ -21,7 +21,7 @@ namespace quillmere {
 // texts and the log empty, and is saved in the current version.
 
 inline constexpr char sheetFileFormat[] = "quillmere-sheet";
-inline constexpr int sheetFileVersion = 4;
+inline constexpr int sheetFileVersion = 5;
 inline constexpr char sheetFileSuffix[] = "quillmere";
 inline constexpr char sheetFileMimeType[] = "application/x-quillmere-sheet";
 // Larger files are refused before they are read, and a pipe once it has
