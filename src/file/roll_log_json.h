@@ -20,7 +20,14 @@ namespace quillmere {
 // "adjustment", "largest" for hit points; "step" for an entry that undid or redid another.
 QJsonObject rollLogJson(const RollLog& log);
 
-// The log in a file, or why it cannot be read ("its roll log's entry 3 ...").
+// A log is refused beyond this many entries: a character needs a few for
+// each attempt, and a check's time and memory grow with the entries.
+inline constexpr qsizetype mostRollLogEntries = 10'000;
+
+// The log in a file, or why it cannot be read ("its roll log's entry 3 ..."):
+// a key no roll log has, a value of the wrong type (named), more entries
+// than mostRollLogEntries or more dice in one than any roll makes, or a die
+// of more than 100 sides.
 Reading<RollLog> readRollLogJson(const QJsonObject& json);
 
 } // namespace quillmere
