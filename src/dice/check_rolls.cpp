@@ -161,6 +161,7 @@ public:
             return check_;
         }
         checkCode();
+        checkTheName();
         markWhatIsInEffect();
         lastRoll_ = lastInEffect(RollPurpose::AbilityScores, 0);
         worked_.resize(log_.entries.size());
@@ -203,6 +204,39 @@ private:
             differ(QStringLiteral("the rolls were made with another code (fingerprint %1), not "
                                   "this one (%2)")
                        .arg(text(log_.codeFingerprint), wanted));
+    }
+
+    // Whether the code's dice are the sheet's player's at all: a first roll
+    // whose dice are mostly unlike the code's for the name, and are no other
+    // method's either, was made for another name (the Player box changed
+    // after rolling, say). That is said once, and the dice are then
+    // compared as logged rather than each said to differ.
+    void checkTheName() {
+        if (!recompute_)
+            return;
+        const auto first = std::ranges::find_if(log_.entries, [](const RollEntry& entry) {
+            return entry.purpose == RollPurpose::AbilityScores && entry.firstDraw &&
+                   methodNamed(entry.method) && !entry.dice.empty();
+        });
+        if (first == log_.entries.end())
+            return;
+        const auto methodOfEntry = methodNamed(first->method);
+        const auto unlike = [&](std::optional<RollingMethod> method) {
+            TableCodeDice dice(code_, player_, first->attempt, *first->firstDraw, method);
+            return std::ranges::count_if(first->dice, [&dice](const LoggedDie& die) {
+                return die.sides < 2 || dice.roll(die.sides) != die.face;
+            });
+        };
+        if (unlike(log_.methodInDice ? methodOfEntry : std::nullopt) * 2 <= std::ssize(first->dice))
+            return;
+        if (log_.methodInDice && std::ranges::any_of(methodTable, [&](const MethodRow& row) {
+                return row.method != methodOfEntry && unlike(row.method) == 0;
+            }))
+            return;
+        differ(QStringLiteral("the dice were made for another player's name, not %1 as the sheet "
+                              "has it: they are compared as logged")
+                   .arg(quoted(player_)));
+        recompute_ = false;
     }
 
     // Undoing a step takes its roll out of effect; redoing puts it back.
@@ -365,9 +399,12 @@ private:
                        .arg(entry.attempt)
                        .arg(text(rowOf(*method).numeral), text(rowOf(*rules_.method).numeral)));
         AbilityRoll roll;
+        const std::size_t unlikeBefore = unlike_;
         if (!rollAgain(entry, 0,
                        [&](RandomSource& dice) { roll = rollForArranging(*method, dice); }))
             return;
+        if (unlike_ > unlikeBefore)
+            findRelabelled(entry, *method, unlikeBefore);
         if (!entry.accepted)
             return;
         Arrangement arrangement = inRolledOrder(roll);
@@ -738,24 +775,9 @@ private:
         }
     }
 
-    // The dice of a name other than the sheet's are unlike the code's nearly
-    // all: one line says so, rather than one for each die.
     void finish() {
-        const bool anotherName = compared_ >= 3 && unlike_ * 2 > compared_;
-        bool told = false;
-        for (const Said& said : said_) {
-            if (!said.aDie || !anotherName) {
-                check_.differences << said.words;
-            } else if (!told) {
-                check_.differences
-                    << QStringLiteral("the dice were made for another player's name: %1 of %2 "
-                                      "are not the code's for %3, the name on the sheet")
-                           .arg(unlike_)
-                           .arg(compared_)
-                           .arg(quoted(player_));
-                told = true;
-            }
-        }
+        for (const Said& said : said_)
+            check_.differences << said.words;
         check_.rules = rulesLine();
     }
 

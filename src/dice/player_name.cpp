@@ -4,6 +4,7 @@
 #include <QChar>
 #include <QStringList>
 #include <QStringView>
+#include <algorithm>
 
 namespace quillmere {
 namespace {
@@ -68,6 +69,9 @@ std::optional<QString> playerNameProblem(const QString& name) {
             scripts << script;
     }
     if (scripts.size() > 1) {
+        // Latin first: the name is read as a Latin one with look-alikes in it.
+        std::ranges::stable_partition(
+            scripts, [](QChar::Script script) { return script == QChar::Script_Latin; });
         QStringList names;
         for (const QChar::Script script : scripts)
             names << scriptName(script);
