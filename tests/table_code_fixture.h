@@ -73,6 +73,16 @@ struct Table {
         logged({abilitiesEntry("2026-12-13T21:00:00Z", log.attempt, dice.take(), roll, arrangement,
                                outcome)});
     }
+    // A roll by the method (III to VI) that the player cancelled: logged,
+    // the sheet as it was.
+    void cancelRoll() {
+        using namespace quillmere;
+        ++log.attempt;
+        rollOn(0);
+        const AbilityRoll roll = rollForArranging(method, dice);
+        logged({abilitiesEntry("2026-12-13T21:00:30Z", log.attempt, dice.take(), roll, {},
+                               std::nullopt)});
+    }
     void adjustForClassAndRoll() {
         using namespace quillmere;
         rollOn(log.nextDraw);

@@ -22,6 +22,7 @@ private slots:
     void eachRulesDiceAlteredIsRefused();
     void aRaceChangesTheAbilitiesItShould();
     void undoneRollsAreNotInEffect();
+    void theSummarySaysWhatIsOnTheSheet();
 };
 
 void CheckRollsTest::anUntamperedCharacterHolds() {
@@ -251,6 +252,28 @@ void CheckRollsTest::undoneRollsAreNotInEffect() {
     redone.purpose = RollPurpose::Redone;
     table.log.entries.push_back(redone);
     QVERIFY(stillSays(first, QStringLiteral("typed by hand")));
+}
+
+// A method V roll kept, a method VI roll cancelled, hit points and gold
+// rolled and undone: the sheet shows the 1st roll and no hit points, and
+// both the record's summary and the check say so.
+void CheckRollsTest::theSummarySaysWhatIsOnTheSheet() {
+    Table table;
+    table.method = RollingMethod::V;
+    table.rollAbilities();
+    table.s.sheet.write(Field::PCClass, "Thief");
+    table.method = RollingMethod::VI;
+    table.cancelRoll();
+    const Sheet::Texts before = table.s.sheet.texts();
+    table.rollHitPointsAndGold();
+    table.logStep(RollPurpose::Undone, table.log.entries.size() - 2);
+    table.s.sheet.load(before);
+    QCOMPARE(rollSummary(table.log), std::string("Abilities rolled twice (the 1st is on the "
+                                                 "sheet); hit points and gold rolled once, none "
+                                                 "on the sheet."));
+    const RollCheck check = checkRolls(table.s.sheet.texts(), table.log, tableCode);
+    QCOMPARE(check.differences,
+             QStringList{"abilities rolled twice (one cancelled); the 1st is on the sheet"});
 }
 
 QTEST_GUILESS_MAIN(CheckRollsTest)
