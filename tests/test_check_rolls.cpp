@@ -2,6 +2,7 @@
 // Checking a character's logged rolls against the table code: the untampered
 // character holds; each kind of tampering is found and said in words.
 #include "dice/check_rolls.h"
+#include "dice/player_name.h"
 #include "table_code_fixture.h"
 
 #include <QTest>
@@ -23,6 +24,8 @@ private slots:
     void aRaceChangesTheAbilitiesItShould();
     void undoneRollsAreNotInEffect();
     void theSummarySaysWhatIsOnTheSheet();
+    void playersNames_data();
+    void playersNames();
 };
 
 void CheckRollsTest::anUntamperedCharacterHolds() {
@@ -274,6 +277,41 @@ void CheckRollsTest::theSummarySaysWhatIsOnTheSheet() {
     const RollCheck check = checkRolls(table.s.sheet.texts(), table.log, tableCode);
     QCOMPARE(check.differences,
              QStringList{"abilities rolled twice (one cancelled); the 1st is on the sheet"});
+}
+
+void CheckRollsTest::playersNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("problem"); // empty for a fair name
+    QTest::newRow("plain") << "Ann"
+                           << "";
+    QTest::newRow("accents, an apostrophe, a hyphen, a space")
+        << QStringLiteral("Zoë O'Neil-Núñez") << "";
+    QTest::newRow("Cyrillic alone") << QStringLiteral("\u0418\u0432\u0430\u043d") << "";
+    QTest::newRow("Greek alone") << QStringLiteral("\u0395\u03bb\u03ad\u03bd\u03b7") << "";
+    QTest::newRow("Japanese in two scripts of its own")
+        << QStringLiteral("\u3055\u304f\u3089") << "";
+    QTest::newRow("a Cyrillic A in Ann")
+        << QStringLiteral("\u0410nn") << "the player's name mixes Latin and Cyrillic letters";
+    QTest::newRow("a Greek omicron in Tom")
+        << QStringLiteral("T\u03bfm") << "the player's name mixes Latin and Greek letters";
+    QTest::newRow("a zero-width joiner")
+        << QStringLiteral("An\u200dn") << "the player's name holds an invisible character, U+200D";
+    QTest::newRow("a zero-width space")
+        << QStringLiteral("Ann\u200b") << "the player's name holds an invisible character, U+200B";
+    QTest::newRow("a bell") << QStringLiteral("Ann\u0007")
+                            << "the player's name holds a control character, U+0007";
+    QTest::newRow("a no-break space")
+        << QStringLiteral("Ann\u00a0Lee")
+        << "the player's name holds a space that is not a plain one, U+00A0";
+}
+
+// A name the game master cannot read for what it is, and only such a name,
+// is said to be one; the dice take every name in its compatibility form.
+void CheckRollsTest::playersNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, problem);
+    QCOMPARE(playerNameProblem(name).value_or(QString()), problem);
+    QCOMPARE(foldedPlayerName(QStringLiteral(" \uff21\uff4e\uff4e ")), QStringLiteral("ann"));
 }
 
 QTEST_GUILESS_MAIN(CheckRollsTest)

@@ -70,8 +70,8 @@ std::optional<QString> playerNameProblem(const QString& name) {
     }
     if (scripts.size() > 1) {
         // Latin first: the name is read as a Latin one with look-alikes in it.
-        std::ranges::stable_partition(
-            scripts, [](QChar::Script script) { return script == QChar::Script_Latin; });
+        std::stable_partition(scripts.begin(), scripts.end(),
+                              [](QChar::Script script) { return script == QChar::Script_Latin; });
         QStringList names;
         for (const QChar::Script script : scripts)
             names << scriptName(script);
