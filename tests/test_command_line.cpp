@@ -165,6 +165,18 @@ void CommandLineTest::judgedWithoutADisplay_data() {
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "quillmere 1.";
     QTest::newRow("--help lists --check") << QStringList{"--help"} << 0 << "--check <file>";
     QTest::newRow("--help lists --code") << QStringList{"--help"} << 0 << "--code <code>";
+    QTest::newRow("--help lists --method") << QStringList{"--help"} << 0 << "--method <method>";
+    QTest::newRow("--help lists --largest-hit-dice")
+        << QStringList{"--help"} << 0 << "--largest-hit-dice";
+    QTest::newRow("--method that is no method")
+        << QStringList{"--check", "one.quillmere", "--code", "Wyvern", "--method", "VII"} << 1
+        << "quillmere: --method takes a rolling method from I to VI, not 'VII'.";
+    QTest::newRow("--method without --check")
+        << QStringList{"--method", "V"} << 1
+        << "quillmere: --method and --largest-hit-dice are the table's rules to check a file by";
+    QTest::newRow("--largest-hit-dice without --check")
+        << QStringList{"--largest-hit-dice"} << 1
+        << "quillmere: --method and --largest-hit-dice are the table's rules to check a file by";
     // Qt takes its own options too: on the platform asked for, which needs no
     // display, the program gets as far as Qt's list of them.
     QTest::newRow("-platform offscreen, then --help-all")

@@ -40,10 +40,11 @@ int TableCodeDice::roll(int sides) {
     // from there up would favour the lowest faces, so they are drawn again.
     const std::uint64_t bound = range - range % faces;
     for (;;) {
-        QByteArray message = prefix_;
-        appendBigEndian(message, nextDraw_++);
+        std::array<char, sizeof nextDraw_> index{};
+        qToBigEndian(nextDraw_++, index.data());
         hmac_.reset();
-        hmac_.addData(message);
+        hmac_.addData(prefix_);
+        hmac_.addData(index.data(), static_cast<qsizetype>(index.size()));
         const QByteArray draw = hmac_.result();
         const std::uint64_t value = qFromBigEndian<std::uint32_t>(draw.constData());
         if (value < bound)
