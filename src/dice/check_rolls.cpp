@@ -536,6 +536,7 @@ private:
         std::vector<DieRoll> hitDice = hitDiceOf(*made);
         if (entry.largest) {
             std::vector<LoggedDie> wanted;
+            wanted.reserve(hitDice.size());
             for (const DieRoll& die : hitDice)
                 wanted.push_back({die.sides, die.face});
             if (!compareDice(entry, wanted, false))
@@ -573,6 +574,7 @@ private:
             return;
         const GoldDice gold = rowOf(richestGroup(*made)).gold;
         std::vector<int> faces;
+        faces.reserve(static_cast<std::size_t>(gold.count));
         if (!rollAgain(entry, nextDraw_[entry.attempt], [&](RandomSource& dice) {
                 for (int k = 0; k < gold.count; ++k)
                     faces.push_back(dice.roll(gold.sides));

@@ -83,6 +83,7 @@ double hitPointsOf(const std::vector<DieRoll>& hitDice, double adjustment) {
 
 std::vector<DieRoll> hitDiceOf(const ClassesOf& classes) {
     std::vector<DieRoll> dice;
+    dice.reserve(classes.count);
     for (const SingleClass& single : classes)
         dice.push_back({rowOf(single.group).hitDie, rowOf(single.group).hitDie});
     return dice;
@@ -122,6 +123,7 @@ HitPointsAndGoldOutcome rollHitPointsAndGold(Sheet& sheet, RandomSource& random,
     outcome.largest = largestHitDice;
     outcome.adjustment = *adjustment;
     random.reseed();
+    outcome.hitDice.reserve(classes->count);
     for (DieRoll die : hitDiceOf(*classes)) {
         if (!largestHitDice)
             die.face = random.roll(die.sides);
@@ -131,6 +133,7 @@ HitPointsAndGoldOutcome rollHitPointsAndGold(Sheet& sheet, RandomSource& random,
     const double hitPoints = hitPointsOf(outcome.hitDice, outcome.adjustment);
 
     outcome.gold = rowOf(richestGroup(*classes)).gold;
+    outcome.goldFaces.reserve(static_cast<std::size_t>(outcome.gold.count));
     for (int i = 0; i < outcome.gold.count; ++i)
         outcome.goldFaces.push_back(random.roll(outcome.gold.sides));
 
