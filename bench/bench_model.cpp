@@ -3,6 +3,7 @@
 // click of each step, of a megabyte pasted into a ruled field, and of checking
 // a long roll log against its table code.
 #include "dice/check_rolls.h"
+#include "dice/clock_random_source.h"
 #include "dice/roll_entries.h"
 #include "rules/ability_rules.h"
 #include "scripted_message_box.h"
@@ -62,7 +63,6 @@ BENCHMARK(pasteMegabyteIntoStrength)->Unit(benchmark::kMillisecond);
 // it leniently and writes it back as a number.
 void pasteMegabyteIntoConstitutionThenAdjust(benchmark::State& state) {
     Sheet sheet = ruledSheet();
-    ScriptedMessageBox messages;
     sheet.write(Field::STG, "12");
     sheet.write(Field::PCRace, "Dwarf");
     const std::string paste(1 << 20, '9');
@@ -70,7 +70,7 @@ void pasteMegabyteIntoConstitutionThenAdjust(benchmark::State& state) {
     for (auto _ : state) {
         sheet.write(Field::RAFLG, "0");
         sheet.write(Field::CON, paste);
-        adjustForRace(sheet, messages);
+        adjustForRace(sheet);
         sheet.write(Field::CON, "12");
     }
     state.counters["heap_growth_bytes"] = static_cast<double>(bench::heapInUse() - before);

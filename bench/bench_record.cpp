@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sharing a character through the window's own commands, offscreen: Export as
 // PDF and the two copies, for a rolled sheet and for a megabyte in every field.
+#include "dice/clock_random_source.h"
 #include "rules/ability_rules.h"
 #include "scripted_dialogs.h"
 #include "scripted_message_box.h"
@@ -23,7 +24,6 @@ namespace {
 // The window on a rolled sheet or on one with a megabyte in every field.
 struct SharedSheet {
     Sheet sheet;
-    ScriptedMessageBox messages;
     ClockRandomSource random;
     ScriptedDialogs dialogs;
     SheetWindow window{sheet, messages, random, dialogs};

@@ -4,6 +4,7 @@
 // its row and a dwarf's racial saving throw bonus do; a click of "Generate
 // Statistics" until every box shows its field, and its undo and redo; the
 // heap of a thousand edits in the undo history; and megabyte pastes.
+#include "dice/clock_random_source.h"
 #include "rules/ability_rules.h"
 #include "scripted_dialogs.h"
 #include "scripted_message_box.h"

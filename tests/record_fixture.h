@@ -5,7 +5,6 @@
 // (scripted), then the race and class steps.
 #include "record/record.h"
 #include "rules/ability_rules.h"
-#include "scripted_message_box.h"
 #include "scripted_random.h"
 #include "steps/class_adjustment.h"
 #include "steps/hit_points_and_gold.h"
@@ -34,11 +33,10 @@ inline float drawFor(int face) {
 // from random.
 inline void choose(Sheet& sheet, ScriptedRandom& random, const char* race,
                    const char* characterClass) {
-    ScriptedMessageBox messages;
     sheet.write(Field::PCRace, race);
-    quillmere::adjustForRace(sheet, messages);
+    quillmere::adjustForRace(sheet);
     sheet.write(Field::PCClass, characterClass);
-    quillmere::adjustForClass(sheet, messages, random);
+    quillmere::adjustForClass(sheet, random);
 }
 
 // Rolls three dice per ability (Strength to Comeliness), then the draw for

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The dice and the message box the steps are handed, and a sheet with
+// The dice the steps are handed, and a sheet with
 // abilities set in one line, for the step tests.
-#include "scripted_message_box.h"
 #include "scripted_random.h"
 #include "sheet_fixture.h"
 

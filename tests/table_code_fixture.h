@@ -23,7 +23,6 @@ struct Table {
     RecordedSheet s;
     ScriptedRandom clock;
     quillmere::CharacterDice dice{clock};
-    ScriptedMessageBox messages;
     quillmere::RollLog log;
 
     Table() {
@@ -86,7 +85,7 @@ struct Table {
     void adjustForClassAndRoll() {
         using namespace quillmere;
         rollOn(log.nextDraw);
-        const ClassOutcome outcome = adjustForClass(s.sheet, messages, dice);
+        const ClassOutcome outcome = adjustForClass(s.sheet, dice);
         logged(classEntries("2026-12-13T21:01:00Z", log.attempt, dice.take(), outcome));
     }
     void rollHitPointsAndGold(bool largest = false) {
@@ -118,7 +117,7 @@ struct Table {
         using namespace quillmere;
         rollAbilities();
         s.sheet.write(Field::PCRace, "Human");
-        adjustForRace(s.sheet, messages);
+        adjustForRace(s.sheet);
         s.sheet.write(Field::PCClass, "Fighter/Thief");
         adjustForClassAndRoll();
         rollHitPointsAndGold();

@@ -111,7 +111,7 @@ void playAs(Table& table, RollingMethod method, const char* className) {
     table.method = method;
     table.rollAbilities();
     table.s.sheet.write(Field::PCRace, "Human");
-    adjustForRace(table.s.sheet, table.messages);
+    adjustForRace(table.s.sheet);
     table.s.sheet.write(Field::PCClass, className);
     table.adjustForClassAndRoll();
     table.rollHitPointsAndGold();
@@ -209,7 +209,7 @@ void CheckRollsTest::aRaceChangesTheAbilitiesItShould() {
     for (int tries = 0; tries < 20; ++tries) { // a roll strong enough for a dwarf
         table.rollAbilities();
         table.s.sheet.write(Field::PCRace, "Dwarf");
-        if (adjustForRace(table.s.sheet, table.messages).result == RaceOutcome::Result::Accepted)
+        if (adjustForRace(table.s.sheet).result == RaceOutcome::Result::Accepted)
             break;
     }
     QCOMPARE(table.s.sheet.text(Field::PCRaceT), std::string("Dwarf"));

@@ -104,10 +104,9 @@ void ClassAdjustmentTest::chosenClass() {
     setAbilities(s.sheet, abilities);
     s.sheet.write(Field::CLCAT, categoryBefore.toStdString());
     s.sheet.write(Field::PCClass, chosen.toStdString());
-    ScriptedMessageBox messages;
     ScriptedRandom random({0.56f});
 
-    adjustForClass(s.sheet, messages, random);
+    adjustForClass(s.sheet, random);
 
     QCOMPARE(s.sheet.text(Field::CLCAT), category.toStdString());
     QCOMPARE(s.sheet.text(Field::CNHP), hitPointAdjustment.toStdString());
@@ -117,7 +116,6 @@ void ClassAdjustmentTest::chosenClass() {
     QCOMPARE(random.draws, percentile.isEmpty() ? 0 : 1);
     QCOMPARE(s.sheet.text(Field::CLFLG), std::string(locked ? "1" : "0"));
     QCOMPARE(s.sheet.text(Field::PCClassT), locked ? chosen.toStdString() : std::string());
-    QVERIFY(messages.shown.empty());
 }
 
 void ClassAdjustmentTest::spellCasterRow_data() {
@@ -144,29 +142,26 @@ void ClassAdjustmentTest::spellCasterRow() {
         s.sheet.write(column, "old");
     s.sheet.write(Field::INL, intelligence.toStdString());
     s.sheet.write(Field::PCClass, chosen.toStdString());
-    ScriptedMessageBox messages;
     ScriptedRandom random;
 
-    adjustForClass(s.sheet, messages, random);
-    adjustForClass(s.sheet, messages, random); // never locked: a second click repeats it
+    adjustForClass(s.sheet, random);
+    adjustForClass(s.sheet, random); // never locked: a second click repeats it
 
     QCOMPARE(textsOf(s.sheet, columns), row);
     QCOMPARE(s.sheet.text(Field::CLFLG), std::string("0"));
-    QVERIFY(messages.shown.empty());
 }
 
 void ClassAdjustmentTest::exceptionalStrengthReplacesTheStrengthRow() {
     RecordedSheet s;
     setAbilities(s.sheet, "18 10 10 10 10 10");
     s.sheet.write(Field::PCClass, "Fighter/Thief"); // never locked, so it rolls on every click
-    ScriptedMessageBox messages;
     ScriptedRandom random({0.995f, 0.25f});
 
-    adjustForClass(s.sheet, messages, random);
+    adjustForClass(s.sheet, random);
     QCOMPARE(s.sheet.text(Field::STPD), std::string("100"));
     QCOMPARE(s.sheet.text(Field::STWA), std::string("335"));
 
-    adjustForClass(s.sheet, messages, random);
+    adjustForClass(s.sheet, random);
     QCOMPARE(s.sheet.text(Field::STPD), std::string("26"));
     QCOMPARE(s.sheet.text(Field::STWA), std::string("135"));
     QCOMPARE(random.reseeds, 2);
@@ -176,27 +171,23 @@ void ClassAdjustmentTest::lockedClassOnlySaysSo() {
     RecordedSheet s;
     setAbilities(s.sheet, "18 10 10 10 10 10");
     s.sheet.write(Field::PCClass, "Fighter");
-    ScriptedMessageBox messages;
     ScriptedRandom random({0.5f});
-    adjustForClass(s.sheet, messages, random);
+    adjustForClass(s.sheet, random);
     QCOMPARE(s.sheet.text(Field::PCClassT), std::string("Fighter"));
 
     s.sheet.write(Field::PCClass, "Mage");
-    std::string pickerWhileShown;
-    messages.onShow = [&] { pickerWhileShown = s.sheet.text(Field::PCClass); };
-    adjustForClass(s.sheet, messages, random);
-
-    QCOMPARE(messages.shown, QStringList{"The character class has already been chosen"});
-    QCOMPARE(pickerWhileShown, std::string("Mage"));
+    const ClassOutcome outcome = adjustForClass(s.sheet, random);
+    QCOMPARE(outcome.result, ClassOutcome::Result::AlreadyChosen);
+    QCOMPARE(s.sheet.text(Field::PCClass), std::string("Mage")); // put back only once told
+    putBackLockedClass(s.sheet);
     QCOMPARE(s.sheet.text(Field::PCClass), std::string("Fighter"));
     QCOMPARE(s.sheet.text(Field::CLCAT), std::string("1"));
     QCOMPARE(random.draws, 1);
 
     s.sheet.write(Field::CLFLG, "0"); // typing 0 reopens the step
     s.sheet.write(Field::PCClass, "Mage");
-    adjustForClass(s.sheet, messages, random);
+    QCOMPARE(adjustForClass(s.sheet, random).result, ClassOutcome::Result::NeverLocked);
     QCOMPARE(s.sheet.text(Field::CLCAT), std::string("2"));
-    QCOMPARE(messages.shown.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(ClassAdjustmentTest)

@@ -35,7 +35,7 @@ struct Said {
     QString out;
     QString err;
 };
-Said checkedHere(const QString& path, const QString& code, const TableRules& rules = {}) {
+Said checkedHere(const QString& path, const QString& code, const RulesToCheck& rules = {}) {
     const SheetReading reading = openSheetFile(path);
     if (const auto* problem = std::get_if<Problem>(&reading))
         return {{},
@@ -100,7 +100,7 @@ Prepare played(const Play& play, const Tamper& tamper = {}) {
             if (play.rollIs && !play.rollIs(table.s.sheet))
                 continue;
             table.s.sheet.write(Field::PCRace, "Human");
-            adjustForRace(table.s.sheet, table.messages);
+            adjustForRace(table.s.sheet);
             table.s.sheet.write(Field::PCClass, play.className);
             table.adjustForClassAndRoll();
             if (play.afterClass)
@@ -347,7 +347,8 @@ void CommandLineTest::findsWhatAPlayerTried_data() {
                 << QStringLiteral("method %1 (%2), as the table plays; hit dice rolled, as the "
                                   "table plays.")
                        .arg(QString::fromLatin1(row.numeral.data()),
-                            QString::fromLatin1(row.dice.data()));
+                            QString::fromUtf8(diceOf(row).data(),
+                                              static_cast<qsizetype>(diceOf(row).size())));
     QTest::newRow("honest: no --method names the method used")
         << played({.method = RollingMethod::V}) << none << 0
         << "Checked for the player “Ann”: method V (4d6, lowest dropped, arranged); hit dice "
@@ -505,7 +506,7 @@ void CommandLineTest::findsWhatAPlayerTried() {
     startWithoutADisplay(program, QStringList{"--check", path, "--code", code} + rules);
     QVERIFY(program.waitForFinished(-1));
     const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
-    TableRules table;
+    RulesToCheck table;
     if (const qsizetype method = rules.indexOf(QStringLiteral("--method")); method >= 0)
         table.method = methodNamed(rules.at(method + 1).toStdString());
     table.largestHitDice = rules.contains(QStringLiteral("--largest-hit-dice"));

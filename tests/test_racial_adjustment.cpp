@@ -81,28 +81,25 @@ void RacialAdjustmentTest::race() {
     RecordedSheet s;
     setAbilities(s.sheet, before);
     s.sheet.write(Field::PCRace, race.toStdString());
-    ScriptedMessageBox messages;
 
-    adjustForRace(s.sheet, messages);
+    adjustForRace(s.sheet);
 
     QCOMPARE(abilitiesOf(s.sheet), after);
     QCOMPARE(s.sheet.text(Field::RAFLG), std::string(accepted ? "1" : "0"));
     QCOMPARE(s.sheet.text(Field::PCRaceT), accepted ? race.toStdString() : std::string());
-    QVERIFY(messages.shown.empty());
 }
 
 void RacialAdjustmentTest::changesRerunTheAbilityTables() {
     RecordedSheet s;
     setAbilities(s.sheet, "8 18 11 10 10 10");
     s.sheet.write(Field::PCRace, "Dwarf");
-    ScriptedMessageBox messages;
-    adjustForRace(s.sheet, messages);
+    adjustForRace(s.sheet);
     QCOMPARE(s.sheet.text(Field::CNSS), std::string("80")); // the row for 12
 
     setAbilities(s.sheet, "8 18 11 10 10 10");
     s.sheet.write(Field::RAFLG, "0");
     s.sheet.write(Field::PCRace, "Elf");
-    adjustForRace(s.sheet, messages);
+    adjustForRace(s.sheet);
     QCOMPARE(s.sheet.text(Field::DXRA), std::string("3"));  // the row for 19
     QCOMPARE(s.sheet.text(Field::CNSS), std::string("70")); // the row for 10
 }
@@ -111,16 +108,14 @@ void RacialAdjustmentTest::lockedRaceOnlySaysSo() {
     RecordedSheet s;
     setAbilities(s.sheet, "10 10 10 10 10 10");
     s.sheet.write(Field::PCRace, "Human");
-    ScriptedMessageBox messages;
-    adjustForRace(s.sheet, messages);
+    adjustForRace(s.sheet);
 
     s.sheet.write(Field::PCRace, "Dwarf");
-    std::string pickerWhileShown;
-    messages.onShow = [&] { pickerWhileShown = s.sheet.text(Field::PCRace); };
-    adjustForRace(s.sheet, messages);
-
-    QCOMPARE(messages.shown, QStringList{"The character race has already been chosen"});
-    QCOMPARE(pickerWhileShown, std::string("Dwarf")); // put back only once dismissed
+    const RaceOutcome outcome = adjustForRace(s.sheet);
+    QCOMPARE(outcome.result, RaceOutcome::Result::AlreadyChosen);
+    QCOMPARE(outcome.race, std::string("Human"));
+    QCOMPARE(s.sheet.text(Field::PCRace), std::string("Dwarf")); // put back only once told
+    putBackLockedRace(s.sheet);
     QCOMPARE(s.sheet.text(Field::PCRace), std::string("Human"));
     QCOMPARE(abilitiesOf(s.sheet), QString("10 10 10 10 10 10"));
 }
@@ -142,9 +137,8 @@ void RacialAdjustmentTest::raceFlag() {
     RecordedSheet s;
     s.sheet.write(Field::RAFLG, flag.toStdString());
     s.sheet.write(Field::PCRace, "Human");
-    ScriptedMessageBox messages;
-    adjustForRace(s.sheet, messages);
-    QCOMPARE(messages.shown.size(), locked ? 1 : 0);
+    const bool alreadyChosen = adjustForRace(s.sheet).result == RaceOutcome::Result::AlreadyChosen;
+    QCOMPARE(alreadyChosen, locked);
     QCOMPARE(s.sheet.text(Field::PCRaceT), std::string(locked ? "" : "Human"));
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A random walk over the sheet and the three steps: thousands of edits and
+// A random walk over the sheet and the steps, run through the character's
+// session as the window runs them: thousands of edits and
 // clicks in a seeded random order, with the sheet's promises checked after
 // every one. A failure names its seed and action; the same seed replays the
 // same walk (run the failing row alone: test_random_walk 'walk:seed 7').
@@ -11,13 +12,10 @@
 #include "rules/spell_caster_table.h"
 #include "rules/strength_percentile_table.h"
 #include "rules/strength_table.h"
-#include "scripted_message_box.h"
 #include "scripted_random.h"
+#include "session/character_session.h"
 #include "sheet/numbers.h"
 #include "sheet/sheet.h"
-#include "steps/class_adjustment.h"
-#include "steps/racial_adjustment.h"
-#include "steps/statistics_roll.h"
 
 #include <QTest>
 #include <algorithm>
@@ -137,7 +135,8 @@ private:
     Sheet sheet_;
     std::mt19937 engine_;
     ScriptedRandom random_;
-    ScriptedMessageBox messages_;
+    quillmere::CharacterSession session_{sheet_, random_};
+    QStringList told_; // what the steps told the player, in order
     Actor actor_ = Actor::User;
     // The derived fields that the rule running now may write.
     std::span<const Field> ruleColumns_;
@@ -281,22 +280,24 @@ void Walk::click(Actor step) {
     const auto flagReading = strictReading(sheet_.text(flag));
     const bool locked = step != Actor::RollStep && flagReading && *flagReading != 0.0;
 
-    messages_.shown.clear();
+    told_.clear();
     // The dice come from the walk's one engine, so a seed replays the whole
     // walk; a roll's worth, seven abilities of three dice, serves every step.
     std::vector<float> dice(21);
     std::ranges::generate(dice, [this] { return anyDraw(); });
     random_.script(std::move(dice));
     actor_ = step;
+    PlayerAnswers answers;
+    answers.tell = [this](std::string_view message) { told_.append(QString::fromUtf8(message)); };
     switch (step) {
     case Actor::RollStep:
-        rollStatistics(sheet_, random_);
+        session_.run(Step::GenerateStatistics, {}, answers);
         break;
     case Actor::RaceStep:
-        adjustForRace(sheet_, messages_);
+        session_.run(Step::RacialAdjustment, {}, answers);
         break;
     case Actor::ClassStep:
-        adjustForClass(sheet_, messages_, random_);
+        session_.run(Step::ClassAdjustment, {}, answers);
         break;
     case Actor::User:
         break;
@@ -315,13 +316,12 @@ void Walk::click(Actor step) {
     const Field picker = isRace ? PCRace : PCClass;
     const Field accepted = isRace ? PCRaceT : PCClassT;
     const std::string_view message = isRace ? raceAlreadyChosenMessage : classAlreadyChosenMessage;
-    if (locked &&
-        (messages_.shown.size() != 1 || messages_.shown.front() != QString::fromUtf8(message) ||
-         sheet_.text(picker) != sheet_.text(accepted)))
+    if (locked && (told_.size() != 1 || told_.front() != QString::fromUtf8(message) ||
+                   sheet_.text(picker) != sheet_.text(accepted)))
         report("a click on a locked step did not just say so and restore " +
                std::string(fieldName(picker)));
-    if (!locked && !messages_.shown.empty())
-        report("a click on an open step showed " + readable(messages_.shown.front().toStdString()));
+    if (!locked && !told_.empty())
+        report("a click on an open step showed " + readable(told_.front().toStdString()));
 }
 
 void Walk::onWrite(Field field) {

@@ -55,6 +55,8 @@ private slots:
     void arrangements_data();
     void arrangements();
     void acceptedArrangementIsWrittenAsARoll();
+    void arrangedForAClass_data();
+    void arrangedForAClass();
 };
 
 void RollingMethodsTest::inOrder_data() {
@@ -239,6 +241,53 @@ void RollingMethodsTest::acceptedArrangementIsWrittenAsARoll() {
     QVERIFY(firstWrite(Field::RAFLG) < firstWrite(Field::STG));
     for (std::size_t i = 1; i < rolledAbilities.size(); ++i)
         QVERIFY(firstWrite(rolledAbilities[i - 1]) < firstWrite(rolledAbilities[i]));
+}
+
+// The highest scores to the class's prime requisites, then Constitution, then
+// the abilities' order; under VI the largest dice first, none above 18.
+void RollingMethodsTest::arrangedForAClass_data() {
+    QTest::addColumn<RollingMethod>("method");
+    QTest::addColumn<std::vector<int>>("scores"); // the pool's totals, or VI's seven dice
+    QTest::addColumn<QString>("classEntry");
+    QTest::addColumn<QString>("abilities"); // STR DEX CON INT WIS CHA
+    const std::vector<int> six{9, 16, 12, 17, 8, 14};
+    QTest::newRow("fighter") << RollingMethod::III << six << "Fighter"
+                             << "17 14 16 12 9 8";
+    QTest::newRow("ranger") << RollingMethod::V << six << "Ranger"
+                            << "17 16 12 9 14 8";
+    QTest::newRow("paladin") << RollingMethod::III << six << "Paladin"
+                             << "17 12 14 9 8 16";
+    QTest::newRow("mage") << RollingMethod::III << six << "Mage"
+                          << "14 12 16 17 9 8";
+    QTest::newRow("thief") << RollingMethod::III << six << "Thief"
+                           << "14 17 16 12 9 8";
+    QTest::newRow("fighter/mage/thief") << RollingMethod::III << six << "Fighter/Mage/Thief"
+                                        << "17 14 12 16 9 8";
+    QTest::newRow("IV keeps the six highest")
+        << RollingMethod::IV << std::vector<int>{9, 16, 12, 17, 8, 14, 3, 18, 5, 10, 4, 11}
+        << "Cleric"
+        << "16 14 17 12 18 11";
+    QTest::newRow("VI: largest dice first, none above 18")
+        << RollingMethod::VI << std::vector<int>{6, 3, 5, 4, 6, 2, 1} << "Fighter"
+        << "18 15 18 8 8 8";
+}
+
+void RollingMethodsTest::arrangedForAClass() {
+    QFETCH(RollingMethod, method);
+    QFETCH(std::vector<int>, scores);
+    QFETCH(QString, classEntry);
+    QFETCH(QString, abilities);
+    AbilityRoll roll;
+    roll.method = method;
+    if (method == RollingMethod::VI)
+        roll.pointDice = scores;
+    else
+        for (const int total : scores)
+            roll.scores.push_back({{}, std::nullopt, total});
+    const Arrangement arrangement = arrangedFor(roll, classEntry.toStdString());
+    const std::optional<Abilities> arranged = abilitiesOf(roll, arrangement);
+    QVERIFY(arranged);
+    QCOMPARE(joined(*arranged), abilities);
 }
 
 QTEST_GUILESS_MAIN(RollingMethodsTest)

@@ -124,12 +124,11 @@ void SavingThrowsTest::racialBonus() {
 // The race step, the Constitution typed anew and a new roll each move the bonus.
 void SavingThrowsTest::racialBonusFollowsEveryChange() {
     RecordedSheet s;
-    ScriptedMessageBox messages;
     setAbilities(s.sheet, "8 10 11 10 10 10");
     s.sheet.write(Field::PCRace, "Dwarf");
     QCOMPARE(s.sheet.text(Field::SVRB), std::string());
 
-    adjustForRace(s.sheet, messages); // Constitution 11 becomes 12
+    adjustForRace(s.sheet); // Constitution 11 becomes 12
     QCOMPARE(s.sheet.text(Field::CON), std::string("12"));
     QCOMPARE(s.sheet.text(Field::SVRB), std::string("+3 vs magic and poison"));
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Generate Statistics": what it resets, the order of its draws and writes,
 // and the dice.
+#include "dice/clock_random_source.h"
 #include "steps/statistics_roll.h"
 #include "steps_fixture.h"
 

@@ -136,9 +136,8 @@ void StepOutcomesTest::raceOutcome() {
     s.sheet.write(Field::RAFLG, flag.toStdString());
     s.sheet.write(Field::PCRaceT, "Elf");
     s.changes.clear();
-    ScriptedMessageBox messages;
 
-    const RaceOutcome outcome = adjustForRace(s.sheet, messages);
+    const RaceOutcome outcome = adjustForRace(s.sheet);
     QCOMPARE(outcome.result, result);
     QCOMPARE(unmetOf(outcome.unmet), unmet);
     QCOMPARE(changesOf(outcome.changes), changes);
@@ -153,12 +152,9 @@ void StepOutcomesTest::raceOutcome() {
         expected.insert(expected.end(), {Field::RAFLG, Field::PCRaceT});
         QCOMPARE(QString::fromStdString(outcome.race), race);
     }
-    if (result == RaceOutcome::Result::AlreadyChosen) {
-        expected.push_back(Field::PCRace);
-        QCOMPARE(outcome.race, std::string("Elf"));
-    }
+    if (result == RaceOutcome::Result::AlreadyChosen)
+        QCOMPARE(outcome.race, std::string("Elf")); // the picker is put back by its caller
     QCOMPARE(writtenBeside(s.changes), expected);
-    QCOMPARE(messages.shown.size(), result == RaceOutcome::Result::AlreadyChosen ? 1 : 0);
 }
 
 void StepOutcomesTest::classOutcome_data() {
@@ -238,16 +234,15 @@ void StepOutcomesTest::classOutcome() {
     QFETCH(QStringList, unmet);
     RecordedSheet s;
     setAbilities(s.sheet, abilities);
-    ScriptedMessageBox messages;
     ScriptedRandom random({0.56f});
     if (!before.isEmpty()) {
         s.sheet.write(Field::PCClass, before.toStdString());
-        adjustForClass(s.sheet, messages, random);
+        adjustForClass(s.sheet, random);
     }
     s.sheet.write(Field::PCClass, chosen.toStdString());
     s.changes.clear();
 
-    const ClassOutcome outcome = adjustForClass(s.sheet, messages, random);
+    const ClassOutcome outcome = adjustForClass(s.sheet, random);
     QCOMPARE(outcome.result, result);
     QCOMPARE(QString::fromStdString(outcome.category), category);
     QCOMPARE(outcome.percentile.has_value(), percentile);
@@ -257,9 +252,7 @@ void StepOutcomesTest::classOutcome() {
 
     // What it says it did is what it wrote.
     std::vector<Field> expected;
-    if (result == ClassOutcome::Result::AlreadyChosen) {
-        expected.push_back(Field::PCClass);
-    } else {
+    if (result != ClassOutcome::Result::AlreadyChosen) {
         expected.push_back(Field::CLCAT);
         QCOMPARE(s.sheet.text(Field::CLCAT), outcome.category);
     }

@@ -6,7 +6,7 @@
 // offered, and a file named at start-up is opened after the welcome.
 #include "fifo_writer.h"
 #include "file/sheet_file.h"
-#include "window/recent_files.h"
+#include "window/settings.h"
 #include "window/start_sheet.h"
 #include "window_fixture.h"
 
@@ -495,7 +495,7 @@ void WindowFilesTest::unsavedChangesAreAskedAbout() {
     fixture.typeInto("STG", QStringLiteral("12"));
     fixture.dialogs.paths = {mine};
     menuAction(fixture.window, QStringLiteral("File/Save As…"))->trigger();
-    rememberRecentFile(other);
+    Settings::rememberRecentFile(other);
     fixture.typeInto("STG", QStringLiteral("18"));
     fixture.dialogs.asked.clear();
     fixture.dialogs.paths = {other};
@@ -542,19 +542,19 @@ void WindowFilesTest::recentFilesAreOffered() {
     QCOMPARE(entries.size(), 8);
     QCOMPARE(entries.constFirst(), QStringLiteral("&1 hero9.quillmere"));
     QCOMPARE(entries.constLast(), QStringLiteral("&8 hero2.quillmere"));
-    QCOMPARE(recentFiles(), paths.mid(0, 8));
+    QCOMPARE(Settings::recentFiles(), paths.mid(0, 8));
 
     recent->actions()[2]->trigger();
     QCOMPARE(fixture.window.filePath(), paths[2]);
-    QCOMPARE(recentFiles().constFirst(), paths[2]); // the newest again
+    QCOMPARE(Settings::recentFiles().constFirst(), paths[2]); // the newest again
 }
 
 void WindowFilesTest::goneRecentFileIsTakenOff() {
     const QString gone = files_.filePath(QStringLiteral("gone.quillmere"));
     const QString kept = files_.filePath(QStringLiteral("kept.quillmere"));
     QVERIFY(!saveSheetFile(Sheet().texts(), kept));
-    rememberRecentFile(kept);
-    rememberRecentFile(gone);
+    Settings::rememberRecentFile(kept);
+    Settings::rememberRecentFile(gone);
     WindowFixture fixture;
     fixture.sheet.write(Field::STG, "12");
     QMenu* recent = menuAction(fixture.window, QStringLiteral("File/Open Recent"))->menu();
@@ -564,7 +564,7 @@ void WindowFilesTest::goneRecentFileIsTakenOff() {
     QVERIFY2(
         fixture.dialogs.told[0].startsWith(QStringLiteral("“gone.quillmere” is no longer there")),
         qPrintable(fixture.dialogs.told[0]));
-    QCOMPARE(recentFiles(), QStringList{kept});
+    QCOMPARE(Settings::recentFiles(), QStringList{kept});
     QCOMPARE(fixture.sheetText("STG"), QStringLiteral("12"));
 }
 

@@ -2,7 +2,7 @@
 // The menu bar: every entry and every shortcut does what it names, every
 // entry has a mnemonic of its own and a name a screen reader can read, and
 // the step buttons show their shortcuts.
-#include "window/recent_files.h"
+#include "window/settings.h"
 #include "window_fixture.h"
 
 #include <QAccessible>

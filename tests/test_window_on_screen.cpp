@@ -18,6 +18,7 @@ class WindowOnScreenTest : public QObject {
 
 private slots:
     void windowIsWholeOnItsScreen();
+    void windowPlacedPartlyOffTheScreenIsMovedBack();
 };
 
 void WindowOnScreenTest::windowIsWholeOnItsScreen() {
@@ -62,6 +63,22 @@ void WindowOnScreenTest::windowIsWholeOnItsScreen() {
             QCOMPARE(scroller->horizontalScrollBar()->maximum(),
                      sheet.width() - scroller->viewport()->width());
     }
+}
+
+// A window manager may put the window where it likes, or give it a taller
+// frame than the platform said: once shown, a window that fits the screen's
+// available area is moved back whole into it.
+void WindowOnScreenTest::windowPlacedPartlyOffTheScreenIsMovedBack() {
+    WindowFixture fixture;
+    QMainWindow& window = fixture.window;
+    const QRect available = window.screen()->availableGeometry();
+    if (window.frameGeometry().height() > available.height())
+        QSKIP("the window does not fit this screen: it scrolls instead");
+    window.move(available.right() - window.width() / 2, available.bottom() - 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY2(available.contains(window.frameGeometry()),
+                 qPrintable(QStringLiteral("window at %1,%2").arg(window.x()).arg(window.y())));
 }
 
 QTEST_MAIN(WindowOnScreenTest)

@@ -26,8 +26,8 @@ QAction* methodEntry(const QWidget& window, const QString& numeral) {
     return nullptr;
 }
 
-const QUndoStack& historyOf(const WindowFixture& fixture) {
-    return *fixture.window.findChild<QUndoStack*>();
+const QUndoStack& historyOf(WindowFixture& fixture) {
+    return *fixture.window.session().history();
 }
 
 // Every box shows its field, and the sheet holds exactly the texts given.

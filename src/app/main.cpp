@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dice/check_rolls.h"
+#include "dice/clock_random_source.h"
 #include "file/sheet_file.h"
 #include "rules/ability_rules.h"
 #include "sheet/sheet.h"
-#include "steps/random_source.h"
 #include "window/dialog_message_box.h"
 #include "window/dialogs.h"
 #include "window/sheet_window.h"
@@ -72,7 +72,7 @@ enum CheckStatus { everyRollHolds = 0, somethingDoesNotHold = 1, fileNotRead = 2
 // and prints the verdict, the player and rules checked by, then each
 // difference on a line of its own: what a game master reads, or a script
 // judges by the exit status.
-int checkFile(const QString& path, const QString& code, const quillmere::TableRules& rules) {
+int checkFile(const QString& path, const QString& code, const quillmere::RulesToCheck& rules) {
     const quillmere::SheetReading reading = quillmere::openSheetFile(path);
     if (const auto* problem = std::get_if<quillmere::Problem>(&reading)) {
         const QString said =
@@ -130,10 +130,10 @@ std::optional<QString> mistakeInCheck(const QCommandLineParser& options,
 }
 
 // The table's rules as the options state them; mistakeInCheck has judged them.
-quillmere::TableRules tableRules(const QCommandLineParser& options,
-                                 const QCommandLineOption& method,
-                                 const QCommandLineOption& largest) {
-    quillmere::TableRules rules;
+quillmere::RulesToCheck tableRules(const QCommandLineParser& options,
+                                   const QCommandLineOption& method,
+                                   const QCommandLineOption& largest) {
+    quillmere::RulesToCheck rules;
     if (options.isSet(method))
         rules.method =
             quillmere::methodNamed(options.value(method).trimmed().toUpper().toStdString());

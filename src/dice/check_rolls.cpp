@@ -146,7 +146,7 @@ QString loggedValue(const RollEntry& entry) {
 class Checker {
 public:
     Checker(const Sheet::Texts& texts, const RollLog& log, const QString& code,
-            const TableRules& rules)
+            const RulesToCheck& rules)
         : texts_(texts), log_(log), code_(code), rules_(rules),
           player_(text(texts[indexOf(PCPlayer)])) {}
 
@@ -791,7 +791,7 @@ private:
         if (lastRoll_)
             if (const auto made = methodNamed(log_.entries[*lastRoll_].method))
                 method = QStringLiteral("method %1 (%2)%3")
-                             .arg(text(rowOf(*made).numeral), text(rowOf(*made).dice))
+                             .arg(text(rowOf(*made).numeral), text(diceOf(rowOf(*made))))
                              .arg(stated(rules_.method == made));
         QString line = QStringLiteral("Checked for the player %1: %2; hit dice %3%4.")
                            .arg(quoted(player_), method,
@@ -807,7 +807,7 @@ private:
     const Sheet::Texts& texts_;
     const RollLog& log_;
     const QString& code_;
-    const TableRules& rules_;
+    const RulesToCheck& rules_;
     const QString player_;
     RollCheck check_;
     std::vector<Said> said_;
@@ -845,7 +845,7 @@ QString RollCheck::report() const {
 }
 
 RollCheck checkRolls(const Sheet::Texts& texts, const RollLog& log, const QString& code,
-                     const TableRules& rules) {
+                     const RulesToCheck& rules) {
     return Checker(texts, log, code, rules).run();
 }
 

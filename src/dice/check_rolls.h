@@ -15,7 +15,7 @@ namespace quillmere {
 // method, or hit dice taken at their largest where the table rolls them (or
 // the other way round), does not hold. Without a method, any method holds and
 // the check names the one used.
-struct TableRules {
+struct RulesToCheck {
     std::optional<RollingMethod> method;
     bool largestHitDice = false;
 };
@@ -50,6 +50,6 @@ struct RollCheck {
 // which is on the sheet; and the sheet against the rolls in effect. The
 // file's dice serve only to say where they differ.
 RollCheck checkRolls(const Sheet::Texts& texts, const RollLog& log, const QString& code,
-                     const TableRules& rules = {});
+                     const RulesToCheck& rules = {});
 
 } // namespace quillmere

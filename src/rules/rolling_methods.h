@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quillmere {
@@ -15,10 +16,8 @@ enum class RollingMethod : unsigned char { I, II, III, IV, V, VI };
 struct MethodRow {
     RollingMethod method;
     std::string_view numeral;
-    std::string_view name;      // the numeral and the dice: "V: 4d6, lowest dropped, arranged"
-    std::string_view dice;      // the dice alone, as the status line says them after the numeral
-    std::string_view menuEntry; // the name with its mnemonic, one of its own (the numerals
-                                // share their letters)
+    std::string_view name;      // the numeral and the dice, as the record names it
+    std::string_view menuEntry; // the name with the Rolling Method menu's mnemonic
     int scores;                 // scores rolled: one for each ability in order, or a pool
     int dicePerScore;           // six-sided dice summed for each score
     bool bestOfTwo;             // two scores for each ability, the better kept
@@ -38,25 +37,13 @@ inline constexpr int abilityCount = 6;
 
 // clang-format off
 inline constexpr std::array<MethodRow, 6> methodTable{{
-    {RollingMethod::I,   "I",   "I: 3d6 for each ability, in order",
-     "3d6 for each ability, in order",               "I: 3d6 for each ability, in &order",
-     6,  3, false, false, false},
-    {RollingMethod::II,  "II",  "II: 3d6 twice for each ability, the better kept",
-     "3d6 twice for each ability, the better kept",  "II: 3d6 t&wice for each ability, the better kept",
-     12, 3, true,  false, false},
-    {RollingMethod::III, "III", "III: 3d6 six times, arranged",
-     "3d6 six times, arranged",                      "III: 3d6 &six times, arranged",
-     6,  3, false, false, true},
-    {RollingMethod::IV,  "IV",  "IV: 3d6 twelve times, six kept and arranged",
-     "3d6 twelve times, six kept and arranged",      "IV: 3d6 twelve times, six &kept and arranged",
-     12, 3, false, false, true},
-    {RollingMethod::V,   "V",   "V: 4d6, lowest dropped, arranged",
-     "4d6, lowest dropped, arranged",                "V: 4d6, lowest &dropped, arranged",
-     6,  4, false, true,  true},
-    {RollingMethod::VI,  "VI",  "VI: every ability 8, 7d6 added as you choose",
-     "every ability 8, 7d6 added as you choose",     "VI: every ability 8, 7d6 added as you &choose",
-     0,  0, false, false, true},
-    //                  Scores, dice per score, best of two, lowest dropped, arranged
+    //                     Numeral  Name and menu entry (the numerals share their letters, so each mnemonic is in the dice)  Scores  Dice  Best of 2  Drop   Arranged
+    {RollingMethod::I,   "I",   "I: 3d6 for each ability, in order",                "I: 3d6 for each ability, in &order",                6,  3, false, false, false},
+    {RollingMethod::II,  "II",  "II: 3d6 twice for each ability, the better kept",  "II: 3d6 t&wice for each ability, the better kept",  12, 3, true,  false, false},
+    {RollingMethod::III, "III", "III: 3d6 six times, arranged",                     "III: 3d6 &six times, arranged",                     6,  3, false, false, true},
+    {RollingMethod::IV,  "IV",  "IV: 3d6 twelve times, six kept and arranged",      "IV: 3d6 twelve times, six &kept and arranged",      12, 3, false, false, true},
+    {RollingMethod::V,   "V",   "V: 4d6, lowest dropped, arranged",                 "V: 4d6, lowest &dropped, arranged",                 6,  4, false, true,  true},
+    {RollingMethod::VI,  "VI",  "VI: every ability 8, 7d6 added as you choose",     "VI: every ability 8, 7d6 added as you &choose",     0,  0, false, false, true},
 }};
 // clang-format on
 
@@ -72,27 +59,24 @@ consteval bool methodTableInEnumOrder() {
 }
 static_assert(methodTableInEnumOrder());
 
-// The name is the numeral, a colon and the dice; the menu entry is the name
-// with one '&' before its mnemonic, and no two entries share a mnemonic.
+// The dice of a method's name, after its numeral: "4d6, lowest dropped, arranged".
+constexpr std::string_view diceOf(const MethodRow& row) {
+    return row.name.substr(row.numeral.size() + 2);
+}
+
+// Each name begins with its numeral, and its menu entry is the name with one
+// mnemonic put in.
 consteval bool methodNamesAgree() {
-    std::array<char, methodTable.size()> mnemonics{};
-    for (std::size_t i = 0; i < methodTable.size(); ++i) {
-        const MethodRow& row = methodTable[i];
-        const std::string_view name = row.name;
-        if (name.substr(0, row.numeral.size()) != row.numeral ||
-            name.substr(row.numeral.size(), 2) != ": " ||
-            name.substr(row.numeral.size() + 2) != row.dice)
+    for (const MethodRow& row : methodTable) {
+        if (row.name.substr(0, row.numeral.size() + 2) != std::string(row.numeral) + ": ")
             return false;
-        const std::size_t amp = row.menuEntry.find('&');
-        if (amp == std::string_view::npos || amp + 1 >= row.menuEntry.size() ||
-            row.menuEntry.find('&', amp + 1) != std::string_view::npos ||
-            row.menuEntry.substr(0, amp) != name.substr(0, amp) ||
-            row.menuEntry.substr(amp + 1) != name.substr(amp))
+        const std::size_t mark = row.menuEntry.find('&');
+        if (mark == std::string_view::npos ||
+            row.menuEntry.find('&', mark + 1) != std::string_view::npos ||
+            std::string(row.menuEntry.substr(0, mark)) +
+                    std::string(row.menuEntry.substr(mark + 1)) !=
+                row.name)
             return false;
-        mnemonics[i] = row.menuEntry[amp + 1];
-        for (std::size_t j = 0; j < i; ++j)
-            if (mnemonics[j] == mnemonics[i])
-                return false;
     }
     return true;
 }

@@ -7,7 +7,6 @@
 #include "rules/saving_throw_rules.h"
 #include "sheet/numbers.h"
 #include "sheet/sheet.h"
-#include "steps/message_box.h"
 #include "steps/random_source.h"
 
 #include <algorithm>
@@ -47,11 +46,9 @@ std::optional<int> fightingHitPointAdjustment(double constitution) {
     return std::nullopt;
 }
 
-ClassOutcome adjustForClass(Sheet& sheet, MessageBox& messages, RandomSource& random) {
+ClassOutcome adjustForClass(Sheet& sheet, RandomSource& random) {
     using Result = ClassOutcome::Result;
     if (flagIsSet(sheet.text(CLFLG))) {
-        messages.show(classAlreadyChosenMessage);
-        sheet.write(PCClass, sheet.text(PCClassT));
         ClassOutcome locked;
         locked.result = Result::AlreadyChosen;
         locked.chosen = sheet.text(PCClassT);
@@ -109,6 +106,10 @@ ClassOutcome adjustForClass(Sheet& sheet, MessageBox& messages, RandomSource& ra
                                                                                : Result::Unknown;
     readSavingThrows(outcome, sheet);
     return outcome;
+}
+
+void putBackLockedClass(Sheet& sheet) {
+    sheet.write(PCClass, sheet.text(PCClassT));
 }
 
 } // namespace quillmere

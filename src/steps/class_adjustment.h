@@ -12,7 +12,6 @@
 
 namespace quillmere {
 
-class MessageBox;
 class RandomSource;
 class Sheet;
 
@@ -22,7 +21,7 @@ inline constexpr std::string_view classAlreadyChosenMessage =
 // What a click of "Class Adjustment" did, and why.
 struct ClassOutcome {
     enum class Result {
-        AlreadyChosen, // a class was locked before: the message was shown, the picker put back
+        AlreadyChosen, // a class was locked before: nothing written (see putBackLockedClass)
         NoneChosen,    // the picker still holds its prompt, or nothing
         Unknown,       // the picker holds a text that is no class
         NeverLocked,   // a class the step applies but never locks
@@ -47,8 +46,11 @@ struct ClassOutcome {
 // fields for a mage or illusionist, gives the fighting classes their
 // Constitution hit point bonus and, at Strength 18, an exceptional Strength
 // percentile, and locks a fighter, paladin or ranger that meets its minimums.
-// Once a class is locked a click only says so and puts it back into the picker.
-ClassOutcome adjustForClass(Sheet& sheet, MessageBox& messages, RandomSource& random);
+// Once a class is locked the step writes nothing: its caller tells the player
+// classAlreadyChosenMessage and, once that is dismissed, puts the locked class
+// back into the picker.
+ClassOutcome adjustForClass(Sheet& sheet, RandomSource& random);
+void putBackLockedClass(Sheet& sheet);
 
 // The rules the step rolls and adjusts by, for whoever recomputes it: a
 // fighting class rolls the Strength percentile on one die of 100 sides at

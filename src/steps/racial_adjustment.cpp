@@ -4,20 +4,16 @@
 #include "rules/race_table.h"
 #include "sheet/numbers.h"
 #include "sheet/sheet.h"
-#include "steps/message_box.h"
 
 #include <string>
 
 namespace quillmere {
 
-RaceOutcome adjustForRace(Sheet& sheet, MessageBox& messages) {
+RaceOutcome adjustForRace(Sheet& sheet) {
     using enum Field;
     using Result = RaceOutcome::Result;
-    if (flagIsSet(sheet.text(RAFLG))) {
-        messages.show(raceAlreadyChosenMessage);
-        sheet.write(PCRace, sheet.text(PCRaceT));
+    if (flagIsSet(sheet.text(RAFLG)))
         return {Result::AlreadyChosen, sheet.text(PCRaceT), {}, {}};
-    }
     const std::string chosen = sheet.text(PCRace);
     for (const Race& race : raceTable) {
         if (chosen != race.requirements.name)
@@ -39,6 +35,10 @@ RaceOutcome adjustForRace(Sheet& sheet, MessageBox& messages) {
     }
     const bool prompt = chosen.empty() || chosen == info(PCRace).initialText;
     return {prompt ? Result::NoneChosen : Result::Unknown, chosen, {}, {}};
+}
+
+void putBackLockedRace(Sheet& sheet) {
+    sheet.write(Field::PCRace, sheet.text(Field::PCRaceT));
 }
 
 } // namespace quillmere

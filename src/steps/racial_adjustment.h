@@ -10,7 +10,6 @@
 
 namespace quillmere {
 
-class MessageBox;
 class Sheet;
 
 inline constexpr std::string_view raceAlreadyChosenMessage =
@@ -27,7 +26,7 @@ struct AbilityChanged {
 // What a click of "Racial Adjustment" did, and why.
 struct RaceOutcome {
     enum class Result {
-        AlreadyChosen, // a race was locked before: the message was shown, the picker put back
+        AlreadyChosen, // a race was locked before: nothing written (see putBackLockedRace)
         NoneChosen,    // the picker still holds its prompt, or nothing
         Unknown,       // the picker holds a text that is no race
         Refused,       // the race's minimums are not met: nothing changed
@@ -40,8 +39,10 @@ struct RaceOutcome {
 };
 
 // "Racial Adjustment": if the race in the race picker meets its minimums,
-// applies its ability changes and locks the race. Once a race is locked a
-// click only says so and puts the locked race back into the picker.
-RaceOutcome adjustForRace(Sheet& sheet, MessageBox& messages);
+// applies its ability changes and locks the race. Once a race is locked the
+// step writes nothing: its caller tells the player raceAlreadyChosenMessage
+// and, once that is dismissed, puts the locked race back into the picker.
+RaceOutcome adjustForRace(Sheet& sheet);
+void putBackLockedRace(Sheet& sheet);
 
 } // namespace quillmere

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 
 namespace quillmere {
 
@@ -20,20 +19,6 @@ protected:
     RandomSource() = default;
     RandomSource(const RandomSource&) = default;
     RandomSource& operator=(const RandomSource&) = default;
-};
-
-// The program's source: a Mersenne Twister seeded from the system clock
-// mixed with a count of reseeds, so two reseeds within one clock tick still
-// give different rolls.
-class ClockRandomSource final : public RandomSource {
-public:
-    ClockRandomSource();
-    void reseed() override;
-    int roll(int sides) override;
-
-private:
-    std::mt19937 engine_;
-    std::uint64_t reseeds_ = 0;
 };
 
 } // namespace quillmere

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "steps/statistics_roll.h"
 
+#include "rules/prime_requisites.h"
 #include "sheet/numbers.h"
 #include "sheet/sheet.h"
 #include "steps/random_source.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace quillmere {
@@ -90,6 +92,37 @@ Arrangement inRolledOrder(const AbilityRoll& roll) {
         arrangement.scoreOf[i] = i;
     for (std::size_t i = 0; i < roll.pointDice.size(); ++i)
         arrangement.abilityOfDie.push_back(i < abilityCount ? std::optional(i) : std::nullopt);
+    return arrangement;
+}
+
+Arrangement arrangedFor(const AbilityRoll& roll, std::string_view classEntry) {
+    if (!rowOf(roll.method).arranged)
+        return inRolledOrder(roll);
+    const std::vector<std::size_t> order = arrangingOrderFor(classEntry);
+    Arrangement arrangement;
+    if (roll.method == RollingMethod::VI) {
+        std::vector<std::size_t> dice(roll.pointDice.size());
+        std::iota(dice.begin(), dice.end(), std::size_t{0});
+        std::ranges::stable_sort(dice, std::greater{},
+                                 [&roll](std::size_t die) { return roll.pointDice[die]; });
+        Abilities abilities{};
+        abilities.fill(pointBuyStart);
+        arrangement.abilityOfDie.resize(roll.pointDice.size());
+        for (const std::size_t die : dice)
+            for (const std::size_t ability : order)
+                if (abilities[ability] + roll.pointDice[die] <= pointBuyCap) {
+                    abilities[ability] += roll.pointDice[die];
+                    arrangement.abilityOfDie[die] = ability;
+                    break;
+                }
+        return arrangement;
+    }
+    std::vector<std::size_t> scores(roll.scores.size());
+    std::iota(scores.begin(), scores.end(), std::size_t{0});
+    std::ranges::stable_sort(scores, std::greater{},
+                             [&roll](std::size_t score) { return roll.scores[score].total; });
+    for (std::size_t i = 0; i < abilityCount && i < scores.size(); ++i)
+        arrangement.scoreOf[order[i]] = scores[i];
     return arrangement;
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace quillmere {
@@ -74,6 +75,13 @@ struct Arrangement {
 // The pool in the order rolled: the first six scores to the six abilities in
 // turn, or for VI the first six dice one to each ability, the seventh unused.
 Arrangement inRolledOrder(const AbilityRoll& roll);
+
+// The arrangement a player makes for a class entry: the highest scores to its
+// prime requisites, then to Constitution, then in the abilities' order (IV
+// keeps its six highest). Under VI each die, the largest first, goes to the
+// first ability in that order it does not take above 18, else stays unused.
+// Under I and II, the roll as it stands.
+Arrangement arrangedFor(const AbilityRoll& roll, std::string_view classEntry);
 
 // The six abilities an arrangement gives; nothing while it is not whole (an
 // ability without a score, a score taken twice) or breaks a rule (an ability

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "sheet/field.h"
+#include "steps/step.h"
 
 #include <algorithm>
 #include <array>
@@ -30,17 +31,6 @@ struct SheetFrame {
 inline constexpr SheetFrame sheetFrame{"Quillmere", 1215, 1785, 11010, 8715};
 
 enum class ControlKind : unsigned char { Label, TextBox, Picker, Button, Shape, Line };
-
-// The three creation steps, each run by one button (and, as an action, by
-// anything else that holds the same action).
-enum class Step : unsigned char {
-    None,
-    GenerateStatistics,
-    RacialAdjustment,
-    ClassAdjustment,
-    HitPointsAndGold,
-};
-inline constexpr std::size_t stepCount = static_cast<std::size_t>(Step::HitPointsAndGold) + 1;
 
 // Left, top, width, height in twips. A line is stored as the box from its first
 // end point to its second.
@@ -206,7 +196,7 @@ inline constexpr auto controlTable = [] {
         line("Line2", 120, 5400, 1440, 5400),
         caption("Label36", {240, 5520, 615, 375}, {8.25, Bold}, Text1),
         box(Text1, {840, 5520, 495, 375}, plain, 37),
-        // The three steps
+        // The first three steps; the fourth sits below, by the hit point and gold rolls
         shape("Shape2", {7200, 5520, 3735, 3015}),
         instruction("Label11", {8160, 6000, 1095, 495}, "Step One: Click - - - - >", {9.75, Plain}, GenerateStatistics),
         button("Command1", {9240, 6120, 1575, 495}, "Generate Statistics", 8, GenerateStatistics),
@@ -311,5 +301,10 @@ consteval bool controlTableIsConsistent() {
            std::ranges::none_of(keyboardOrder, [](std::string_view name) { return name.empty(); });
 }
 static_assert(controlTableIsConsistent());
+
+// Each step's button says what the step is called.
+static_assert(std::ranges::all_of(controlTable, [](const ControlRow& row) {
+    return row.kind != ControlKind::Button || row.text == nameOf(row.step);
+}));
 
 } // namespace quillmere

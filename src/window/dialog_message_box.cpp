@@ -5,7 +5,9 @@
 #include "window/qt_text.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <string>
 
 namespace quillmere {
 
@@ -19,12 +21,13 @@ void DialogMessageBox::show(std::string_view text) {
     // document, a good part of the welcome's start-up memory; Ctrl+C still
     // copies the message, as in every message box.
     box.setTextInteractionFlags(Qt::NoTextInteraction);
-    box.setText(QString::fromUtf8(text));
+    // The program's messages are translated by their own words.
+    box.setText(QCoreApplication::translate("MessageBox", std::string(text).c_str()));
     box.setIcon(QMessageBox::NoIcon);
     // A button of our own rather than the standard Ok: the standard one looks
     // up an icon theme for its tick, which costs the welcome a good part of
     // its start-up time, and the tick is not wanted on a plain note anyway.
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("MessageBox", "OK"), QMessageBox::AcceptRole);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

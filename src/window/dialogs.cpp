@@ -2,8 +2,10 @@
 #include "window/dialogs.h"
 
 #include "file/sheet_file.h"
+#include "io/problem.h"
 #include "window/arrange_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -15,13 +17,19 @@
 namespace quillmere {
 namespace {
 
+// The context the texts are translated in.
+struct DialogsWords {
+    Q_DECLARE_TR_FUNCTIONS(Dialogs)
+};
+
 struct FileKind {
     const char* name;   // "Quillmere characters"
     const char* suffix; // "quillmere"
 };
 
-constexpr FileKind characters{"Quillmere characters", sheetFileSuffix};
-constexpr FileKind pdfs{"PDF documents", "pdf"};
+constexpr FileKind characters{QT_TRANSLATE_NOOP("Dialogs", "Quillmere characters"),
+                              sheetFileSuffix};
+constexpr FileKind pdfs{QT_TRANSLATE_NOOP("Dialogs", "PDF documents"), "pdf"};
 
 QString askForPath(QWidget* parent, const QString& title, const QString& start,
                    QFileDialog::AcceptMode mode, FileKind kind) {
@@ -30,8 +38,8 @@ QString askForPath(QWidget* parent, const QString& title, const QString& start,
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setNameFilters(
-        {QStringLiteral("%1 (*.%2)").arg(QLatin1String(kind.name), QLatin1String(kind.suffix)),
-         QStringLiteral("All files (*)")});
+        {QStringLiteral("%1 (*.%2)").arg(DialogsWords::tr(kind.name), QLatin1String(kind.suffix)),
+         DialogsWords::tr("All files (*)")});
     // A name typed without its extension still makes a file of its kind.
     dialog.setDefaultSuffix(QLatin1String(kind.suffix));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -41,19 +49,24 @@ QString askForPath(QWidget* parent, const QString& title, const QString& start,
 
 } // namespace
 
+void tellFailure(Dialogs& dialogs, QWidget* parent, const QString& doing, const Problem& problem) {
+    dialogs.tell(parent,
+                 DialogsWords::tr("Quillmere could not %1: %2.").arg(doing, problem.reason));
+}
+
 QString ScreenDialogs::openPath(QWidget* parent, const QString& folder) {
-    return askForPath(parent, QStringLiteral("Open Character"), folder, QFileDialog::AcceptOpen,
+    return askForPath(parent, DialogsWords::tr("Open Character"), folder, QFileDialog::AcceptOpen,
                       characters);
 }
 
 QString ScreenDialogs::savePath(QWidget* parent, const QString& suggestion) {
-    return askForPath(parent, QStringLiteral("Save Character"), suggestion, QFileDialog::AcceptSave,
-                      characters);
+    return askForPath(parent, DialogsWords::tr("Save Character"), suggestion,
+                      QFileDialog::AcceptSave, characters);
 }
 
 QString ScreenDialogs::pdfPath(QWidget* parent, const QString& suggestion) {
-    return askForPath(parent, QStringLiteral("Export as PDF"), suggestion, QFileDialog::AcceptSave,
-                      pdfs);
+    return askForPath(parent, DialogsWords::tr("Export as PDF"), suggestion,
+                      QFileDialog::AcceptSave, pdfs);
 }
 
 bool ScreenDialogs::preparePrinter(QWidget* parent, QPrinter& printer) {
@@ -64,9 +77,9 @@ bool ScreenDialogs::preparePrinter(QWidget* parent, QPrinter& printer) {
 Dialogs::Unsaved ScreenDialogs::askToSave(QWidget* parent, const QString& fileName) {
     QMessageBox box(
         QMessageBox::Warning, QStringLiteral("Quillmere"),
-        QStringLiteral("The character in “%1” has changes that are not saved.").arg(fileName),
+        DialogsWords::tr("The character in “%1” has changes that are not saved.").arg(fileName),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.setInformativeText(QStringLiteral("Do you want to save them?"));
+    box.setInformativeText(DialogsWords::tr("Do you want to save them?"));
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:
@@ -94,18 +107,20 @@ std::optional<Arrangement> ScreenDialogs::arrange(QWidget* parent, const Ability
 
 std::optional<QString> ScreenDialogs::askTableCode(QWidget* parent, const QString& current) {
     QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Table Code"));
+    dialog.setWindowTitle(DialogsWords::tr("Table Code"));
     dialog.setMinimumWidth(380); // the explanation in a few lines, not a column
     auto* explanation = new QLabel(
-        QStringLiteral("The code your game master gives the table. While it is set, every die "
-                       "comes from it, so that the game master can check every roll; leave it "
-                       "empty to roll with the clock."),
+        DialogsWords::tr("The code your game master gives the table. While it is set, every die "
+                         "comes from it, so that the game master can check every roll; leave it "
+                         "empty to roll with the clock."),
         &dialog);
     explanation->setWordWrap(true);
-    auto* caption = new QLabel(QStringLiteral("Table &code:"), &dialog);
+    auto* caption = new QLabel(DialogsWords::tr("Table &code:"), &dialog);
     auto* code = new QLineEdit(current, &dialog);
     code->setObjectName(QStringLiteral("tableCode"));
-    code->setAccessibleName(QStringLiteral("Table code"));
+    code->setAccessibleName(DialogsWords::tr("Table code"));
+    // Typing a code replaces the one the box starts with.
+    code->selectAll();
     caption->setBuddy(code);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

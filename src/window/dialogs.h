@@ -45,6 +45,12 @@ protected:
     Dialogs& operator=(const Dialogs&) = default;
 };
 
+struct Problem;
+
+// Every failure the user is told about is told the same way: what could not
+// be done ("save “Elf.quillmere”"), and the one reason it came to.
+void tellFailure(Dialogs& dialogs, QWidget* parent, const QString& doing, const Problem& problem);
+
 class ScreenDialogs final : public Dialogs {
 public:
     QString openPath(QWidget* parent, const QString& folder) override;

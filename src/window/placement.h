@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+class QMainWindow;
+
 namespace quillmere {
 
 // Twips to device-independent pixels; Qt's high-DPI scaling does the rest.
@@ -39,5 +41,15 @@ constexpr QSize clientSize() {
 constexpr QPoint windowPosition() {
     return {sheetFrame.left / twipsPerPixel, sheetFrame.top / twipsPerPixel};
 }
+
+// The window opens where the layout puts it, moved just enough to be whole
+// on its screen with the whole size it needs; where even that screen is too
+// small, the window takes what the screen offers and the sheet scrolls
+// inside it.
+void fitToScreen(QMainWindow& window, QSize whole);
+
+// Moves a shown window back into its screen's available area where the
+// window manager put any of it outside.
+void keepWholeOnScreen(QMainWindow& window);
 
 } // namespace quillmere

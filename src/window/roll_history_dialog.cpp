@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/roll_history_dialog.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -13,6 +14,11 @@
 
 namespace quillmere {
 namespace {
+
+// The context the texts are translated in.
+struct RollHistoryWords {
+    Q_DECLARE_TR_FUNCTIONS(RollHistory)
+};
 
 QString text(std::string_view utf8) {
     return QString::fromUtf8(utf8);
@@ -29,11 +35,11 @@ QString purposeOf(const RollLog& log, const RollEntry& entry) {
     const QString purpose = text(purposeWords(entry.purpose));
     if (entry.step && *entry.step < log.entries.size()) {
         const RollEntry& step = log.entries[*entry.step];
-        return QStringLiteral("%1: %2, attempt %3")
+        return RollHistoryWords::tr("%1: %2, attempt %3")
             .arg(purpose, text(purposeWords(step.purpose)).toLower())
             .arg(step.attempt);
     }
-    return entry.accepted ? purpose : QStringLiteral("%1 (cancelled)").arg(purpose);
+    return entry.accepted ? purpose : RollHistoryWords::tr("%1 (cancelled)").arg(purpose);
 }
 
 // "d6: 4, 5, 1, 3" where the dice are alike, "d10: 7; d6: 4" where not.
@@ -43,7 +49,8 @@ QString diceOf(const RollEntry& entry) {
     QStringList faces;
     const auto close = [&] {
         if (!faces.isEmpty())
-            groups << QStringLiteral("d%1: %2").arg(sides).arg(faces.join(QStringLiteral(", ")));
+            groups << RollHistoryWords::tr("d%1: %2").arg(sides).arg(
+                faces.join(QStringLiteral(", ")));
         faces.clear();
     };
     for (const LoggedDie& die : entry.dice) {
@@ -55,33 +62,33 @@ QString diceOf(const RollEntry& entry) {
     close();
     QString dice = groups.join(QStringLiteral("; "));
     if (entry.largest)
-        dice += QStringLiteral(" (at their largest)");
+        dice += RollHistoryWords::tr(" (at their largest)");
     return dice;
 }
 
 QString sourceOf(const RollEntry& entry) {
     if (entry.dice.empty() || entry.largest)
         return {};
-    return entry.firstDraw ? QStringLiteral("table code, from draw %1").arg(*entry.firstDraw)
-                           : QStringLiteral("clock: cannot be checked");
+    return entry.firstDraw ? RollHistoryWords::tr("table code, from draw %1").arg(*entry.firstDraw)
+                           : RollHistoryWords::tr("clock: cannot be checked");
 }
 
 } // namespace
 
 RollHistoryDialog::RollHistoryDialog(const RollLog& log, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Roll History"));
+    setWindowTitle(RollHistoryWords::tr("Roll History"));
     auto* summary = new QLabel(text(rollSummary(log)), this);
     summary->setTextFormat(Qt::PlainText);
     summary->setWordWrap(true);
 
-    const QStringList columns{QStringLiteral("When"),     QStringLiteral("For"),
-                              QStringLiteral("Attempt"),  QStringLiteral("Method"),
-                              QStringLiteral("Dice"),     QStringLiteral("Result"),
-                              QStringLiteral("Rolled by")};
+    const QStringList columns{RollHistoryWords::tr("When"),     RollHistoryWords::tr("For"),
+                              RollHistoryWords::tr("Attempt"),  RollHistoryWords::tr("Method"),
+                              RollHistoryWords::tr("Dice"),     RollHistoryWords::tr("Result"),
+                              RollHistoryWords::tr("Rolled by")};
     table_ = new QTableWidget(static_cast<int>(log.entries.size()),
                               static_cast<int>(columns.size()), this);
     table_->setObjectName(QStringLiteral("rolls"));
-    table_->setAccessibleName(QStringLiteral("Rolls, newest last"));
+    table_->setAccessibleName(RollHistoryWords::tr("Rolls, newest last"));
     table_->setHorizontalHeaderLabels(columns);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -95,7 +102,7 @@ RollHistoryDialog::RollHistoryDialog(const RollLog& log, QWidget* parent) : QDia
                                 text(entry.method),
                                 diceOf(entry),
                                 entry.detail.empty() ? text(entry.result)
-                                                     : QStringLiteral("%1 (%2)").arg(
+                                                     : RollHistoryWords::tr("%1 (%2)").arg(
                                                            text(entry.result), text(entry.detail)),
                                 sourceOf(entry)};
         for (qsizetype column = 0; column < cells.size(); ++column)

@@ -140,7 +140,7 @@ QWidget* SheetView::createControl(std::size_t index) {
     const ControlRow& row = controlTable[index];
     switch (row.kind) {
     case ControlKind::Label: {
-        auto* label = new QLabel(QString::fromUtf8(row.text), this);
+        auto* label = new QLabel(tr(row.text.data()), this);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         if (row.look.flags & Centred)
@@ -232,7 +232,7 @@ QWidget* SheetView::createButton(const ControlRow& row) {
     // The step is an action of the window, so a menu or a shortcut holds the
     // very same step; the button only triggers it.
     QAction* action = steps_[static_cast<std::size_t>(row.step)];
-    auto* button = new QPushButton(QString::fromUtf8(row.text), this);
+    auto* button = new QPushButton(tr(row.text.data()), this);
     // Return and Enter click it too, as Space does.
     button->setAutoDefault(true);
     button->setStatusTip(action->statusTip());
@@ -341,7 +341,7 @@ void SheetView::describeSteps() {
         if (row.kind != ControlKind::Label || row.step == Step::None)
             continue;
         // Read aloud, the arrow that points at the button is noise.
-        QString instruction = QString::fromUtf8(row.text);
+        QString instruction = tr(row.text.data());
         while (instruction.endsWith(QLatin1Char('>')) || instruction.endsWith(QLatin1Char('-')) ||
                instruction.endsWith(QLatin1Char(' ')))
             instruction.chop(1);
@@ -436,7 +436,7 @@ void SheetView::markAlignment() {
         alignmentMark_ = picker->lineEdit()->addAction(
             style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::LeadingPosition);
     // The reason changes with the class (a ranger's is not a paladin's).
-    const QString words = QStringLiteral("Not allowed: %1").arg(QString::fromUtf8(*refusal));
+    const QString words = tr("Not allowed: %1").arg(QString::fromUtf8(*refusal));
     alignmentMark_->setToolTip(words);
     picker->setToolTip(words);
     picker->setAccessibleDescription(words);

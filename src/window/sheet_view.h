@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "session/edit_kind.h"
 #include "sheet/field.h"
 #include "sheet/sheet.h"
 #include "window/control_table.h"
@@ -34,9 +35,7 @@ class SheetView final : public QWidget {
     Q_OBJECT
 
 public:
-    // What an edit of a box did: one character typed or taken out, one typed
-    // over a selection, or more (a paste, a cut).
-    enum class EditKind { Typed, TypedOver, Other };
+    using EditKind = quillmere::EditKind;
 
     SheetView(Sheet& sheet, const StepActions& steps, QWidget* parent = nullptr);
     ~SheetView() override;
@@ -50,7 +49,7 @@ signals:
     // and once it is, with all it brought (so that a window can keep what the
     // edit changed).
     void aboutToEdit(quillmere::Field field);
-    void edited(quillmere::Field field, quillmere::SheetView::EditKind kind);
+    void edited(quillmere::Field field, quillmere::EditKind kind);
     // The class or the alignment changed: refusal says why the class forbids
     // the alignment, and is empty when it allows it.
     void alignmentChecked(const QString& refusal);

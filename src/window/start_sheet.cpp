@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/start_sheet.h"
 
-#include "steps/message_box.h"
+#include "window/message_box.h"
 #include "window/sheet_window.h"
 
 #include <QCoreApplication>

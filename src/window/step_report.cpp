@@ -5,11 +5,17 @@
 #include "rules/strength_percentile.h"
 #include "sheet/field.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
 namespace quillmere {
 namespace {
+
+// The context the sentences are translated in.
+struct StepReport {
+    Q_DECLARE_TR_FUNCTIONS(StepReport)
+};
 
 constexpr char startOver[] = "Generate Statistics begins a new character.";
 
@@ -18,19 +24,19 @@ QString wordsFor(Field field) {
 }
 
 QString quoted(const std::string& text) {
-    return QStringLiteral("“%1”").arg(QString::fromUtf8(text));
+    return StepReport::tr("“%1”").arg(QString::fromUtf8(text));
 }
 
 // "needs Constitution 11 or more (has 9)", every minimum joined.
 QString needs(const std::vector<Shortfall>& unmet) {
     QStringList parts;
     for (const Shortfall& missed : unmet)
-        parts << QStringLiteral("%1 %2 or more (has %3)")
+        parts << StepReport::tr("%1 %2 or more (has %3)")
                      .arg(wordsFor(missed.minimum.ability))
                      .arg(missed.minimum.above + 1)
-                     .arg(missed.has.empty() ? QStringLiteral("none yet")
+                     .arg(missed.has.empty() ? StepReport::tr("none yet")
                                              : QString::fromUtf8(missed.has));
-    return QStringLiteral("needs ") + parts.join(QStringLiteral(", "));
+    return StepReport::tr("needs ") + parts.join(StepReport::tr(", "));
 }
 
 // A text that differs from a list's entry only in case or blanks.
@@ -49,9 +55,9 @@ QString notOnList(const std::string& text, const List& list, const QString& what
                   const char* nothingDone) {
     const QString nearest = nearestEntry(text, list);
     return nearest.isEmpty()
-               ? QStringLiteral("%1 is not one of the %2; %3.")
+               ? StepReport::tr("%1 is not one of the %2; %3.")
                      .arg(quoted(text), what, QLatin1String(nothingDone))
-               : QStringLiteral("%1 is not one of the %2 (they are spelt as in the list: %3); "
+               : StepReport::tr("%1 is not one of the %2 (they are spelt as in the list: %3); "
                                 "%4.")
                      .arg(quoted(text), what, nearest, QLatin1String(nothingDone));
 }
@@ -64,8 +70,8 @@ QString withSavingThrows(const QString& done, const ClassOutcome& outcome) {
     QStringList saves;
     for (const std::string& save : outcome.savingThrows)
         saves << QString::fromUtf8(save);
-    return QStringLiteral("%1; saving throws %2, THAC0 %3.")
-        .arg(done, saves.join(QStringLiteral(", ")), QString::fromUtf8(outcome.thac0));
+    return StepReport::tr("%1; saving throws %2, THAC0 %3.")
+        .arg(done, saves.join(StepReport::tr(", ")), QString::fromUtf8(outcome.thac0));
 }
 
 // What the class step gave a fighting class or spell caster.
@@ -74,15 +80,15 @@ QStringList classExtras(const ClassOutcome& outcome) {
     if (outcome.percentile) {
         // The step rolls a percentile for a Strength of 18 only.
         const auto strength = exceptionalStrength(outcome.strength, *outcome.percentile);
-        extras << (strength ? QStringLiteral("Strength %1").arg(QString::fromUtf8(*strength))
-                            : QStringLiteral("Strength percentile %1")
+        extras << (strength ? StepReport::tr("Strength %1").arg(QString::fromUtf8(*strength))
+                            : StepReport::tr("Strength percentile %1")
                                   .arg(QString::fromUtf8(*outcome.percentile)));
     }
     if (outcome.hitPointAdjustment)
-        extras << QStringLiteral("hit point adjustment %1")
+        extras << StepReport::tr("hit point adjustment %1")
                       .arg(QString::fromUtf8(*outcome.hitPointAdjustment));
     if (outcome.spellCasterRow)
-        extras << QStringLiteral("the spell-caster lines for Intelligence %1")
+        extras << StepReport::tr("the spell-caster lines for Intelligence %1")
                       .arg(QString::fromUtf8(outcome.intelligence));
     return extras;
 }
@@ -93,14 +99,19 @@ QString reportOf(const RollOutcome& outcome) {
     QStringList rolled;
     for (std::size_t i = 0; i < rolledAbilities.size(); ++i)
         if (rolledAbilities[i] != Field::COM) // hidden on the sheet
-            rolled << QStringLiteral("%1 %2")
+            rolled << StepReport::tr("%1 %2")
                           .arg(QString::fromUtf8(info(rolledAbilities[i]).caption))
                           .arg(outcome.rolled[i]);
     // "by method V (4d6, lowest dropped, arranged)"
-    const QString method = QString::fromUtf8(rowOf(outcome.roll.method).name);
-    const qsizetype colon = method.indexOf(QLatin1Char(':'));
-    return QStringLiteral("Rolled a new character by method %1 (%2): %3.")
-        .arg(method.left(colon), method.mid(colon + 2), rolled.join(QStringLiteral(", ")));
+    const MethodRow& method = rowOf(outcome.roll.method);
+    return StepReport::tr("Rolled a new character by method %1 (%2): %3.")
+        .arg(QString::fromUtf8(method.numeral), QString::fromUtf8(diceOf(method)),
+             rolled.join(StepReport::tr(", ")));
+}
+
+QString notArrangedReport(RollingMethod method) {
+    return StepReport::tr("The roll by method %1 was not arranged; the sheet is as it was.")
+        .arg(QString::fromUtf8(rowOf(method).numeral));
 }
 
 QString reportOf(const RaceOutcome& outcome) {
@@ -108,68 +119,68 @@ QString reportOf(const RaceOutcome& outcome) {
     const QString race = QString::fromUtf8(outcome.race);
     switch (outcome.result) {
     case Result::AlreadyChosen:
-        return QStringLiteral("The race is already chosen: %1. %2")
+        return StepReport::tr("The race is already chosen: %1. %2")
             .arg(race, QLatin1String(startOver));
     case Result::NoneChosen:
-        return QStringLiteral("Choose a race first.");
+        return StepReport::tr("Choose a race first.");
     case Result::Unknown:
-        return notOnList(outcome.race, raceList, QStringLiteral("races"), applyNothing);
+        return notOnList(outcome.race, raceList, StepReport::tr("races"), applyNothing);
     case Result::Refused:
-        return QStringLiteral("%1 not accepted: %2.").arg(race, needs(outcome.unmet));
+        return StepReport::tr("%1 not accepted: %2.").arg(race, needs(outcome.unmet));
     case Result::Accepted:
         break;
     }
     QStringList changes;
     for (const AbilityChanged& change : outcome.changes)
-        changes << QStringLiteral("%1 %2%3")
+        changes << StepReport::tr("%1 %2%3")
                        .arg(wordsFor(change.ability),
-                            change.by < 0 ? QStringLiteral("−") : QStringLiteral("+"))
+                            change.by < 0 ? StepReport::tr("−") : StepReport::tr("+"))
                        .arg(std::abs(change.by));
     return changes.isEmpty()
-               ? QStringLiteral("%1 accepted: no ability changes.").arg(race)
-               : QStringLiteral("%1 accepted: %2.").arg(race, changes.join(QStringLiteral(", ")));
+               ? StepReport::tr("%1 accepted: no ability changes.").arg(race)
+               : StepReport::tr("%1 accepted: %2.").arg(race, changes.join(StepReport::tr(", ")));
 }
 
 QString reportOf(const ClassOutcome& outcome) {
     using Result = ClassOutcome::Result;
     const QString chosen = QString::fromUtf8(outcome.chosen);
     const QStringList extras = classExtras(outcome);
-    const QString applied = extras.join(QStringLiteral(", "));
+    const QString applied = extras.join(StepReport::tr(", "));
     switch (outcome.result) {
     case Result::AlreadyChosen:
-        return QStringLiteral("The class is already chosen: %1. %2")
+        return StepReport::tr("The class is already chosen: %1. %2")
             .arg(chosen, QLatin1String(startOver));
     case Result::NoneChosen:
-        return QStringLiteral("Choose a class first.");
+        return StepReport::tr("Choose a class first.");
     case Result::Unknown:
-        return notOnList(outcome.chosen, classList, QStringLiteral("classes"), applyNothing);
+        return notOnList(outcome.chosen, classList, StepReport::tr("classes"), applyNothing);
     case Result::Refused:
         return extras.isEmpty()
-                   ? QStringLiteral("%1 not accepted: %2.").arg(chosen, needs(outcome.unmet))
-                   : QStringLiteral("%1 not accepted: %2; the fighting-class adjustments "
+                   ? StepReport::tr("%1 not accepted: %2.").arg(chosen, needs(outcome.unmet))
+                   : StepReport::tr("%1 not accepted: %2; the fighting-class adjustments "
                                     "were applied: %3.")
                          .arg(chosen, needs(outcome.unmet), applied);
     case Result::Accepted:
         return withSavingThrows(extras.isEmpty()
-                                    ? QStringLiteral("%1 accepted").arg(chosen)
-                                    : QStringLiteral("%1 accepted: %2").arg(chosen, applied),
+                                    ? StepReport::tr("%1 accepted").arg(chosen)
+                                    : StepReport::tr("%1 accepted: %2").arg(chosen, applied),
                                 outcome);
     case Result::NeverLocked:
         break;
     }
     if (!extras.isEmpty())
-        return withSavingThrows(QStringLiteral("%1: %2").arg(chosen, applied), outcome);
+        return withSavingThrows(StepReport::tr("%1: %2").arg(chosen, applied), outcome);
     if (outcome.category == "2")
         return withSavingThrows(
-            QStringLiteral("%1: Intelligence %2 has no spell-caster lines (9 to 19 have)")
+            StepReport::tr("%1: Intelligence %2 has no spell-caster lines (9 to 19 have)")
                 .arg(chosen, QString::fromUtf8(outcome.intelligence)),
             outcome);
     if (outcome.category == "1")
-        return withSavingThrows(QStringLiteral("%1: no fighting-class adjustment at this "
+        return withSavingThrows(StepReport::tr("%1: no fighting-class adjustment at this "
                                                "Strength and Constitution")
                                     .arg(chosen),
                                 outcome);
-    return withSavingThrows(QStringLiteral("%1: nothing to apply for this class").arg(chosen),
+    return withSavingThrows(StepReport::tr("%1: nothing to apply for this class").arg(chosen),
                             outcome);
 }
 
@@ -178,19 +189,19 @@ QString reportOf(const HitPointsAndGoldOutcome& outcome) {
     const QString chosen = QString::fromUtf8(outcome.chosen);
     switch (outcome.result) {
     case Result::AlreadyRolled:
-        return QStringLiteral("Hit points and gold are already rolled for this character. %1")
+        return StepReport::tr("Hit points and gold are already rolled for this character. %1")
             .arg(QLatin1String(startOver));
     case Result::NoneChosen:
-        return QStringLiteral("Choose a class first.");
+        return StepReport::tr("Choose a class first.");
     case Result::Unknown:
-        return notOnList(outcome.chosen, classList, QStringLiteral("classes"),
+        return notOnList(outcome.chosen, classList, StepReport::tr("classes"),
                          "nothing was rolled");
     case Result::NotRolled:
-        return QStringLiteral("Generate Statistics first: the hit points need the hit point "
+        return StepReport::tr("Generate Statistics first: the hit points need the hit point "
                               "adjustment of the Constitution.");
     case Result::NotAccepted:
         // Said alike before the class step and after it refused the class.
-        return QStringLiteral("%1 is not accepted yet: Class Adjustment accepts it once its "
+        return StepReport::tr("%1 is not accepted yet: Class Adjustment accepts it once its "
                               "minimums are met.")
             .arg(chosen);
     case Result::Rolled:
@@ -198,7 +209,7 @@ QString reportOf(const HitPointsAndGoldOutcome& outcome) {
     }
     // "Hit points: d10 rolled 7, adjustment +3: 10. Gold: 5d4 rolled 3, 1, 4, 2, 5:
     // 150 gold pieces."
-    return QStringLiteral("Hit points: %1: %2. Gold: %3: %4 gold pieces.")
+    return StepReport::tr("Hit points: %1: %2. Gold: %3: %4 gold pieces.")
         .arg(QString::fromUtf8(outcome.hitPointRoll), QString::fromUtf8(outcome.hitPoints),
              QString::fromUtf8(outcome.goldRoll), QString::fromUtf8(outcome.goldPieces));
 }

@@ -15,5 +15,7 @@ QString reportOf(const RollOutcome& outcome);
 QString reportOf(const RaceOutcome& outcome);
 QString reportOf(const ClassOutcome& outcome);
 QString reportOf(const HitPointsAndGoldOutcome& outcome);
+// A roll by an arranged method that the player cancelled.
+QString notArrangedReport(RollingMethod method);
 
 } // namespace quillmere

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "steps/message_box.h"
+#include "window/message_box.h"
 
 #include <QStringList>
 #include <functional>

@@ -5,7 +5,9 @@
 
 namespace quillmere {
 
-// Shows a text to the user and returns once it has been dismissed.
+// Shows a message to the player (the welcome, "The character race has
+// already been chosen") and returns once it has been dismissed. On the
+// screen a modal box; a test records the texts instead.
 class MessageBox {
 public:
     virtual ~MessageBox() = default;

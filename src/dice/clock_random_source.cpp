@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "steps/random_source.h"
+#include "dice/clock_random_source.h"
 
 #include <chrono>
 

@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/character_session.h"
+
+#include "dice/roll_entries.h"
+#include "dice/table_code_dice.h"
+#include "session/session_commands.h"
+#include "sheet/field.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QUndoStack>
+#include <numeric>
+#include <utility>
+
+namespace quillmere {
+namespace {
+
+std::string now() {
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+}
+
+} // namespace
+
+CharacterSession::CharacterSession(Sheet& sheet, RandomSource& clock, QObject* parent)
+    : QObject(parent), sheet_(sheet), dice_(clock), history_(new QUndoStack(this)) {
+    history_->setUndoLimit(undoLimit);
+    // Undo, redo or any other move through the history ends a run of typing;
+    // an edit pushed onto it does not.
+    connect(history_, &QUndoStack::indexChanged, this, [this] {
+        if (!pushing_)
+            endTypingRun();
+    });
+}
+
+CharacterSession::~CharacterSession() {
+    // The entries act on the session as they go; it is going first.
+    disconnect(history_, nullptr, this, nullptr);
+    delete history_;
+}
+
+StepResult CharacterSession::run(Step step, const TableRules& rules, const PlayerAnswers& answers) {
+    endTypingRun();
+    StepResult result;
+    result.step = step;
+    if (step == Step::None)
+        return result;
+    const std::size_t logged = log_.entries.size();
+    sheet_.startRecording();
+    result.outcome = runStep(step, rules, answers);
+    result.changes = sheet_.stopRecording();
+    std::vector<std::size_t> rolls(log_.entries.size() - logged);
+    std::iota(rolls.begin(), rolls.end(), logged);
+    for (const std::size_t roll : rolls)
+        result.logged.push_back(log_.entries[roll]);
+    remember(new StepCommand(*this, tr(nameOf(step).data()), result.changes, std::move(rolls)));
+    return result;
+}
+
+StepOutcome CharacterSession::runStep(Step step, const TableRules& rules,
+                                      const PlayerAnswers& answers) {
+    const auto tell = [&answers](std::string_view message) {
+        if (answers.tell)
+            answers.tell(message);
+    };
+    switch (step) {
+    case Step::GenerateStatistics:
+        return generateStatistics(rules, answers);
+    case Step::RacialAdjustment: {
+        RaceOutcome outcome = adjustForRace(sheet_);
+        if (outcome.result == RaceOutcome::Result::AlreadyChosen) {
+            tell(raceAlreadyChosenMessage);
+            putBackLockedRace(sheet_);
+        }
+        return outcome;
+    }
+    case Step::ClassAdjustment: {
+        rollOnFrom(log_.nextDraw);
+        ClassOutcome outcome = adjustForClass(sheet_, dice_);
+        if (outcome.result == ClassOutcome::Result::AlreadyChosen) {
+            tell(classAlreadyChosenMessage);
+            putBackLockedClass(sheet_);
+        }
+        log(classEntries(now(), log_.attempt, dice_.take(), outcome));
+        return outcome;
+    }
+    case Step::HitPointsAndGold: {
+        rollOnFrom(log_.nextDraw);
+        HitPointsAndGoldOutcome outcome = rollHitPointsAndGold(sheet_, dice_, rules.largestHitDice);
+        log(hitPointsAndGoldEntries(now(), log_.attempt, dice_.take(), outcome));
+        return outcome;
+    }
+    case Step::None:
+        break;
+    }
+    return {};
+}
+
+// The roll by the method the table plays: in order at once, or arranged by
+// the player first (nothing changes when they cancel). Each is a new attempt
+// for the character, whatever becomes of it.
+StepOutcome CharacterSession::generateStatistics(const TableRules& rules,
+                                                 const PlayerAnswers& answers) {
+    const RollingMethod method = rules.method;
+    ++log_.attempt;
+    log_.codeFingerprint =
+        tableCode_.isEmpty() ? std::string() : tableCodeFingerprint(tableCode_).toStdString();
+    rollOnFrom(0);
+    if (!rowOf(method).arranged) {
+        RollOutcome outcome = rollStatistics(sheet_, dice_, method);
+        log({abilitiesEntry(now(), log_.attempt, dice_.take(), outcome.roll, {}, outcome)});
+        return outcome;
+    }
+    const AbilityRoll roll = rollForArranging(method, dice_);
+    const RolledDice dice = dice_.take();
+    const std::optional<Arrangement> arrangement =
+        answers.arrange ? answers.arrange(roll) : std::optional(inRolledOrder(roll));
+    const std::optional<Abilities> abilities =
+        arrangement ? abilitiesOf(roll, *arrangement) : std::nullopt;
+    if (!abilities) {
+        log({abilitiesEntry(now(), log_.attempt, dice, roll, {}, std::nullopt)});
+        return NotArranged{method};
+    }
+    RollOutcome outcome = writeAbilities(sheet_, roll, *abilities);
+    log({abilitiesEntry(now(), log_.attempt, dice, roll, *arrangement, outcome)});
+    return outcome;
+}
+
+// The dice for the character's attempt: the table code's from a draw on, or
+// the clock's.
+void CharacterSession::rollOnFrom(std::uint64_t draw) {
+    dice_.use(tableCode_, QString::fromStdString(sheet_.text(Field::PCPlayer)), log_.attempt, draw);
+}
+
+void CharacterSession::log(std::vector<RollEntry> entries) {
+    for (RollEntry& entry : entries)
+        log_.entries.push_back(std::move(entry));
+    log_.nextDraw = dice_.nextDraw().value_or(log_.nextDraw);
+}
+
+void CharacterSession::logTaken(RollPurpose purpose, const std::vector<std::size_t>& rolls) {
+    for (const std::size_t roll : rolls) {
+        RollEntry entry;
+        entry.when = now();
+        entry.purpose = purpose;
+        entry.attempt = log_.entries[roll].attempt;
+        entry.step = roll;
+        log_.entries.push_back(std::move(entry));
+    }
+}
+
+void CharacterSession::exchange(RollLog& log, QString& path) {
+    std::swap(log_, log);
+    std::swap(filePath_, path);
+    emit filePathChanged(filePath_);
+}
+
+// A use that changed nothing leaves no entry, and no unsaved mark.
+void CharacterSession::remember(SheetCommand* command) {
+    if (command->changes().empty()) {
+        delete command;
+        return;
+    }
+    pushing_ = true;
+    history_->push(command);
+    pushing_ = false;
+}
+
+void CharacterSession::beginEdit() {
+    sheet_.startRecording();
+}
+
+void CharacterSession::endEdit(Field field, EditKind kind) {
+    Changes changes = sheet_.stopRecording();
+    if (changes.empty())
+        return;
+    remember(new EditCommand(*this,
+                             tr("Edit of %1").arg(QString::fromUtf8(info(field).description)),
+                             field, kind, typingRun_, std::move(changes)));
+    // A paste or a cut is an entry of its own: nothing typed after it goes on it.
+    if (kind == EditKind::Other)
+        endTypingRun();
+}
+
+void CharacterSession::endTypingRun() {
+    ++typingRun_;
+}
+
+void CharacterSession::open(Sheet::Texts texts, RollLog log, const QString& path) {
+    endTypingRun();
+    sheet_.startRecording();
+    sheet_.load(std::move(texts));
+    Changes changes = sheet_.stopRecording();
+    QString opened = QFileInfo(path).absoluteFilePath();
+    // The opened character's rolls and file come in; the command keeps the
+    // ones they replaced.
+    exchange(log, opened);
+    remember(new OpenCommand(*this, tr("Open %1").arg(QFileInfo(path).fileName()),
+                             std::move(changes), std::move(log), std::move(opened)));
+    setSaved(path);
+}
+
+void CharacterSession::setSaved(const QString& path) {
+    endTypingRun();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (absolute != filePath_) {
+        filePath_ = absolute;
+        emit filePathChanged(filePath_);
+    }
+    history_->setClean();
+}
+
+bool CharacterSession::isModified() const {
+    return !history_->isClean();
+}
+
+} // namespace quillmere

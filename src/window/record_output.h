@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QWidget;
+
+namespace quillmere {
+
+class CharacterSession;
+class Dialogs;
+struct Record;
+
+// The character's record, shared as the sheet holds it now: a one-page PDF,
+// printed or previewed, or copied as text or Markdown. None of these changes
+// the character.
+class RecordOutput final {
+public:
+    RecordOutput(const CharacterSession& session, Dialogs& dialogs, QWidget& window)
+        : session_(session), dialogs_(dialogs), window_(window) {}
+
+    // The record of the character as it stands, dated today, with the summary
+    // of its rolls.
+    Record record() const;
+
+    void exportPdf();
+    void print();
+    void printPreview();
+    void copyAsText();
+    void copyAsMarkdown();
+
+private:
+    const CharacterSession& session_;
+    Dialogs& dialogs_;
+    QWidget& window_;
+};
+
+} // namespace quillmere
