@@ -6,7 +6,6 @@
 #include "dice/clock_random_source.h"
 #include "dice/roll_entries.h"
 #include "rules/ability_rules.h"
-#include "scripted_message_box.h"
 #include "sheet/sheet.h"
 #include "steps/racial_adjustment.h"
 #include "steps/random_source.h"
