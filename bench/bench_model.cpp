@@ -6,7 +6,6 @@
 #include "dice/clock_random_source.h"
 #include "dice/roll_entries.h"
 #include "rules/ability_rules.h"
-#include "scripted_message_box.h"
 #include "sheet/sheet.h"
 #include "steps/racial_adjustment.h"
 #include "steps/random_source.h"
@@ -94,13 +93,14 @@ void checkThousandLoggedRolls(benchmark::State& state) {
         const RollOutcome outcome = rollStatistics(sheet, dice, RollingMethod::I);
         log.entries.push_back(abilitiesEntry("2026-12-13T21:00:00Z", log.attempt, dice.take(),
                                              outcome.roll, {}, outcome));
+        log.nextDraw = *dice.nextDraw();
     }
     RollCheck check;
     for (auto _ : state)
         check = checkRolls(sheet.texts(), log, code);
-    // Every die is the code's, so the one thing said is the 999 rolls set aside.
+    // Every die is the code's, so the one thing said is the rolls made again.
     if (log.entries.back().dice.size() != 21 || check.differences.size() != 1 ||
-        !check.differences.front().contains(QLatin1String("999 earlier rolls")))
+        !check.differences.front().contains(QLatin1String("rolled 1000 times")))
         state.SkipWithError("the check did not find the log as it was rolled");
 }
 BENCHMARK(checkThousandLoggedRolls)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 // Checking a character's logged rolls against the table code: the untampered
 // character holds; each kind of tampering is found and said in words.
 #include "dice/check_rolls.h"
+#include "dice/player_name.h"
 #include "table_code_fixture.h"
 
 #include <QTest>
@@ -16,8 +17,15 @@ private slots:
     void anUntamperedCharacterHolds();
     void tampering_data();
     void tampering();
+    void everyClassGroupAndMethodHolds_data();
+    void everyClassGroupAndMethodHolds();
+    void eachRulesDiceAlteredIsRefused_data();
+    void eachRulesDiceAlteredIsRefused();
     void aRaceChangesTheAbilitiesItShould();
     void undoneRollsAreNotInEffect();
+    void theSummarySaysWhatIsOnTheSheet();
+    void playersNames_data();
+    void playersNames();
 };
 
 void CheckRollsTest::anUntamperedCharacterHolds() {
@@ -56,7 +64,7 @@ void CheckRollsTest::tampering_data() {
         t.log.attempt = 1;
     }) << "the file counts one attempt, fewer than the 2 logged";
     QTest::newRow("rolled again") << Tamper([](Table& t, QString&) { t.rollAbilities(); })
-                                  << "attempt 2: one earlier roll was discarded";
+                                  << "abilities rolled twice; the 2nd is on the sheet";
     QTest::newRow("another code") << Tamper([](Table&, QString& checkedWith) {
         checkedWith = QStringLiteral("Dragon's Lair");
     }) << "the rolls were made with another code";
@@ -66,7 +74,7 @@ void CheckRollsTest::tampering_data() {
     QTest::newRow("hit points logged higher than their dice") << Tamper([](Table& t, QString&) {
         t.log.entries[1].result = "25";
         t.s.sheet.write(Field::PCHP, "25");
-    }) << "attempt 1, hit points: the hit points logged (25) are not what its dice give";
+    }) << "attempt 1, hit points: the hit points logged are 25; the rules give";
     QTest::newRow("no log at all")
         << Tamper([](Table& t, QString&) { t.log.entries.clear(); }) << "no rolls are logged";
     QTest::newRow("rolled by the clock") << Tamper([](Table& t, QString&) {
@@ -76,7 +84,8 @@ void CheckRollsTest::tampering_data() {
     QTest::newRow("no code") << Tamper([](Table& t, QString&) { t.log.codeFingerprint.clear(); })
                              << "not made with a table code";
     QTest::newRow("another player")
-        << Tamper([](Table& t, QString&) { t.s.sheet.write(Field::PCPlayer, "Bob"); }) << "shows";
+        << Tamper([](Table& t, QString&) { t.s.sheet.write(Field::PCPlayer, "Bob"); })
+        << "the dice were made for another player's name";
 }
 
 void CheckRollsTest::tampering() {
@@ -91,6 +100,105 @@ void CheckRollsTest::tampering() {
     QVERIFY2(std::ranges::any_of(check.differences,
                                  [&](const QString& said) { return said.contains(difference); }),
              qPrintable(check.differences.join('\n')));
+}
+
+// One class of each group and one of several classes, as the table plays
+// them: the abilities by a method, a half-elf (who may take each) of that class, the class step and
+// hit points and gold. Every method is played too.
+const char* const classesPlayed[] = {"Fighter", "Cleric", "Thief", "Mage", "Fighter/Mage"};
+
+void playAs(Table& table, RollingMethod method, const char* className) {
+    table.method = method;
+    table.rollAbilities();
+    table.s.sheet.write(Field::PCRace, "Half-elf");
+    adjustForRace(table.s.sheet);
+    table.s.sheet.write(Field::PCClass, className);
+    table.adjustForClassAndRoll();
+    table.rollHitPointsAndGold();
+}
+
+void CheckRollsTest::everyClassGroupAndMethodHolds_data() {
+    QTest::addColumn<RollingMethod>("method");
+    QTest::addColumn<QString>("className");
+    for (const MethodRow& row : methodTable)
+        for (const char* className : classesPlayed)
+            QTest::addRow("%s, method %s", className, row.numeral.data())
+                << row.method << QString::fromLatin1(className);
+}
+
+void CheckRollsTest::everyClassGroupAndMethodHolds() {
+    QFETCH(RollingMethod, method);
+    QFETCH(QString, className);
+    Table table;
+    playAs(table, method, qPrintable(className));
+    QCOMPARE(table.s.sheet.text(Field::HPFLG), std::string("1")); // the step rolled
+    const RollCheck check = checkRolls(table.s.sheet.texts(), table.log, tableCode);
+    QVERIFY2(check.holds(), qPrintable(check.report()));
+    QVERIFY(check.rules.contains(QStringLiteral("method %1 (").arg(rowOf(method).numeral.data())));
+}
+
+// Changes an entry of the log for a purpose, and the sheet to match.
+using Alter = std::function<void(RollEntry&, Sheet&)>;
+Q_DECLARE_METATYPE(Alter)
+
+void CheckRollsTest::eachRulesDiceAlteredIsRefused_data() {
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<int>("purpose");
+    QTest::addColumn<Alter>("alter");
+    QTest::addColumn<QString>("difference");
+    const auto hitPoints = static_cast<int>(RollPurpose::HitPoints);
+    const auto gold = static_cast<int>(RollPurpose::Gold);
+    for (const char* className : classesPlayed) {
+        QTest::addRow("%s: a hit die of other sides", className)
+            << QString::fromLatin1(className) << hitPoints << Alter([](RollEntry& entry, Sheet&) {
+                   entry.dice.front().sides = entry.dice.front().sides == 10 ? 12 : 10;
+               })
+            << "die 1 is logged as a d";
+        QTest::addRow("%s: a hit point adjustment of +3 more", className)
+            << QString::fromLatin1(className) << hitPoints
+            << Alter([](RollEntry& entry, Sheet&) { entry.adjustment += 3; }) << "an adjustment of";
+        QTest::addRow("%s: a gold die more", className)
+            << QString::fromLatin1(className) << gold
+            << Alter([](RollEntry& entry, Sheet&) { entry.dice.push_back(entry.dice.front()); })
+            << "dice logged; the rules roll";
+        QTest::addRow("%s: gold dice of other sides", className)
+            << QString::fromLatin1(className) << gold << Alter([](RollEntry& entry, Sheet&) {
+                   for (LoggedDie& die : entry.dice)
+                       die.sides = 20;
+               })
+            << "is logged as a d20";
+        QTest::addRow("%s: ten gold pieces more", className)
+            << QString::fromLatin1(className) << gold << Alter([](RollEntry& entry, Sheet& sheet) {
+                   entry.result = std::to_string(std::stoi(entry.result) + 10);
+                   sheet.write(Field::Text1, entry.result);
+               })
+            << "the gold logged";
+    }
+    // A wizard's gold is 1d4 + 1, times ten: the faces alone are short.
+    QTest::newRow("Mage: gold without the group's bonus")
+        << QStringLiteral("Mage") << gold << Alter([](RollEntry& entry, Sheet& sheet) {
+               entry.result = std::to_string(entry.dice.front().face * 10);
+               sheet.write(Field::Text1, entry.result);
+           })
+        << "the gold logged";
+}
+
+void CheckRollsTest::eachRulesDiceAlteredIsRefused() {
+    QFETCH(QString, className);
+    QFETCH(int, purpose);
+    QFETCH(Alter, alter);
+    QFETCH(QString, difference);
+    Table table;
+    playAs(table, RollingMethod::I, qPrintable(className));
+    const auto entry = std::ranges::find(table.log.entries, static_cast<RollPurpose>(purpose),
+                                         &RollEntry::purpose);
+    QVERIFY(entry != table.log.entries.end());
+    alter(*entry, table.s.sheet);
+    const RollCheck check = checkRolls(table.s.sheet.texts(), table.log, tableCode);
+    QVERIFY(!check.holds());
+    QVERIFY2(std::ranges::any_of(check.differences,
+                                 [&](const QString& said) { return said.contains(difference); }),
+             qPrintable(check.report()));
 }
 
 // A dwarf's Constitution is one up and Charisma one down from the roll; both
@@ -142,11 +250,68 @@ void CheckRollsTest::undoneRollsAreNotInEffect() {
                                    [&](const QString& said) { return said.contains(what); });
     };
     QVERIFY(!stillSays(first, QStringLiteral("typed by hand")));
-    QVERIFY(stillSays(first, QStringLiteral("attempt 2: one earlier roll was discarded")));
+    QVERIFY(stillSays(first, QStringLiteral("abilities rolled twice; the 1st is on the sheet")));
     RollEntry redone = undone;
     redone.purpose = RollPurpose::Redone;
     table.log.entries.push_back(redone);
     QVERIFY(stillSays(first, QStringLiteral("typed by hand")));
+}
+
+// A method V roll kept, a method VI roll cancelled, hit points and gold
+// rolled and undone: the sheet shows the 1st roll and no hit points, and
+// both the record's summary and the check say so.
+void CheckRollsTest::theSummarySaysWhatIsOnTheSheet() {
+    Table table;
+    table.method = RollingMethod::V;
+    table.rollAbilities();
+    table.s.sheet.write(Field::PCClass, "Thief");
+    table.method = RollingMethod::VI;
+    table.cancelRoll();
+    const Sheet::Texts before = table.s.sheet.texts();
+    table.rollHitPointsAndGold();
+    table.logStep(RollPurpose::Undone, table.log.entries.size() - 2);
+    table.s.sheet.load(before);
+    QCOMPARE(rollSummary(table.log), std::string("Abilities rolled twice (the 1st is on the "
+                                                 "sheet); hit points and gold rolled once, none "
+                                                 "on the sheet."));
+    const RollCheck check = checkRolls(table.s.sheet.texts(), table.log, tableCode);
+    QCOMPARE(check.differences,
+             QStringList{"abilities rolled twice (one cancelled); the 1st is on the sheet"});
+}
+
+void CheckRollsTest::playersNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("problem"); // empty for a fair name
+    QTest::newRow("plain") << "Ann"
+                           << "";
+    QTest::newRow("accents, an apostrophe, a hyphen, a space")
+        << QStringLiteral("Zoë O'Neil-Núñez") << "";
+    QTest::newRow("Cyrillic alone") << QStringLiteral("\u0418\u0432\u0430\u043d") << "";
+    QTest::newRow("Greek alone") << QStringLiteral("\u0395\u03bb\u03ad\u03bd\u03b7") << "";
+    QTest::newRow("Japanese in two scripts of its own")
+        << QStringLiteral("\u3055\u304f\u3089") << "";
+    QTest::newRow("a Cyrillic A in Ann")
+        << QStringLiteral("\u0410nn") << "the player's name mixes Latin and Cyrillic letters";
+    QTest::newRow("a Greek omicron in Tom")
+        << QStringLiteral("T\u03bfm") << "the player's name mixes Latin and Greek letters";
+    QTest::newRow("a zero-width joiner")
+        << QStringLiteral("An\u200dn") << "the player's name holds an invisible character, U+200D";
+    QTest::newRow("a zero-width space")
+        << QStringLiteral("Ann\u200b") << "the player's name holds an invisible character, U+200B";
+    QTest::newRow("a bell") << QStringLiteral("Ann\u0007")
+                            << "the player's name holds a control character, U+0007";
+    QTest::newRow("a no-break space")
+        << QStringLiteral("Ann\u00a0Lee")
+        << "the player's name holds a space that is not a plain one, U+00A0";
+}
+
+// A name the game master cannot read for what it is, and only such a name,
+// is said to be one; the dice take every name in its compatibility form.
+void CheckRollsTest::playersNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, problem);
+    QCOMPARE(playerNameProblem(name).value_or(QString()), problem);
+    QCOMPARE(foldedPlayerName(QStringLiteral(" \uff21\uff4e\uff4e ")), QStringLiteral("ann"));
 }
 
 QTEST_GUILESS_MAIN(CheckRollsTest)

@@ -35,17 +35,13 @@ struct Said {
     QString out;
     QString err;
 };
-Said checkedHere(const QString& path, const QString& code) {
+Said checkedHere(const QString& path, const QString& code, const RulesToCheck& rules = {}) {
     const SheetReading reading = openSheetFile(path);
     if (const auto* problem = std::get_if<Problem>(&reading))
         return {{},
                 QStringLiteral("quillmere: could not read “%1”: %2.\n").arg(path, problem->reason)};
     const auto& character = std::get<Character>(reading);
-    const RollCheck check = checkRolls(character.texts, character.log, code);
-    QString out = check.verdict() + QLatin1Char('\n');
-    for (const QString& difference : check.differences)
-        out += QStringLiteral("- %1\n").arg(difference);
-    return {out, {}};
+    return {checkRolls(character.texts, character.log, code, rules).report(), {}};
 }
 
 // Makes the file to check in the folder and says where it is; may change the
@@ -78,6 +74,57 @@ Prepare aFileHolding(const QByteArray& bytes) {
     };
 }
 
+// A character as a player plays it under the table code: the abilities by a
+// method, a human of a class, the class step, hit points and gold; where the
+// roll must be of a kind, the first of the player's name, then "Ann 2",
+// "Ann 3" and on, whose roll is.
+struct Play {
+    QString player = QStringLiteral("Ann");
+    RollingMethod method = RollingMethod::I;
+    const char* className = "Fighter/Thief";
+    std::function<bool(const Sheet&)> rollIs = {};
+    bool largest = false;
+    std::function<void(Table&)> afterClass = {}; // before hit points and gold
+};
+
+Prepare played(const Play& play, const Tamper& tamper = {}) {
+    return [play, tamper](const QTemporaryDir& folder, QString& code) {
+        for (int tries = 1; tries <= 500; ++tries) {
+            Table table;
+            table.method = play.method;
+            table.s.sheet.write(
+                Field::PCPlayer,
+                (tries == 1 ? play.player : QStringLiteral("%1 %2").arg(play.player).arg(tries))
+                    .toStdString());
+            table.rollAbilities();
+            if (play.rollIs && !play.rollIs(table.s.sheet))
+                continue;
+            table.s.sheet.write(Field::PCRace, "Half-elf");
+            adjustForRace(table.s.sheet);
+            table.s.sheet.write(Field::PCClass, play.className);
+            table.adjustForClassAndRoll();
+            if (play.afterClass)
+                play.afterClass(table);
+            table.rollHitPointsAndGold(play.largest);
+            if (tamper)
+                tamper(table, code);
+            const QString path = folder.filePath(QStringLiteral("character.quillmere"));
+            return saveSheetFile(table.s.sheet.texts(), path, table.log) ? QString() : path;
+        }
+        return QString();
+    };
+}
+
+int rolled(const Sheet& sheet, Field ability) {
+    return std::stoi(sheet.text(ability));
+}
+
+std::size_t firstOf(const Table& table, RollPurpose purpose) {
+    return static_cast<std::size_t>(
+        std::ranges::find(table.log.entries, purpose, &RollEntry::purpose) -
+        table.log.entries.begin());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Prepare)
@@ -91,6 +138,8 @@ private slots:
     void checksACharactersRolls_data();
     void checksACharactersRolls();
     void checksACharacterAProgramWrites();
+    void findsWhatAPlayerTried_data();
+    void findsWhatAPlayerTried();
 };
 
 void CommandLineTest::judgedWithoutADisplay_data() {
@@ -116,6 +165,18 @@ void CommandLineTest::judgedWithoutADisplay_data() {
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "quillmere 1.";
     QTest::newRow("--help lists --check") << QStringList{"--help"} << 0 << "--check <file>";
     QTest::newRow("--help lists --code") << QStringList{"--help"} << 0 << "--code <code>";
+    QTest::newRow("--help lists --method") << QStringList{"--help"} << 0 << "--method <method>";
+    QTest::newRow("--help lists --largest-hit-dice")
+        << QStringList{"--help"} << 0 << "--largest-hit-dice";
+    QTest::newRow("--method that is no method")
+        << QStringList{"--check", "one.quillmere", "--code", "Wyvern", "--method", "VII"} << 1
+        << "quillmere: --method takes a rolling method from I to VI, not 'VII'.";
+    QTest::newRow("--method without --check")
+        << QStringList{"--method", "V"} << 1
+        << "quillmere: --method and --largest-hit-dice are the table's rules to check a file by";
+    QTest::newRow("--largest-hit-dice without --check")
+        << QStringList{"--largest-hit-dice"} << 1
+        << "quillmere: --method and --largest-hit-dice are the table's rules to check a file by";
     // Qt takes its own options too: on the platform asked for, which needs no
     // display, the program gets as far as Qt's list of them.
     QTest::newRow("-platform offscreen, then --help-all")
@@ -200,8 +261,7 @@ void CommandLineTest::checksACharactersRolls_data() {
     // Quillmere 1.0 kept no log: there is nothing to recompute.
     QTest::newRow("a file with no log")
         << theFile(QFINDTESTDATA("files/elf-mage-1.0.quillmere")) << 1
-        << "One thing does not hold:\n- no rolls are logged, so nothing shows how this character "
-           "was rolled\n";
+        << "\n- no rolls are logged, so nothing shows how this character was rolled\n";
 
     QTest::newRow("a file that is not there") << Prepare([](const QTemporaryDir& folder, QString&) {
         return folder.filePath(QStringLiteral("nobody.quillmere"));
@@ -264,6 +324,195 @@ void CommandLineTest::checksACharacterAProgramWrites() {
     const QByteArray out = program.readAllStandardOutput();
     QVERIFY2(out.startsWith("Every roll holds"), out.constData());
     QCOMPARE(program.exitCode(), 0);
+}
+
+// What players tried to get better dice, each a file the program made and
+// its tampered twin: --check finds it, in the words given, as checking here
+// does; the honest files hold.
+void CommandLineTest::findsWhatAPlayerTried_data() {
+    QTest::addColumn<Prepare>("prepare");
+    QTest::addColumn<QStringList>("rules"); // the table's, on the command line
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+
+    const QStringList none;
+    const QStringList largest{"--largest-hit-dice"};
+    using enum Field;
+    // Honest files of every method and class group hold.
+    for (const MethodRow& row : methodTable)
+        for (const char* className : {"Fighter", "Cleric", "Thief", "Mage", "Fighter/Mage"})
+            QTest::addRow("honest: %s by method %s", className, row.numeral.data())
+                << played({.method = row.method, .className = className})
+                << QStringList{"--method", QString::fromLatin1(row.numeral.data())} << 0
+                << QStringLiteral("method %1 (%2), as the table plays; hit dice rolled, as the "
+                                  "table plays.")
+                       .arg(QString::fromLatin1(row.numeral.data()),
+                            QString::fromUtf8(diceOf(row).data(),
+                                              static_cast<qsizetype>(diceOf(row).size())));
+    QTest::newRow("honest: no --method names the method used")
+        << played({.method = RollingMethod::V}) << none << 0
+        << "Checked for the player “Ann”: method V (4d6, lowest dropped, arranged); hit dice "
+           "rolled, as the table plays.";
+    QTest::newRow("honest: hit dice at their largest where the table plays so")
+        << played({.largest = true}) << largest << 0 << "hit dice taken at their largest";
+
+    // 1. Rolls made again by undo.
+    QTest::newRow("1. hit points and gold rolled again after an undo") << played({}, [](Table& t,
+                                                                                        QString&) {
+        t.logStep(RollPurpose::Undone, firstOf(t, RollPurpose::HitPoints));
+        t.s.sheet.write(HPFLG, "0");
+        t.rollHitPointsAndGold();
+    }) << none << 1 << "\n- hit points and gold rolled twice; the 2nd is on the sheet\n";
+    QTest::newRow("1. the Strength percentile rolled again after an undo")
+        << played({.method = RollingMethod::V,
+                   .rollIs = [](const Sheet& s) { return rolled(s, STG) == 18; },
+                   .afterClass =
+                       [](Table& t) {
+                           t.logStep(RollPurpose::Undone,
+                                     firstOf(t, RollPurpose::StrengthPercentile));
+                           t.adjustForClassAndRoll();
+                       }})
+        << none << 1 << "\n- the Strength percentile rolled twice; the 2nd is on the sheet\n";
+    // 2. Hit dice at their largest, and "largest" on other rolls.
+    QTest::newRow("2. hit dice at their largest where the table rolls them")
+        << played({.largest = true}) << none << 1
+        << "attempt 1, hit points: the hit dice were taken at their largest, which the table "
+           "does not play";
+    QTest::newRow("2. hit dice rolled where the table takes them at their largest")
+        << played({}) << largest << 1
+        << "the hit dice were rolled; the table takes them at their largest";
+    QTest::newRow("2. the abilities marked as at their largest")
+        << played({}, [](Table& t, QString&) { t.log.entries[0].largest = true; }) << none << 1
+        << "attempt 1, abilities is marked as taken at its largest, which only hit dice ever are";
+    // 3. Sides and counts from the file.
+    QTest::newRow("3. an ability die of 71 sides")
+        << played({}, [](Table& t, QString&) { t.log.entries[0].dice[0].sides = 71; }) << none << 1
+        << "attempt 1, abilities: die 1 is logged as a d71; the rules roll a d6";
+    QTest::newRow("3. a mage's hit die logged as a d10")
+        << played({.className = "Mage"},
+                  [](Table& t, QString&) {
+                      t.log.entries[firstOf(t, RollPurpose::HitPoints)].dice[0].sides = 10;
+                  })
+        << none << 1 << "attempt 1, hit points: die 1 is logged as a d10; the rules roll a d4";
+    QTest::newRow("3. a mage's gold as 30d20") << played({.className = "Mage"}, [](Table& t,
+                                                                                   QString&) {
+        RollEntry& gold = t.log.entries[firstOf(t, RollPurpose::Gold)];
+        gold.dice.assign(30, LoggedDie{20, 20});
+    }) << none << 1 << "attempt 1, gold: 30 dice logged; the rules roll 1";
+    QTest::newRow("3. a hit point adjustment of +25")
+        << played({.className = "Mage"},
+                  [](Table& t, QString&) {
+                      t.log.entries[firstOf(t, RollPurpose::HitPoints)].adjustment = 25;
+                  })
+        << none << 1 << "attempt 1, hit points: an adjustment of +25 is logged; Constitution";
+    // 4. The method as a label.
+    QTest::newRow("4. method I relabelled III") << played({}, [](Table& t, QString&) {
+        t.log.entries[0].method = "III";
+        t.log.entries[0].arrangement = {5, 4, 3, 2, 1, 0};
+    }) << none << 1 << "attempt 1 was rolled by method I and relabelled method III";
+    QTest::newRow("4. method I at a method V table")
+        << played({}) << QStringList{"--method", "V"} << 1
+        << "attempt 1 was rolled by method I; the table plays method V";
+    // 5. Rules not met.
+    QTest::newRow("5. a dwarf whose Constitution is short")
+        << played({.rollIs = [](const Sheet& s) { return rolled(s, CON) <= 10; }},
+                  [](Table& t, QString&) {
+                      t.s.sheet.write(RAFLG, "1");
+                      t.s.sheet.write(PCRaceT, "Dwarf");
+                      t.s.sheet.write(CON, std::to_string(rolled(t.s.sheet, CON) + 1));
+                      t.s.sheet.write(CHA, std::to_string(rolled(t.s.sheet, CHA) - 1));
+                  })
+        << none << 1 << "the dwarf needs Constitution above 10, but the roll gives";
+    QTest::newRow("5. a paladin short of Charisma")
+        << played({.rollIs = [](const Sheet& s) { return rolled(s, CHA) <= 16; }},
+                  [](Table& t, QString&) {
+                      t.s.sheet.write(CLFLG, "1");
+                      t.s.sheet.write(PCClass, "Paladin");
+                      t.s.sheet.write(PCClassT, "Paladin");
+                  })
+        << none << 1 << "the paladin needs Charisma above 16, but the roll gives";
+    QTest::newRow("5. a Strength percentile for a mage")
+        << played({.className = "Mage"},
+                  [](Table& t, QString&) {
+                      t.rollOn(t.log.nextDraw);
+                      const int face = t.dice.roll(100);
+                      RollEntry percentile;
+                      percentile.purpose = RollPurpose::StrengthPercentile;
+                      percentile.attempt = 1;
+                      percentile.firstDraw = t.log.nextDraw;
+                      percentile.dice = {{100, face}};
+                      percentile.result = std::to_string(face);
+                      t.logged({percentile});
+                      t.dice.take();
+                      t.s.sheet.write(STPD, percentile.result);
+                  })
+        << none << 1 << "a Strength percentile is rolled, which the class step gives only";
+    QTest::newRow("5. the race changed after rolling, the old adjustment kept")
+        << played({.className = "Thief",
+                   .rollIs = [](const Sheet& s) { return rolled(s, CON) == 14; }},
+                  [](Table& t, QString&) {
+                      t.s.sheet.write(RAFLG, "1");
+                      t.s.sheet.write(PCRaceT, "Dwarf");
+                      t.s.sheet.write(CON, "15");
+                      t.s.sheet.write(CHA, std::to_string(rolled(t.s.sheet, CHA) - 1));
+                  })
+        << none << 1 << "an adjustment of +0 is logged; Constitution 15 gives +1";
+    QTest::newRow("5. hit points and gold before the abilities")
+        << played({}, [](Table& t,
+                         QString&) { std::ranges::rotate(t.log.entries, t.log.entries.end() - 2); })
+        << none << 1 << "attempt 1, hit points comes before any roll of the abilities";
+    // 6. The player's name.
+    QTest::newRow("6. a Cyrillic letter in the name")
+        << played({.player = QStringLiteral("\u0410nn")}) << none << 1
+        << "the player's name mixes Latin and Cyrillic letters";
+    QTest::newRow("6. an invisible letter in the name")
+        << played({.player = QStringLiteral("An\u200Dn")}) << none << 1
+        << "the player's name holds an invisible character, U+200D";
+    QTest::newRow("6. the name changed after rolling")
+        << played({}, [](Table& t, QString&) { t.s.sheet.write(PCPlayer, "Anne"); }) << none << 1
+        << "One thing does not hold:\nChecked for the player “Anne”";
+    // 7. Loose reading: the file's next draw.
+    QTest::newRow("7. the next draw moved on")
+        << played({}, [](Table& t, QString&) { t.log.nextDraw += 5; }) << none << 1
+        << "the file's next draw is";
+    // 9. Words that say what happened.
+    QTest::newRow("9. the 3rd attempt undone, the 2nd on the sheet") << played({}, [](Table& t,
+                                                                                      QString&) {
+        const Sheet::Texts second = [&] {
+            t.rollAbilities();
+            return t.s.sheet.texts();
+        }();
+        t.rollAbilities();
+        t.logStep(RollPurpose::Undone, t.log.entries.size() - 1);
+        t.s.sheet.load(second);
+    }) << none << 1 << "\n- abilities rolled 3 times; the 2nd is on the sheet\n";
+    QTest::newRow("9. no abilities logged")
+        << played({}, [](Table& t, QString&) { t.log.entries[0].result.clear(); }) << none << 1
+        << "attempt 1, abilities: no abilities are logged; the dice give";
+}
+
+void CommandLineTest::findsWhatAPlayerTried() {
+    QFETCH(Prepare, prepare);
+    QFETCH(QStringList, rules);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString code = tableCode;
+    const QString path = prepare(folder, code);
+    QVERIFY(!path.isEmpty());
+
+    QProcess program;
+    startWithoutADisplay(program, QStringList{"--check", path, "--code", code} + rules);
+    QVERIFY(program.waitForFinished(-1));
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    RulesToCheck table;
+    if (const qsizetype method = rules.indexOf(QStringLiteral("--method")); method >= 0)
+        table.method = methodNamed(rules.at(method + 1).toStdString());
+    table.largestHitDice = rules.contains(QStringLiteral("--largest-hit-dice"));
+    QCOMPARE(out, checkedHere(path, code, table).out);
+    QVERIFY2(out.contains(said), qPrintable(out));
+    QCOMPARE(program.exitCode(), exitCode);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -372,6 +372,7 @@ void SheetFileTest::rollLogComesBackExactly() {
     log.attempt = 3;
     log.nextDraw = 24;
     log.codeFingerprint = "1395af547dd029d2";
+    log.methodInDice = true;
     // Designated, in the order RollEntry declares them.
     const RollEntry abilities{.when = "2026-12-13T21:04:05Z",
                               .method = "V",
@@ -383,7 +384,7 @@ void SheetFileTest::rollLogComesBackExactly() {
     const RollEntry hitPoints{.when = "2026-12-13T21:05:00Z",
                               .purpose = RollPurpose::HitPoints,
                               .attempt = 3,
-                              .dice = {{10, 10}, {1610612736, 1369737892}},
+                              .dice = {{10, 10}, {100, 99}},
                               .result = "14",
                               .detail = "d10 at its largest 10, adjustment \u2212\"2\"",
                               .adjustment = -2.5,
@@ -459,6 +460,52 @@ void SheetFileTest::refusesWhatItCannotRead_data() {
         << sheetWithTop(QStringLiteral("rolls"),
                         QJsonObject{{"attempt", -1}, {"nextDraw", 0}, {"entries", QJsonArray{}}})
         << "its roll log's attempt is not a whole number";
+    // The roll log is read strictly: a key of the wrong kind or one no log
+    // has is refused by name, as is a key given twice anywhere.
+    const auto withEntry = [](const QJsonObject& entry) {
+        return sheetWithTop(
+            QStringLiteral("rolls"),
+            QJsonObject{{"attempt", 1}, {"nextDraw", 0}, {"entries", QJsonArray{entry}}});
+    };
+    const QJsonObject gold{{"for", "gold"}, {"attempt", 1}, {"result", "50"}};
+    const auto goldWith = [&gold](const char* key, const QJsonValue& value) {
+        QJsonObject entry = gold;
+        entry.insert(QLatin1String(key), value);
+        return entry;
+    };
+    QTest::newRow("largest as a text")
+        << withEntry(goldWith("largest", "yes"))
+        << "its roll log's entry 1 has “largest” of the wrong kind: not true or false";
+    QTest::newRow("dice as a number")
+        << withEntry(goldWith("dice", 5)) << "has “dice” of the wrong kind: not a list of dice";
+    QTest::newRow("an adjustment as a text")
+        << withEntry(goldWith("adjustment", "+25")) << "has “adjustment” of the wrong kind";
+    QTest::newRow("a result as a number")
+        << withEntry(goldWith("result", 50)) << "has “result” of the wrong kind: not a text";
+    QTest::newRow("a key no roll has") << withEntry(goldWith("lucky", true))
+                                       << "its roll log's entry 1 has “lucky”, which no "
+                                          "roll has";
+    QTest::newRow("a die of a thousand sides")
+        << withEntry(goldWith("dice", QJsonArray{QJsonArray{1000, 18}}))
+        << "its roll log's entry 1 has a die that is no die";
+    QTest::newRow("more entries than a character needs")
+        << sheetWithTop(QStringLiteral("rolls"), QJsonObject{{"attempt", 1},
+                                                             {"nextDraw", 0},
+                                                             {"entries",
+                                                              [&gold] {
+                                                                  QJsonArray many;
+                                                                  for (qsizetype i = 0;
+                                                                       i <= mostRollLogEntries; ++i)
+                                                                      many.append(gold);
+                                                                  return many;
+                                                              }()}})
+        << "more than the 10000 a character could need";
+    QTest::newRow("the next draw given twice in the roll log")
+        << withEntry(gold).replace("\"nextDraw\": 0", "\"nextDraw\": 0, \"nextDraw\": 9")
+        << "its roll log names “nextDraw” twice";
+    QTest::newRow("a result given twice in an entry")
+        << withEntry(gold).replace("\"result\": \"50\"", "\"result\": \"50\", \"result\": \"200\"")
+        << "its roll log's entry 1 names “result” twice";
     QTest::newRow("version 2 without a field of its own")
         << sheetWith(QStringLiteral("THAC0"), QJsonValue::Undefined) << "lacks the field THAC0";
     QTest::newRow("version as text")

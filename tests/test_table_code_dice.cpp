@@ -44,23 +44,48 @@ void TableCodeDiceTest::knownDice_data() {
     QTest::addColumn<QString>("tableCode");
     QTest::addColumn<std::vector<int>>("sides");
     QTest::addColumn<std::vector<int>>("faces");
+    QTest::addColumn<QString>("method"); // bound into the dice; none as version 4 made them
 
     const std::vector<int> roll(21, 6); // the abilities by method I
     QTest::newRow("attempt 1") << " Ann " << quint64{1} << code << roll
                                << std::vector<int>{4, 5, 1, 1, 5, 3, 6, 1, 5, 4, 3,
-                                                   6, 6, 6, 6, 1, 3, 3, 2, 5, 2};
+                                                   6, 6, 6, 6, 1, 3, 3, 2, 5, 2}
+                               << "";
     QTest::newRow("attempt 1, the name in another case")
         << "ANN" << quint64{1} << code << roll
-        << std::vector<int>{4, 5, 1, 1, 5, 3, 6, 1, 5, 4, 3, 6, 6, 6, 6, 1, 3, 3, 2, 5, 2};
+        << std::vector<int>{4, 5, 1, 1, 5, 3, 6, 1, 5, 4, 3, 6, 6, 6, 6, 1, 3, 3, 2, 5, 2} << "";
     QTest::newRow("attempt 2") << "ann" << quint64{2} << code << roll
                                << std::vector<int>{2, 6, 5, 4, 2, 1, 6, 1, 5, 5, 1,
-                                                   3, 5, 5, 2, 6, 6, 6, 4, 3, 1};
+                                                   3, 5, 5, 2, 6, 6, 6, 4, 3, 1}
+                               << "";
     QTest::newRow("another code") << "ann" << quint64{1} << QStringLiteral("another code") << roll
                                   << std::vector<int>{1, 6, 5, 4, 3, 3, 2, 1, 1, 5, 5,
-                                                      5, 1, 1, 5, 1, 2, 3, 2, 4, 6};
+                                                      5, 1, 1, 5, 1, 2, 3, 2, 4, 6}
+                                  << "";
     QTest::newRow("dice of other sizes")
         << "ann" << quint64{1} << code << std::vector<int>{100, 10, 4, 4, 4, 4, 4}
-        << std::vector<int>{92, 3, 1, 1, 3, 3, 4};
+        << std::vector<int>{92, 3, 1, 1, 3, 3, 4} << "";
+    // Since version 5 the method is bound into the dice, and the name taken
+    // in its compatibility form: another method is other dice.
+    QTest::newRow("method I bound")
+        << " Ann " << quint64{1} << code << roll
+        << std::vector<int>{2, 6, 3, 6, 3, 6, 5, 1, 6, 1, 3, 5, 6, 3, 3, 4, 1, 4, 5, 6, 2} << "I";
+    QTest::newRow("method III bound")
+        << "Ann" << quint64{1} << code << roll
+        << std::vector<int>{6, 4, 1, 4, 5, 2, 4, 3, 2, 6, 4, 6, 2, 2, 1, 6, 4, 6, 5, 2, 5} << "III";
+    QTest::newRow("method V bound") << "Ann" << quint64{1} << code << std::vector<int>(27, 6)
+                                    << std::vector<int>{1, 2, 3, 2, 3, 6, 2, 4, 5, 6, 3, 5, 1, 5,
+                                                        5, 6, 6, 3, 5, 5, 2, 2, 6, 1, 3, 1, 3}
+                                    << "V";
+    QTest::newRow("method I bound, the name in full-width letters")
+        << QStringLiteral("\uff21\uff4e\uff4e") << quint64{1} << code << roll
+        << std::vector<int>{2, 6, 3, 6, 3, 6, 5, 1, 6, 1, 3, 5, 6, 3, 3, 4, 1, 4, 5, 6, 2} << "I";
+    QTest::newRow("method I bound, attempt 2")
+        << "ann" << quint64{2} << code << roll
+        << std::vector<int>{4, 6, 4, 4, 6, 3, 1, 1, 1, 2, 1, 2, 3, 4, 2, 4, 6, 3, 5, 5, 2} << "I";
+    QTest::newRow("method I bound, dice of other sizes")
+        << "ann" << quint64{1} << code << std::vector<int>{100, 10, 4, 4, 4, 4, 4}
+        << std::vector<int>{62, 10, 3, 2, 1, 4, 1} << "I";
 }
 
 void TableCodeDiceTest::knownDice() {
@@ -68,16 +93,18 @@ void TableCodeDiceTest::knownDice() {
     QFETCH(quint64, attempt);
     QFETCH(QString, tableCode);
     QFETCH(std::vector<int>, sides);
-    TableCodeDice dice(tableCode, player, attempt);
+    QFETCH(QString, method);
+    const auto bound = methodNamed(method.toStdString());
+    TableCodeDice dice(tableCode, player, attempt, 0, bound);
     QTEST(rolled(dice, sides), "faces");
     QCOMPARE(dice.nextDraw(), sides.size()); // none set aside
 
     // A new sheet with the same code and name gets the very same dice; one
     // that goes on from a draw gets the dice from there.
-    TableCodeDice again(tableCode, player, attempt);
+    TableCodeDice again(tableCode, player, attempt, 0, bound);
     QTEST(rolled(again, sides), "faces");
     QFETCH(std::vector<int>, faces);
-    TableCodeDice later(tableCode, player, attempt, 3);
+    TableCodeDice later(tableCode, player, attempt, 3, bound);
     QCOMPARE(later.roll(sides[3]), faces[3]);
 }
 

@@ -79,7 +79,7 @@ void WindowRollsTest::everyRollIsLoggedAndHolds() {
     playWithTheCode(fixture);
     act(fixture, QStringLiteral("click 1"));
     // Ann's first attempt with the code (worked out apart from the program).
-    QCOMPARE(abilitiesShown(fixture), QStringLiteral("10 9 12 13 18 7 9"));
+    QCOMPARE(abilitiesShown(fixture), QStringLiteral("11 15 12 9 12 9 13"));
     for (const char* step :
          {"type PCRace Human", "click 2", "type PCClass Fighter/Thief", "click 3", "click 4"})
         act(fixture, QString::fromLatin1(step));
@@ -93,8 +93,8 @@ void WindowRollsTest::everyRollIsLoggedAndHolds() {
     QCOMPARE(abilities.method, std::string("I"));
     QCOMPARE(abilities.firstDraw, std::optional<std::uint64_t>(0));
     QCOMPARE(facesOf(abilities),
-             (std::vector<int>{4, 5, 1, 1, 5, 3, 6, 1, 5, 4, 3, 6, 6, 6, 6, 1, 3, 3, 2, 5, 2}));
-    QCOMPARE(abilities.result, std::string("10 9 12 13 18 7 9"));
+             (std::vector<int>{2, 6, 3, 6, 3, 6, 5, 1, 6, 1, 3, 5, 6, 3, 3, 4, 1, 4, 5, 6, 2}));
+    QCOMPARE(abilities.result, std::string("11 15 12 9 12 9 13"));
     QCOMPARE(log.entries[1].purpose, RollPurpose::HitPoints);
     QCOMPARE(log.entries[1].firstDraw, std::optional<std::uint64_t>(21)); // on from the roll
     QCOMPARE(log.entries[1].result, fixture.sheet.text(Field::PCHP));
@@ -113,7 +113,7 @@ void WindowRollsTest::everyRollIsLoggedAndHolds() {
     fixture.dialogs.tableCodes = {code};
     menuAction(fixture.window, QStringLiteral("File/Check Rolls…"))->trigger();
     QVERIFY2(fixture.dialogs.informed.last().contains(
-                 QLatin1String("Strength is 18; the roll gave 10 and no race changes it: typed "
+                 QLatin1String("Strength is 18; the roll gave 11 and no race changes it: typed "
                                "by hand")),
              qPrintable(fixture.dialogs.informed.last()));
 }
@@ -146,7 +146,7 @@ void WindowRollsTest::undoIsLoggedAndNeverTakesARollOut() {
     act(fixture, QStringLiteral("click 1"));
     act(fixture, QStringLiteral("click 1"));
     menuAction(fixture.window, QStringLiteral("Edit/Undo Generate Statistics"))->trigger();
-    QCOMPARE(abilitiesShown(fixture), QStringLiteral("10 9 12 13 18 7 9"));
+    QCOMPARE(abilitiesShown(fixture), QStringLiteral("11 15 12 9 12 9 13"));
     const RollLog& log = fixture.window.rolls();
     QCOMPARE(log.attempt, 2u);
     QCOMPARE(log.entries.size(), 3u);
@@ -234,7 +234,7 @@ void WindowRollsTest::rollHistoryShowsEveryRoll() {
              (QStringList{"When", "For", "Attempt", "Method", "Dice", "Result", "Rolled by"}));
     QCOMPARE(table.item(0, 1)->text(), QStringLiteral("Abilities"));
     QCOMPARE(table.item(0, 4)->text(),
-             QStringLiteral("d6: 4, 5, 1, 1, 5, 3, 6, 1, 5, 4, 3, 6, 6, 6, 6, 1, 3, 3, 2, 5, 2"));
+             QStringLiteral("d6: 2, 6, 3, 6, 3, 6, 5, 1, 6, 1, 3, 5, 6, 3, 3, 4, 1, 4, 5, 6, 2"));
     QCOMPARE(table.item(0, 6)->text(), QStringLiteral("table code, from draw 0"));
     QCOMPARE(table.item(2, 1)->text(), QStringLiteral("Gold"));
     QCOMPARE(table.currentRow(), 2); // the newest, where the reader starts

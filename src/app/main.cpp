@@ -68,10 +68,11 @@ void addQtOptions(QCommandLineParser& options) {
 // --check's exit statuses: what --check FILE --code CODE found.
 enum CheckStatus { everyRollHolds = 0, somethingDoesNotHold = 1, fileNotRead = 2 };
 
-// Checks a character file's rolls against a table code and prints the
-// verdict, then each difference on a line of its own: what a game master
-// reads, or a script judges by the exit status.
-int checkFile(const QString& path, const QString& code) {
+// Checks a character file's rolls against a table code by the table's rules
+// and prints the verdict, the player and rules checked by, then each
+// difference on a line of its own: what a game master reads, or a script
+// judges by the exit status.
+int checkFile(const QString& path, const QString& code, const quillmere::RulesToCheck& rules) {
     const quillmere::SheetReading reading = quillmere::openSheetFile(path);
     if (const auto* problem = std::get_if<quillmere::Problem>(&reading)) {
         const QString said =
@@ -80,19 +81,30 @@ int checkFile(const QString& path, const QString& code) {
         return fileNotRead;
     }
     const auto& character = std::get<quillmere::Character>(reading);
-    const quillmere::RollCheck check = quillmere::checkRolls(character.texts, character.log, code);
-    std::printf("%s\n", qPrintable(check.verdict()));
-    for (const QString& difference : check.differences)
-        std::printf("- %s\n", qPrintable(difference));
+    const quillmere::RollCheck check =
+        quillmere::checkRolls(character.texts, character.log, code, rules);
+    std::printf("%s", qPrintable(check.report()));
     return check.holds() ? everyRollHolds : somethingDoesNotHold;
 }
 
 // What is wrong with how --check and --code were given, in words, or nothing.
 std::optional<QString> mistakeInCheck(const QCommandLineParser& options,
                                       const QCommandLineOption& check,
-                                      const QCommandLineOption& code) {
+                                      const QCommandLineOption& code,
+                                      const QCommandLineOption& method,
+                                      const QCommandLineOption& largest) {
     const QStringList files = options.values(check);
     const QStringList codes = options.values(code);
+    if (files.isEmpty() && (options.isSet(method) || options.isSet(largest)))
+        return QStringLiteral("--method and --largest-hit-dice are the table's rules to check a "
+                              "file by; name the file with --check FILE.");
+    if (options.values(method).size() > 1)
+        return QStringLiteral("One rolling method at a time; '%1' is one too many.")
+            .arg(options.values(method).at(1));
+    if (options.isSet(method) &&
+        !quillmere::methodNamed(options.value(method).trimmed().toUpper().toStdString()))
+        return QStringLiteral("--method takes a rolling method from I to VI, not '%1'.")
+            .arg(options.value(method));
     if (files.isEmpty()) {
         if (codes.isEmpty())
             return std::nullopt;
@@ -115,6 +127,18 @@ std::optional<QString> mistakeInCheck(const QCommandLineParser& options,
         return QStringLiteral("The table code is empty; --code takes the code the game master "
                               "gave.");
     return std::nullopt;
+}
+
+// The table's rules as the options state them; mistakeInCheck has judged them.
+quillmere::RulesToCheck tableRules(const QCommandLineParser& options,
+                                   const QCommandLineOption& method,
+                                   const QCommandLineOption& largest) {
+    quillmere::RulesToCheck rules;
+    if (options.isSet(method))
+        rules.method =
+            quillmere::methodNamed(options.value(method).trimmed().toUpper().toStdString());
+    rules.largestHitDice = options.isSet(largest);
+    return rules;
 }
 
 } // namespace
@@ -142,7 +166,16 @@ int main(int argc, char* argv[]) {
         QStringLiteral("code"),
         QStringLiteral("The table code the game master gave, to check with (with --check)."),
         QStringLiteral("code"));
-    options.addOptions({check, code});
+    const QCommandLineOption method(
+        QStringLiteral("method"),
+        QStringLiteral("The rolling method the table plays, I to VI (with --check): a roll by "
+                       "another is a difference. Without it, the check names the method used."),
+        QStringLiteral("method"));
+    const QCommandLineOption largest(
+        QStringLiteral("largest-hit-dice"),
+        QStringLiteral("The table takes hit dice at their largest (with --check); without it, "
+                       "hit dice are rolled."));
+    options.addOptions({check, code, method, largest});
     addQtOptions(options);
 
     // The command line is judged, and --help and --version answered, before
@@ -157,14 +190,15 @@ int main(int argc, char* argv[]) {
         if (!helpAll) {
             // What is not understood ends the program here, with the reason.
             options.process(noDisplayYet);
-            if (const auto mistake = mistakeInCheck(options, check, code)) {
+            if (const auto mistake = mistakeInCheck(options, check, code, method, largest)) {
                 std::fprintf(stderr, "quillmere: %s\n", qPrintable(*mistake));
                 return EXIT_FAILURE;
             }
             // Checking a file needs no window: it ends here, whatever the
             // display. A pipe is read in this application's event loop.
             if (options.isSet(check))
-                return checkFile(options.value(check), options.value(code));
+                return checkFile(options.value(check), options.value(code),
+                                 tableRules(options, method, largest));
             const QStringList files = options.positionalArguments();
             if (files.size() > 1) {
                 std::fprintf(stderr, "quillmere: One file at a time; '%s' is one too many.\n",

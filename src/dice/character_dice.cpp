@@ -8,11 +8,11 @@ namespace quillmere {
 CharacterDice::CharacterDice(RandomSource& clock) : clock_(clock) {}
 
 void CharacterDice::use(const QString& code, const QString& player, std::uint64_t attempt,
-                        std::uint64_t nextDraw) {
+                        std::uint64_t nextDraw, std::optional<RollingMethod> method) {
     if (code.trimmed().isEmpty())
         code_.reset();
     else
-        code_.emplace(code, player, attempt, nextDraw);
+        code_.emplace(code, player, attempt, nextDraw, method);
 }
 
 std::optional<std::uint64_t> CharacterDice::nextDraw() const {

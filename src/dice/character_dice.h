@@ -20,10 +20,11 @@ public:
     // A source for the clock, or the stand-in a test scripts.
     explicit CharacterDice(RandomSource& clock);
 
-    // The code's dice for a player's attempt, from a draw on; an empty code
-    // goes back to the clock.
+    // The code's dice for a player's attempt, from a draw on, bound to the
+    // method the attempt's abilities are rolled by (none: as files of version
+    // 4 made them); an empty code goes back to the clock.
     void use(const QString& code, const QString& player, std::uint64_t attempt,
-             std::uint64_t nextDraw);
+             std::uint64_t nextDraw, std::optional<RollingMethod> method = std::nullopt);
     bool byCode() const { return code_.has_value(); }
     // The draw the next die starts at; nothing for the clock.
     std::optional<std::uint64_t> nextDraw() const;

@@ -2,28 +2,54 @@
 #pragma once
 
 #include "log/roll_log.h"
+#include "rules/rolling_methods.h"
 #include "sheet/sheet.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace quillmere {
 
+// What the table plays, as the game master states it: a roll by another
+// method, or hit dice taken at their largest where the table rolls them (or
+// the other way round), does not hold. Without a method, any method holds and
+// the check names the one used.
+struct RulesToCheck {
+    std::optional<RollingMethod> method;
+    bool largestHitDice = false;
+};
+
 // What checking a character's rolls against a table code found: each thing
-// that does not hold, in words a game master reads; none when the character
-// is as its rolls made it.
+// that does not hold, in words a game master reads, in the order it happened;
+// none when the character is as its rolls made it.
 struct RollCheck {
+    QString player; // the player's name the dice were checked for, as the sheet holds it
+    // The player, the method and the hit dice, on a line of their own:
+    // "Checked for the player “Ann”: method V (4d6, lowest dropped, arranged),
+    // hit dice rolled."
+    QString rules;
     QStringList differences;
     bool holds() const { return differences.isEmpty(); }
     // One line: that the sheet passes, or how many things do not hold.
     QString verdict() const;
+    // All of it as the command line prints it and the Check Rolls box shows
+    // it: the verdict, the rules' line, then each difference after "- ".
+    QString report() const;
 };
 
-// Recomputes every logged die from the code and the sheet's player, and
-// compares: the code's fingerprint, every die, the order of the draws and
-// attempts (a missing or repeated roll, a lowered attempt), the abilities on
-// the sheet against the last accepted roll with the accepted race's changes,
-// and the Strength percentile, hit points and gold against their rolls.
-RollCheck checkRolls(const Sheet::Texts& texts, const RollLog& log, const QString& code);
+// Recomputes every roll the character's steps make from the rules and the
+// code, for the sheet's player, and compares the log and the sheet with it:
+// the code's fingerprint; which rolls were made and in what order (abilities
+// first in each attempt, then the Strength percentile only where the class
+// step gives one, then hit points and gold); each die's sides and count from
+// the method, the class's hit dice and the class group's gold dice, and its
+// face from the code; the hit point adjustment from the Constitution, race
+// and class; the race's and class's minimums against the rolled abilities;
+// every roll made again (abilities, percentile, hit points and gold), with
+// which is on the sheet; and the sheet against the rolls in effect. The
+// file's dice serve only to say where they differ.
+RollCheck checkRolls(const Sheet::Texts& texts, const RollLog& log, const QString& code,
+                     const RulesToCheck& rules = {});
 
 } // namespace quillmere

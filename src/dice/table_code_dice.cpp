@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dice/table_code_dice.h"
 
+#include "dice/player_name.h"
+
 #include <QCryptographicHash>
 #include <QtEndian>
 #include <array>
@@ -18,10 +20,16 @@ void appendBigEndian(QByteArray& bytes, std::uint64_t value) {
 } // namespace
 
 TableCodeDice::TableCodeDice(const QString& code, const QString& player, std::uint64_t attempt,
-                             std::uint64_t nextDraw)
+                             std::uint64_t nextDraw, std::optional<RollingMethod> method)
     : hmac_(QCryptographicHash::Sha256, code.trimmed().toUtf8()),
-      prefix_(foldedPlayerName(player).toUtf8()), attempt_(attempt), nextDraw_(nextDraw) {
+      prefix_(foldedPlayerName(player, method.has_value()).toUtf8()), attempt_(attempt),
+      nextDraw_(nextDraw) {
     prefix_.append('\0');
+    if (method) {
+        const std::string_view numeral = rowOf(*method).numeral;
+        prefix_.append(numeral.data(), static_cast<qsizetype>(numeral.size()));
+        prefix_.append('\0');
+    }
     appendBigEndian(prefix_, attempt_);
 }
 
@@ -32,19 +40,16 @@ int TableCodeDice::roll(int sides) {
     // from there up would favour the lowest faces, so they are drawn again.
     const std::uint64_t bound = range - range % faces;
     for (;;) {
-        QByteArray message = prefix_;
-        appendBigEndian(message, nextDraw_++);
+        std::array<char, sizeof nextDraw_> index{};
+        qToBigEndian(nextDraw_++, index.data());
         hmac_.reset();
-        hmac_.addData(message);
+        hmac_.addData(prefix_);
+        hmac_.addData(index.data(), static_cast<qsizetype>(index.size()));
         const QByteArray draw = hmac_.result();
         const std::uint64_t value = qFromBigEndian<std::uint32_t>(draw.constData());
         if (value < bound)
             return static_cast<int>(1 + value % faces);
     }
-}
-
-QString foldedPlayerName(const QString& name) {
-    return name.trimmed().toCaseFolded();
 }
 
 QString tableCodeFingerprint(const QString& code) {

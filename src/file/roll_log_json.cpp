@@ -14,6 +14,23 @@ namespace {
 constexpr std::array<std::string_view, 6> purposeNames{
     "abilities", "strength percentile", "hit points", "gold", "undone", "redone"};
 
+constexpr std::array<std::string_view, 5> logKeys{"attempt", "nextDraw", "code", "methodInDice",
+                                                  "entries"};
+constexpr std::array<std::string_view, 13> entryKeys{
+    "when",   "for",    "method",    "attempt",    "draw",    "dice", "arrangement",
+    "result", "detail", "cancelled", "adjustment", "largest", "step"};
+
+// What no character needs more of: a log is refused beyond them, so that
+// reading and checking a file stays bounded in memory and time.
+constexpr int mostSides = 100;               // the percentile's die
+constexpr qsizetype mostDiceInAnEntry = 100; // method II and IV roll 39
+constexpr int mostPlaces = 12;               // method IV's twelve scores, VI's seven dice
+
+template <std::size_t N>
+bool isOneOf(const std::array<std::string_view, N>& keys, const QString& key) {
+    return std::ranges::find(keys, key.toStdString()) != keys.end();
+}
+
 QString text(std::string_view utf8) {
     return QString::fromUtf8(utf8);
 }
@@ -78,10 +95,16 @@ QJsonObject rollLogJson(const RollLog& log) {
                      {QStringLiteral("entries"), entries}};
     if (!log.codeFingerprint.empty())
         json.insert(QStringLiteral("code"), text(log.codeFingerprint));
+    if (log.methodInDice)
+        json.insert(QStringLiteral("methodInDice"), true);
     return json;
 }
 
 Reading<RollLog> readRollLogJson(const QJsonObject& json) {
+    for (auto it = json.begin(); it != json.end(); ++it)
+        if (!isOneOf(logKeys, it.key()))
+            return Problem{
+                QStringLiteral("its roll log has “%1”, which a roll log has not").arg(it.key())};
     RollLog log;
     const auto attempt = count(json.value(QLatin1String("attempt")));
     if (!attempt)
@@ -95,10 +118,20 @@ Reading<RollLog> readRollLogJson(const QJsonObject& json) {
     if (!code.isUndefined() && !code.isString())
         return Problem{QStringLiteral("its roll log's code is not a text")};
     log.codeFingerprint = code.toString().toStdString();
+    const QJsonValue methodInDice = json.value(QLatin1String("methodInDice"));
+    if (!methodInDice.isUndefined() && !methodInDice.isBool())
+        return Problem{QStringLiteral("its roll log's “methodInDice” is not true or false")};
+    log.methodInDice = methodInDice.toBool();
     const QJsonValue entries = json.value(QLatin1String("entries"));
     if (!entries.isArray())
         return Problem{QStringLiteral("its roll log holds no entries")};
     const QJsonArray list = entries.toArray();
+    if (list.size() > mostRollLogEntries)
+        return Problem{QStringLiteral("its roll log holds %1 entries, more than the %2 a "
+                                      "character could need")
+                           .arg(list.size())
+                           .arg(mostRollLogEntries)};
+    log.entries.reserve(static_cast<std::size_t>(list.size()));
     for (qsizetype i = 0; i < list.size(); ++i) {
         const auto refuse = [i](const QString& what) {
             return Problem{QStringLiteral("its roll log's entry %1 %2").arg(i + 1).arg(what)};
@@ -106,48 +139,77 @@ Reading<RollLog> readRollLogJson(const QJsonObject& json) {
         if (!list[i].isObject())
             return refuse(QStringLiteral("is not an object"));
         const QJsonObject object = list[i].toObject();
-        RollEntry entry;
-        const auto textOf = [&object](const char* key, std::string& into) {
-            const QJsonValue value = object.value(QLatin1String(key));
-            into = value.toString().toStdString();
-            return value.isUndefined() || value.isString();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            if (!isOneOf(entryKeys, it.key()))
+                return refuse(QStringLiteral("has “%1”, which no roll has").arg(it.key()));
+        // A key of the wrong type is refused by name, never read as nothing.
+        const auto wrong = [&refuse](const char* key, const QString& type) {
+            return refuse(
+                QStringLiteral("has “%1” of the wrong kind: not %2").arg(QLatin1String(key), type));
         };
-        if (!textOf("when", entry.when) || !textOf("method", entry.method) ||
-            !textOf("result", entry.result) || !textOf("detail", entry.detail))
-            return refuse(QStringLiteral("holds a text that is not one"));
-        const QString purpose = object.value(QLatin1String("for")).toString();
+        const auto has = [&object](const char* key) { return object.contains(QLatin1String(key)); };
+        const auto valueOf = [&object](const char* key) {
+            return object.value(QLatin1String(key));
+        };
+        RollEntry entry;
+        for (const auto& [key, into] : {std::pair<const char*, std::string*>{"when", &entry.when},
+                                        {"method", &entry.method},
+                                        {"result", &entry.result},
+                                        {"detail", &entry.detail}}) {
+            if (has(key) && !valueOf(key).isString())
+                return wrong(key, QStringLiteral("a text"));
+            *into = valueOf(key).toString().toStdString();
+        }
+        if (!valueOf("for").isString())
+            return wrong("for", QStringLiteral("a text"));
+        const QString purpose = valueOf("for").toString();
         const auto named = std::ranges::find(purposeNames, purpose.toStdString());
         if (named == purposeNames.end())
             return refuse(QStringLiteral("is for “%1”, which no roll is").arg(purpose));
         entry.purpose = static_cast<RollPurpose>(named - purposeNames.begin());
-        const auto entryAttempt = count(object.value(QLatin1String("attempt")));
+        const auto entryAttempt = count(valueOf("attempt"));
         if (!entryAttempt)
             return refuse(QStringLiteral("has no attempt"));
         entry.attempt = *entryAttempt;
-        if (const QJsonValue draw = object.value(QLatin1String("draw")); !draw.isUndefined()) {
-            entry.firstDraw = count(draw);
+        if (has("draw")) {
+            entry.firstDraw = count(valueOf("draw"));
             if (!entry.firstDraw)
                 return refuse(QStringLiteral("has a draw that is not a whole number"));
         }
-        for (const QJsonValue die : object.value(QLatin1String("dice")).toArray()) {
+        if (has("dice") && !valueOf("dice").isArray())
+            return wrong("dice", QStringLiteral("a list of dice"));
+        const QJsonArray dice = valueOf("dice").toArray();
+        if (dice.size() > mostDiceInAnEntry)
+            return refuse(QStringLiteral("has %1 dice, more than any roll makes").arg(dice.size()));
+        for (const QJsonValue die : dice) {
             const QJsonArray pair = die.toArray();
-            const auto sides = smallWhole(pair.at(0), 2, std::numeric_limits<int>::max());
+            const auto sides = smallWhole(pair.at(0), 2, mostSides);
             const auto face = sides ? smallWhole(pair.at(1), 1, *sides) : std::nullopt;
-            if (pair.size() != 2 || !face)
+            if (!die.isArray() || pair.size() != 2 || !face)
                 return refuse(QStringLiteral("has a die that is no die"));
             entry.dice.push_back({*sides, *face});
         }
-        for (const QJsonValue place : object.value(QLatin1String("arrangement")).toArray()) {
-            const auto index = smallWhole(place, -1, 11);
+        if (has("arrangement") && !valueOf("arrangement").isArray())
+            return wrong("arrangement", QStringLiteral("a list of places"));
+        const QJsonArray arrangement = valueOf("arrangement").toArray();
+        if (arrangement.size() > mostPlaces)
+            return refuse(QStringLiteral("has an arrangement of no scores"));
+        for (const QJsonValue place : arrangement) {
+            const auto index = smallWhole(place, -1, mostPlaces - 1);
             if (!index)
                 return refuse(QStringLiteral("has an arrangement of no scores"));
             entry.arrangement.push_back(*index);
         }
-        entry.accepted = !object.value(QLatin1String("cancelled")).toBool();
-        entry.adjustment = object.value(QLatin1String("adjustment")).toDouble();
-        entry.largest = object.value(QLatin1String("largest")).toBool();
-        if (const QJsonValue step = object.value(QLatin1String("step")); !step.isUndefined()) {
-            const auto index = count(step);
+        for (const char* key : {"cancelled", "largest"})
+            if (has(key) && !valueOf(key).isBool())
+                return wrong(key, QStringLiteral("true or false"));
+        entry.accepted = !valueOf("cancelled").toBool();
+        entry.largest = valueOf("largest").toBool();
+        if (has("adjustment") && !valueOf("adjustment").isDouble())
+            return wrong("adjustment", QStringLiteral("a number"));
+        entry.adjustment = valueOf("adjustment").toDouble();
+        if (has("step")) {
+            const auto index = count(valueOf("step"));
             if (!index || *index >= static_cast<std::uint64_t>(i))
                 return refuse(QStringLiteral("undoes or redoes no entry before it"));
             entry.step = static_cast<std::size_t>(*index);

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace quillmere {
 namespace {
@@ -44,22 +45,43 @@ QString nameOf(QByteArrayView token, bool escaped) {
 
 // Qt's parser takes a name given twice in one object from its last
 // occurrence without a word, so the file's own bytes are looked through for
-// the sheet's names and its fields' names given twice. Qt has read them as
-// JSON already: every string ends, and a string is a name where a colon
-// follows it.
+// a name given twice in any one object: the sheet's, its fields', its roll
+// log's and each of the log's entries. Qt has read them as JSON already:
+// every string ends, and a string is a name where a colon follows it.
 std::optional<Problem> nameGivenTwice(QByteArrayView json) {
-    QSet<QString> sheetNames;
-    QSet<QString> fieldNames;
-    QString lastSheetName;
-    int depth = 0;
-    bool inFields = false; // in the object that the sheet's "fields" names
+    struct Level {
+        bool object = false;
+        QString owner;       // the name the object or array is the value of
+        qsizetype entry = 0; // in the roll log's entries, the entry open (from 1)
+        QSet<QString> names;
+    };
+    std::vector<Level> levels;
+    QString lastName;
+    const auto where = [&levels](const QString& name) {
+        const std::size_t depth = levels.size();
+        if (depth == 1)
+            return QStringLiteral("it names “%1” twice").arg(name);
+        if (depth == 2 && levels[1].owner == QLatin1String("fields"))
+            return QStringLiteral("it names the field %1 twice").arg(name);
+        if (depth == 2 && levels[1].owner == QLatin1String("rolls"))
+            return QStringLiteral("its roll log names “%1” twice").arg(name);
+        if (depth == 4 && levels[2].owner == QLatin1String("entries"))
+            return QStringLiteral("its roll log's entry %1 names “%2” twice")
+                .arg(levels[2].entry)
+                .arg(name);
+        return QStringLiteral("it names “%1” twice in one object").arg(name);
+    };
     for (qsizetype i = 0; i < json.size(); ++i) {
         const char c = json[i];
         if (c == '{' || c == '[') {
-            if (++depth == 2)
-                inFields = c == '{' && lastSheetName == QLatin1String("fields");
+            const bool inArray = !levels.empty() && !levels.back().object;
+            if (inArray && c == '{')
+                ++levels.back().entry;
+            levels.push_back({c == '{', inArray ? QString() : lastName, 0, {}});
+            lastName.clear();
         } else if (c == '}' || c == ']') {
-            --depth;
+            if (!levels.empty())
+                levels.pop_back();
         } else if (c == '"') {
             const qsizetype start = i;
             bool escaped = false;
@@ -69,7 +91,7 @@ std::optional<Problem> nameGivenTwice(QByteArrayView json) {
                     ++i;
                 }
             }
-            if (depth != 1 && !(depth == 2 && inFields))
+            if (levels.empty() || !levels.back().object)
                 continue;
             qsizetype after = i + 1;
             while (after < json.size() && isJsonSpace(json[after]))
@@ -77,14 +99,10 @@ std::optional<Problem> nameGivenTwice(QByteArrayView json) {
             if (after >= json.size() || json[after] != ':')
                 continue;
             const QString name = nameOf(json.sliced(start, i + 1 - start), escaped);
-            QSet<QString>& seen = depth == 1 ? sheetNames : fieldNames;
-            if (seen.contains(name))
-                return Problem{depth == 1
-                                   ? QStringLiteral("it names “%1” twice").arg(name)
-                                   : QStringLiteral("it names the field %1 twice").arg(name)};
-            seen.insert(name);
-            if (depth == 1)
-                lastSheetName = name;
+            if (levels.back().names.contains(name))
+                return Problem{where(name)};
+            levels.back().names.insert(name);
+            lastName = name;
         }
     }
     return std::nullopt;
@@ -95,11 +113,15 @@ std::optional<Problem> nameGivenTwice(QByteArrayView json) {
 // pieces, version 2 also the name, alignment, saving throws and hit point and
 // gold rolls, version 3 also the rolling method. Version 4 has the same
 // fields, and the roll log. Version 5 adds the maximum level, armour class,
-// movement, proficiency slots and the thieving skills with their points; an
-// earlier file's points are unspent.
+// movement, proficiency slots and the thieving skills with their points (an
+// earlier file's points are unspent), and its log's dice are bound to the
+// rolling method.
 constexpr std::array lastFieldOfVersion{Field::Text1, Field::GPROLL, Field::RLMETH, Field::RLMETH,
                                         Field::TSRL};
 constexpr int firstVersionWithLog = 4;
+// Version 5 binds each attempt's rolling method into the code's dice; a
+// file of version 4 was rolled without, and is checked so.
+constexpr int firstVersionWithMethodInDice = 5;
 static_assert(lastFieldOfVersion.size() == sheetFileVersion);
 static_assert(lastFieldOfVersion.back() == fieldInfos.back().field);
 
@@ -187,6 +209,8 @@ SheetReading readSheetJson(const QByteArray& json) {
         if (const auto* problem = std::get_if<Problem>(&log))
             return *problem;
         character.log = std::move(std::get<RollLog>(log));
+        if (version < firstVersionWithMethodInDice)
+            character.log.methodInDice = false;
     } else if (!rolls.isUndefined()) {
         return Problem{QStringLiteral("it has a roll log, which version %1 has not").arg(version)};
     }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <tuple>
 
 namespace quillmere {
 namespace {
@@ -40,22 +42,53 @@ std::string_view purposeWords(RollPurpose purpose) {
     return words[static_cast<std::size_t>(purpose)];
 }
 
+std::vector<bool> inEffect(const RollLog& log) {
+    std::vector<bool> effect(log.entries.size(), true);
+    for (const RollEntry& entry : log.entries)
+        if (entry.step && *entry.step < effect.size() &&
+            (entry.purpose == RollPurpose::Undone || entry.purpose == RollPurpose::Redone))
+            effect[*entry.step] = entry.purpose == RollPurpose::Redone;
+    return effect;
+}
+
 std::string rollSummary(const RollLog& log) {
-    const auto count = [&log](RollPurpose purpose) {
-        return static_cast<std::size_t>(
-            std::ranges::count(log.entries, purpose, &RollEntry::purpose));
+    const std::vector<bool> effect = inEffect(log);
+    // The rolls of a purpose from an entry on, and which of them the sheet
+    // shows (the last in effect, and accepted), if any.
+    const auto rollsOf = [&](RollPurpose purpose, std::size_t from) {
+        std::size_t count = 0;
+        std::optional<std::size_t> shown;
+        std::optional<std::size_t> shownIndex;
+        for (std::size_t i = from; i < log.entries.size(); ++i) {
+            const RollEntry& entry = log.entries[i];
+            if (entry.purpose != purpose)
+                continue;
+            ++count;
+            if (effect[i] && entry.accepted) {
+                shown = count;
+                shownIndex = i;
+            }
+        }
+        return std::tuple{count, shown, shownIndex};
     };
-    const std::size_t abilities = count(RollPurpose::AbilityScores);
-    const std::size_t hitPoints = count(RollPurpose::Gold); // one for each use of the step
+    const auto [abilities, abilitiesShown, roll] = rollsOf(RollPurpose::AbilityScores, 0);
+    const auto [hitPoints, hitPointsShown, unused] =
+        roll ? rollsOf(RollPurpose::HitPoints, *roll)
+             : std::tuple<std::size_t, std::optional<std::size_t>, std::optional<std::size_t>>{};
     if (abilities == 0 && hitPoints == 0)
         return "No rolls logged.";
-    std::string summary = abilities == 0 ? std::string("Abilities not rolled")
-                                         : "Abilities rolled " + times(abilities) +
-                                               " (this is the " + ordinal(log.attempt) + ")";
-    summary += "; hit points and gold ";
-    summary += hitPoints == 0 ? std::string("not rolled") : times(hitPoints);
-    summary += '.';
-    return summary;
+    const auto said = [](const std::string& what, std::size_t count,
+                         const std::optional<std::size_t>& shown) {
+        if (count == 0)
+            return what + " not rolled";
+        if (!shown)
+            return what + " rolled " + times(count) + ", none on the sheet";
+        if (count == 1)
+            return what + " rolled once";
+        return what + " rolled " + times(count) + " (the " + ordinal(*shown) + " is on the sheet)";
+    };
+    return said("Abilities", abilities, abilitiesShown) + "; " +
+           said("hit points and gold", hitPoints, hitPointsShown) + '.';
 }
 
 } // namespace quillmere

@@ -68,13 +68,19 @@ struct RollLog {
     std::uint64_t nextDraw = 0;
     // The table code's fingerprint the dice were rolled with, or empty.
     std::string codeFingerprint;
+    // The code's dice were made with each attempt's rolling method bound into
+    // them, as files from version 5 on make them; an older file's were not.
+    bool methodInDice = false;
     std::vector<RollEntry> entries;
 
     friend bool operator==(const RollLog&, const RollLog&) = default;
 };
 
-// "Abilities rolled 3 times (this is the 3rd); hit points and gold once." —
-// the line the record and the copies carry.
+// What the sheet shows of the log, the line the record and the copies carry:
+// "Abilities rolled 3 times (the 2nd is on the sheet); hit points and gold
+// rolled once." Only rolls in effect are on the sheet: an undone roll or a
+// cancelled arrangement is counted, never named as the one shown; hit points
+// and gold are those rolled since the abilities on the sheet.
 std::string rollSummary(const RollLog& log);
 
 // The words for what an entry is for: "Abilities", "Strength percentile".

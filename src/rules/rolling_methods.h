@@ -66,16 +66,19 @@ constexpr std::string_view diceOf(const MethodRow& row) {
 
 // Each name begins with its numeral, and its menu entry is the name with one
 // mnemonic put in.
+// Compared as views, not strings: clang does not build a std::string at
+// compile time with the standard library Debian ships.
 consteval bool methodNamesAgree() {
     for (const MethodRow& row : methodTable) {
-        if (row.name.substr(0, row.numeral.size() + 2) != std::string(row.numeral) + ": ")
+        const std::string_view name = row.name;
+        if (name.substr(0, row.numeral.size()) != row.numeral ||
+            name.substr(row.numeral.size(), 2) != ": ")
             return false;
         const std::size_t mark = row.menuEntry.find('&');
         if (mark == std::string_view::npos ||
             row.menuEntry.find('&', mark + 1) != std::string_view::npos ||
-            std::string(row.menuEntry.substr(0, mark)) +
-                    std::string(row.menuEntry.substr(mark + 1)) !=
-                row.name)
+            row.menuEntry.substr(0, mark) != name.substr(0, mark) ||
+            row.menuEntry.substr(mark + 1) != name.substr(mark))
             return false;
     }
     return true;

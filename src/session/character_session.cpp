@@ -112,10 +112,14 @@ StepOutcome CharacterSession::runStep(Step step, const StepRules& rules,
 StepOutcome CharacterSession::generateStatistics(const StepRules& rules,
                                                  const PlayerAnswers& answers) {
     const RollingMethod method = rules.method;
+    // A new character's dice are made with each attempt's method bound into
+    // them; a log opened from an older file goes on as it was made.
+    if (log_.entries.empty())
+        log_.methodInDice = true;
     ++log_.attempt;
     log_.codeFingerprint =
         tableCode_.isEmpty() ? std::string() : tableCodeFingerprint(tableCode_).toStdString();
-    rollOnFrom(0);
+    rollOnFrom(0, method);
     if (!rowOf(method).arranged) {
         RollOutcome outcome = rollStatistics(sheet_, dice_, method);
         log({abilitiesEntry(now(), log_.attempt, dice_.take(), outcome.roll, {}, outcome)});
@@ -136,10 +140,23 @@ StepOutcome CharacterSession::generateStatistics(const StepRules& rules,
     return outcome;
 }
 
-// The dice for the character's attempt: the table code's from a draw on, or
-// the clock's.
-void CharacterSession::rollOnFrom(std::uint64_t draw) {
-    dice_.use(tableCode_, QString::fromStdString(sheet_.text(Field::PCPlayer)), log_.attempt, draw);
+// The dice for the character's attempt: the table code's from a draw on, for
+// the player and the attempt's method, or the clock's.
+void CharacterSession::rollOnFrom(std::uint64_t draw, std::optional<RollingMethod> method) {
+    if (!method)
+        method = attemptMethod();
+    const QString player = QString::fromStdString(sheet_.text(Field::PCPlayer));
+    if (!tableCode_.trimmed().isEmpty())
+        rolledFor_ = player;
+    dice_.use(tableCode_, player, log_.attempt, draw, log_.methodInDice ? method : std::nullopt);
+}
+
+// The method the attempt's abilities were rolled by, as its roll is logged.
+std::optional<RollingMethod> CharacterSession::attemptMethod() const {
+    for (auto entry = log_.entries.rbegin(); entry != log_.entries.rend(); ++entry)
+        if (entry->purpose == RollPurpose::AbilityScores && entry->attempt == log_.attempt)
+            return methodNamed(entry->method);
+    return std::nullopt;
 }
 
 void CharacterSession::log(std::vector<RollEntry> entries) {
@@ -160,6 +177,7 @@ void CharacterSession::logTaken(RollPurpose purpose, const std::vector<std::size
 }
 
 void CharacterSession::exchange(RollLog& log, QString& path) {
+    rolledFor_.clear(); // the other character's rolls were made for its own name
     std::swap(log_, log);
     std::swap(filePath_, path);
     emit filePathChanged(filePath_);

@@ -93,6 +93,9 @@ public:
     // clock); the session keeps it, the file only its fingerprint.
     const QString& tableCode() const { return tableCode_; }
     void setTableCode(const QString& code) { tableCode_ = code; }
+    // The player's name the table code's dice were last made for in this
+    // session; empty before any.
+    const QString& rolledFor() const { return rolledFor_; }
 
     // Runs a step on the sheet, logs what it rolled and keeps it as one entry
     // of the history (none where it changed nothing).
@@ -131,7 +134,8 @@ private:
 
     StepOutcome runStep(Step step, const StepRules& rules, const PlayerAnswers& answers);
     StepOutcome generateStatistics(const StepRules& rules, const PlayerAnswers& answers);
-    void rollOnFrom(std::uint64_t draw);
+    void rollOnFrom(std::uint64_t draw, std::optional<RollingMethod> method = std::nullopt);
+    std::optional<RollingMethod> attemptMethod() const;
     void log(std::vector<RollEntry> entries);
     void logTaken(RollPurpose purpose, const std::vector<std::size_t>& rolls);
     void exchange(RollLog& log, QString& path);
@@ -141,6 +145,7 @@ private:
     CharacterDice dice_;
     RollLog log_;
     QString tableCode_;
+    QString rolledFor_;
     QString filePath_;
     QUndoStack* history_;
     std::uint64_t typingRun_ = 0;

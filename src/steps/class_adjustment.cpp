@@ -82,9 +82,9 @@ ClassOutcome adjustForClass(Sheet& sheet, RandomSource& random) {
         sheet.write(CNHP, numberText(*warrior));
         outcome.hitPointAdjustment = sheet.text(CNHP);
     }
-    if (fighting && readsAs(sheet, STG, 18)) {
+    if (fighting && readsAs(sheet, STG, percentileStrength)) {
         random.reseed();
-        sheet.write(STPD, numberText(random.roll(100)));
+        sheet.write(STPD, numberText(random.roll(percentileDie)));
         outcome.percentile = sheet.text(STPD);
         outcome.strength = sheet.text(STG);
     }

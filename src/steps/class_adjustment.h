@@ -55,4 +55,10 @@ struct ClassOutcome {
 ClassOutcome adjustForClass(Sheet& sheet, RandomSource& random);
 void putBackLockedClass(Sheet& sheet);
 
+// The rules the step rolls by, for whoever recomputes it: a fighting class
+// rolls the Strength percentile on one die of 100 sides at Strength 18. Its
+// hit point adjustment is the warrior's (rules/hit_point_adjustment.h).
+inline constexpr int percentileStrength = 18;
+inline constexpr int percentileDie = 100;
+
 } // namespace quillmere

@@ -69,7 +69,33 @@ std::string goldWords(const GoldDice& dice, const std::vector<int>& faces) {
     return words;
 }
 
+int averageOf(const std::vector<DieRoll>& hitDice) {
+    int total = 0;
+    for (const DieRoll& die : hitDice)
+        total += die.face;
+    return hitDice.empty() ? 0 : total / static_cast<int>(hitDice.size());
+}
+
 } // namespace
+
+double hitPointsOf(const std::vector<DieRoll>& hitDice, double adjustment) {
+    return std::max(1.0, std::floor(averageOf(hitDice) + adjustment));
+}
+
+std::vector<DieRoll> hitDiceOf(const ClassesOf& classes) {
+    std::vector<DieRoll> dice;
+    dice.reserve(classes.count);
+    for (const SingleClass& single : classes)
+        dice.push_back({rowOf(single.group).hitDie, rowOf(single.group).hitDie});
+    return dice;
+}
+
+int goldPiecesOf(const GoldDice& dice, const std::vector<int>& faces) {
+    int total = dice.plus;
+    for (const int face : faces)
+        total += face;
+    return total * goldMultiplier;
+}
 
 HitPointsAndGoldOutcome rollHitPointsAndGold(Sheet& sheet, RandomSource& random,
                                              bool largestHitDice) {
@@ -98,27 +124,24 @@ HitPointsAndGoldOutcome rollHitPointsAndGold(Sheet& sheet, RandomSource& random,
     outcome.largest = largestHitDice;
     outcome.adjustment = *adjustment;
     random.reseed();
-    int total = 0;
-    for (const SingleClass& single : *classes) {
-        const int sides = rowOf(single.group).hitDie;
-        const int face = largestHitDice ? sides : random.roll(sides);
-        outcome.hitDice.push_back({sides, face});
-        total += face;
+    outcome.hitDice.reserve(classes->count);
+    for (DieRoll die : hitDiceOf(*classes)) {
+        if (!largestHitDice)
+            die.face = random.roll(die.sides);
+        outcome.hitDice.push_back(die);
     }
-    const int averaged = total / static_cast<int>(outcome.hitDice.size());
-    const double rolled = std::floor(averaged + outcome.adjustment);
-    const double hitPoints = std::max(1.0, rolled);
+    const int averaged = averageOf(outcome.hitDice);
+    const double hitPoints = hitPointsOf(outcome.hitDice, outcome.adjustment);
 
     outcome.gold = rowOf(richestGroup(*classes)).gold;
-    int goldTotal = outcome.gold.plus;
-    for (int i = 0; i < outcome.gold.count; ++i) {
+    outcome.goldFaces.reserve(static_cast<std::size_t>(outcome.gold.count));
+    for (int i = 0; i < outcome.gold.count; ++i)
         outcome.goldFaces.push_back(random.roll(outcome.gold.sides));
-        goldTotal += outcome.goldFaces.back();
-    }
 
     outcome.hitPoints = numberText(hitPoints);
-    outcome.goldPieces = numberText(goldTotal * goldMultiplier);
-    outcome.hitPointRoll = hitPointWords(outcome, averaged, rolled < 1);
+    outcome.goldPieces = numberText(goldPiecesOf(outcome.gold, outcome.goldFaces));
+    outcome.hitPointRoll =
+        hitPointWords(outcome, averaged, std::floor(averaged + outcome.adjustment) < 1);
     outcome.goldRoll = goldWords(outcome.gold, outcome.goldFaces);
     sheet.write(HPROLL, outcome.hitPointRoll);
     sheet.write(PCHP, outcome.hitPoints);

@@ -53,4 +53,13 @@ struct HitPointsAndGoldOutcome {
 HitPointsAndGoldOutcome rollHitPointsAndGold(Sheet& sheet, RandomSource& random,
                                              bool largestHitDice);
 
+// The rules the step rolls by, for whoever recomputes a roll of it: the hit
+// dice of a character's classes, in order, each at its largest; the hit
+// points those dice give with an adjustment (averaged over the classes,
+// rounded down, plus the adjustment, at least 1); the gold pieces the gold
+// dice's faces give.
+std::vector<DieRoll> hitDiceOf(const ClassesOf& classes);
+double hitPointsOf(const std::vector<DieRoll>& hitDice, double adjustment);
+int goldPiecesOf(const GoldDice& dice, const std::vector<int>& faces);
+
 } // namespace quillmere

@@ -6,9 +6,12 @@
 #include "window/arrange_dialog.h"
 #include "window/thieving_skills_dialog.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -134,6 +137,51 @@ std::optional<QString> ScreenDialogs::askTableCode(QWidget* parent, const QStrin
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return code->text().trimmed();
+}
+
+std::optional<Dialogs::CheckRequest> ScreenDialogs::askCheck(QWidget* parent,
+                                                             const QString& current) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(DialogsWords::tr("Check Rolls"));
+    dialog.setMinimumWidth(420);
+    auto* explanation = new QLabel(
+        DialogsWords::tr("Recomputes every roll logged for the character from the table code "
+                         "and the rules the table plays, and compares it with the sheet."),
+        &dialog);
+    explanation->setWordWrap(true);
+    auto* code = new QLineEdit(current, &dialog);
+    code->setObjectName(QStringLiteral("tableCode"));
+    code->setAccessibleName(DialogsWords::tr("Table code"));
+    // Typing a code replaces the one the box starts with.
+    code->selectAll();
+    auto* method = new QComboBox(&dialog);
+    method->setObjectName(QStringLiteral("method"));
+    method->setAccessibleName(DialogsWords::tr("The table's rolling method"));
+    method->addItem(DialogsWords::tr("Any (the check names the one used)"));
+    for (const MethodRow& row : methodTable)
+        method->addItem(QString::fromUtf8(row.name));
+    auto* largest =
+        new QCheckBox(DialogsWords::tr("The table takes hit dice at their &largest"), &dialog);
+    largest->setObjectName(QStringLiteral("largestHitDice"));
+    auto* form = new QFormLayout;
+    form->addRow(DialogsWords::tr("Table &code:"), code);
+    form->addRow(DialogsWords::tr("Rolling &method:"), method);
+    form->addRow(QString(), largest);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(explanation);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    CheckRequest request{code->text().trimmed(), {}};
+    if (method->currentIndex() > 0)
+        request.rules.method =
+            methodTable[static_cast<std::size_t>(method->currentIndex() - 1)].method;
+    request.rules.largestHitDice = largest->isChecked();
+    return request;
 }
 
 void ScreenDialogs::inform(QWidget* parent, const QString& title, const QString& text) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dice/check_rolls.h"
 #include "rules/thieving_skills.h"
 #include "steps/statistics_roll.h"
 
@@ -39,6 +40,13 @@ public:
     // The game master's table code: the one given (empty for none), or nothing
     // when the player cancels.
     virtual std::optional<QString> askTableCode(QWidget* parent, const QString& current) = 0;
+    // What File > Check Rolls… checks with: the game master's code and the
+    // table's rules; nothing when the user cancels.
+    struct CheckRequest {
+        QString code;
+        RulesToCheck rules;
+    };
+    virtual std::optional<CheckRequest> askCheck(QWidget* parent, const QString& code) = 0;
     // What a check found, told in a modal box that returns once dismissed.
     virtual void inform(QWidget* parent, const QString& title, const QString& text) = 0;
     // The thieving skill points the player adds to the sheet's skills;
@@ -68,6 +76,7 @@ public:
     void tell(QWidget* parent, const QString& text) override;
     std::optional<Arrangement> arrange(QWidget* parent, const AbilityRoll& roll) override;
     std::optional<QString> askTableCode(QWidget* parent, const QString& current) override;
+    std::optional<CheckRequest> askCheck(QWidget* parent, const QString& code) override;
     void inform(QWidget* parent, const QString& title, const QString& text) override;
     std::optional<SkillValues> distributeThievingPoints(QWidget* parent,
                                                         const Sheet& sheet) override;

@@ -36,14 +36,14 @@ void showRollHistory(const CharacterSession& session, QWidget& window) {
 }
 
 void checkRolls(const CharacterSession& session, Dialogs& dialogs, QWidget& window) {
-    const std::optional<QString> code = dialogs.askTableCode(&window, session.tableCode());
-    if (!code)
+    const std::optional<Dialogs::CheckRequest> request =
+        dialogs.askCheck(&window, session.tableCode());
+    if (!request)
         return;
-    const RollCheck check = quillmere::checkRolls(session.sheet().texts(), session.rolls(), *code);
-    QStringList lines{check.verdict()};
-    for (const QString& difference : check.differences)
-        lines << QStringLiteral("• ") + difference;
-    dialogs.inform(&window, RollCommandsWords::tr("Check Rolls"), lines.join(QLatin1Char('\n')));
+    const RollCheck check = quillmere::checkRolls(session.sheet().texts(), session.rolls(),
+                                                  request->code, request->rules);
+    // What the command line prints, word for word.
+    dialogs.inform(&window, RollCommandsWords::tr("Check Rolls"), check.report());
 }
 
 } // namespace quillmere

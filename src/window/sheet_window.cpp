@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/sheet_window.h"
 
+#include "dice/player_name.h"
 #include "window/control_table.h"
 #include "window/dialogs.h"
 #include "window/help_boxes.h"
@@ -118,7 +119,9 @@ SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& rando
         // An edit clears what the last step said (not the note of a reading
         // still going on), and says why the class forbids the alignment where
         // the edit made them such a pair.
-        const QString refusal = takeNotes();
+        QString refusal = takeNotes();
+        if (field == Field::PCPlayer)
+            refusal = playerNote();
         say(refusal.isEmpty() ? document_.readingNote() : refusal);
     });
     connect(view_, &SheetView::alignmentChecked, this,
@@ -201,6 +204,23 @@ QString SheetWindow::takeNotes() {
         if (!note->isEmpty())
             notes << std::exchange(*note, {});
     return notes.join(QLatin1Char(' '));
+}
+
+// Under a table code, a name the game master cannot read for what it is, or
+// one changed since the dice were made for it, is told at once: a check
+// reports both.
+QString SheetWindow::playerNote() const {
+    if (session_.tableCode().trimmed().isEmpty())
+        return {};
+    const QString name = QString::fromStdString(session_.sheet().text(Field::PCPlayer));
+    if (const std::optional<QString> problem = playerNameProblem(name))
+        return tr("Under the table code, %1: a check will report it.").arg(*problem);
+    const QString& rolledFor = session_.rolledFor();
+    if (!rolledFor.isEmpty() && foldedPlayerName(rolledFor) != foldedPlayerName(name))
+        return tr("The dice were made for the player “%1”: a check will report that they were "
+                  "made for another player's name.")
+            .arg(rolledFor);
+    return {};
 }
 
 void SheetWindow::shareOutThievingPoints() {

@@ -66,6 +66,7 @@ private:
     void run(Command command);
     void say(const QString& sentence);
     QString takeNotes();
+    QString playerNote() const;
     void shareOutThievingPoints();
     void commitData(QSessionManager& manager);
 

@@ -67,6 +67,17 @@ public:
         asked.append(QStringLiteral("table code ") + current);
         return tableCodes.isEmpty() ? std::nullopt : tableCodes.takeFirst();
     }
+    // The rules the game master states in Check Rolls, with each code given.
+    quillmere::RulesToCheck rulesToCheck;
+    std::optional<CheckRequest> askCheck(QWidget*, const QString& current) override {
+        asked.append(QStringLiteral("check ") + current);
+        if (tableCodes.isEmpty())
+            return std::nullopt;
+        const std::optional<QString> code = tableCodes.takeFirst();
+        if (!code)
+            return std::nullopt;
+        return CheckRequest{*code, rulesToCheck};
+    }
     void inform(QWidget*, const QString& title, const QString& text) override {
         informed.append(title + QStringLiteral(": ") + text);
     }
