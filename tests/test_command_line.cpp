@@ -140,6 +140,7 @@ private slots:
     void checksACharacterAProgramWrites();
     void findsWhatAPlayerTried_data();
     void findsWhatAPlayerTried();
+    void checksAPartyAndSaysWhichDoesNot();
 };
 
 void CommandLineTest::judgedWithoutADisplay_data() {
@@ -195,12 +196,27 @@ void CommandLineTest::judgedWithoutADisplay_data() {
     QTest::newRow("--code with a file to open, but no --check")
         << QStringList{"one.quillmere", "--code", "Wyvern's Rest"} << 1
         << "quillmere: --code is the table code to check a file with";
+    // Several files are checked one after the other, each said; none here.
     QTest::newRow("--check with a second file")
-        << QStringList{"--check", "one.quillmere", "two.quillmere", "--code", "Wyvern's Rest"} << 1
-        << "quillmere: --check checks one file at a time; 'two.quillmere' is one too many.";
+        << QStringList{"--check", "one.quillmere", "two.quillmere", "--code", "Wyvern's Rest"} << 2
+        << "quillmere: could not read “two.quillmere”";
     QTest::newRow("--check given twice")
         << QStringList{"--check", "one.quillmere", "--check", "two.quillmere", "--code", "Wyvern"}
-        << 1 << "quillmere: --check checks one file at a time; 'two.quillmere' is one too many.";
+        << 2 << "quillmere: could not read “two.quillmere”";
+    QTest::newRow("--party with no folder")
+        << QStringList{"--party", "3"} << 2
+        << "quillmere: --party needs the folder to write into: --out FOLDER.";
+    QTest::newRow("--party of 13") << QStringList{"--party", "13", "--out", "party"} << 2
+                                   << "quillmere: A party is of 1 to 12 characters, not 13.";
+    QTest::newRow("--party by an unknown method")
+        << QStringList{"--party", "4", "--method", "VII", "--out", "party"} << 2
+        << "quillmere: --method takes a rolling method from I to VI, not 'VII'.";
+    QTest::newRow("--party with players missing")
+        << QStringList{"--party",   "3",        "--code", "Wyvern",
+                       "--players", "Ann, Bob", "--out",  "party"}
+        << 2
+        << "quillmere: Under a table code each character is rolled for its player: 3 "
+           "characters need 3 players' names, and 2 were given.";
     QTest::newRow("--check with no file")
         << QStringList{"--check"} << 1 << "quillmere: Missing value after '--check'.";
     QTest::newRow("two codes") << QStringList{"--check",       "one.quillmere", "--code",
@@ -513,6 +529,38 @@ void CommandLineTest::findsWhatAPlayerTried() {
     QCOMPARE(out, checkedHere(path, code, table).out);
     QVERIFY2(out.contains(said), qPrintable(out));
     QCOMPARE(program.exitCode(), exitCode);
+}
+
+// A party made with no display, then all its files checked at once: one of
+// them tampered with is named in the summary, and the status says so.
+void CommandLineTest::checksAPartyAndSaysWhichDoesNot() {
+    const QTemporaryDir folder;
+    QProcess maker;
+    startWithoutADisplay(maker, {"--party", "3", "--method", "V", "--code", tableCode, "--players",
+                                 "Ann, Bob, Cy", "--out", folder.filePath("party")});
+    QVERIFY(maker.waitForFinished(-1));
+    QCOMPARE(maker.exitCode(), 0);
+    const QStringList written =
+        QString::fromLocal8Bit(maker.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(written.size(), 4); // three characters and the PDF
+    QVERIFY(written.last().endsWith(QStringLiteral("Party.pdf")));
+    QStringList files = written.mid(0, 3);
+
+    // Bob's hit points typed over.
+    const SheetReading reading = openSheetFile(files[1]);
+    Character bob = std::get<Character>(reading);
+    bob.texts[indexOf(Field::PCHP)] = "99";
+    QVERIFY(!saveSheetFile(bob.texts, files[1], bob.log));
+
+    QProcess checker;
+    startWithoutADisplay(checker,
+                         QStringList{"--check"} + files + QStringList{"--code", tableCode});
+    QVERIFY(checker.waitForFinished(-1));
+    const QString out = QString::fromLocal8Bit(checker.readAllStandardOutput());
+    QCOMPARE(checker.exitCode(), 1);
+    QVERIFY2(out.endsWith(QStringLiteral("2 of 3 characters hold; %1 does not.\n")
+                              .arg(QFileInfo(files[1]).completeBaseName())),
+             qPrintable(out));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -2,6 +2,8 @@
 #include "dice/check_rolls.h"
 #include "dice/clock_random_source.h"
 #include "file/sheet_file.h"
+#include "party/party_maker.h"
+#include "party_command.h"
 #include "rules/ability_rules.h"
 #include "sheet/sheet.h"
 #include "window/dialog_message_box.h"
@@ -11,6 +13,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -87,15 +92,49 @@ int checkFile(const QString& path, const QString& code, const quillmere::RulesTo
     return check.holds() ? everyRollHolds : somethingDoesNotHold;
 }
 
+// Checks several files, a party's say: each file's name over its verdict and
+// differences, then one line that sums them up ("5 of 6 characters hold; Bob
+// - Elf Mage does not"). A file that cannot be read is said and passed over;
+// the status is the worst of them.
+int checkFiles(const QStringList& paths, const QString& code,
+               const quillmere::RulesToCheck& rules) {
+    if (paths.size() == 1)
+        return checkFile(paths.first(), code, rules);
+    int worst = everyRollHolds;
+    QStringList failing;
+    for (const QString& path : paths) {
+        std::printf("%s== %s\n", &"\n"[path == paths.first() ? 1 : 0], qPrintable(path));
+        std::fflush(stdout);
+        const int status = checkFile(path, code, rules);
+        std::fflush(stderr);
+        worst = std::max(worst, status);
+        if (status != everyRollHolds)
+            failing << QFileInfo(path).completeBaseName() +
+                           (status == fileNotRead ? QStringLiteral(" (not read)") : QString());
+    }
+    const qsizetype holding = paths.size() - failing.size();
+    QString summary = QStringLiteral("%1 of %2 characters hold").arg(holding).arg(paths.size());
+    if (!failing.isEmpty()) {
+        const QString last = failing.takeLast();
+        const QString named =
+            failing.isEmpty() ? last
+                              : failing.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+        summary += QStringLiteral("; %1 %2").arg(
+            named, failing.isEmpty() ? QStringLiteral("does not") : QStringLiteral("do not"));
+    }
+    std::printf("\n%s.\n", qPrintable(summary));
+    return worst;
+}
+
 // What is wrong with how --check and --code were given, in words, or nothing.
-std::optional<QString> mistakeInCheck(const QCommandLineParser& options,
-                                      const QCommandLineOption& check,
-                                      const QCommandLineOption& code,
-                                      const QCommandLineOption& method,
-                                      const QCommandLineOption& largest) {
+std::optional<QString>
+mistakeInCheck(const QCommandLineParser& options, const QCommandLineOption& check,
+               const QCommandLineOption& code, const QCommandLineOption& method,
+               const QCommandLineOption& largest, const QCommandLineOption& party) {
     const QStringList files = options.values(check);
     const QStringList codes = options.values(code);
-    if (files.isEmpty() && (options.isSet(method) || options.isSet(largest)))
+    if (files.isEmpty() && !options.isSet(party) &&
+        (options.isSet(method) || options.isSet(largest)))
         return QStringLiteral("--method and --largest-hit-dice are the table's rules to check a "
                               "file by; name the file with --check FILE.");
     if (options.values(method).size() > 1)
@@ -105,20 +144,20 @@ std::optional<QString> mistakeInCheck(const QCommandLineParser& options,
         !quillmere::methodNamed(options.value(method).trimmed().toUpper().toStdString()))
         return QStringLiteral("--method takes a rolling method from I to VI, not '%1'.")
             .arg(options.value(method));
+    if (options.isSet(party) && !files.isEmpty())
+        return QStringLiteral("--party makes a party and --check checks files: one at a time.");
     if (files.isEmpty()) {
-        if (codes.isEmpty())
-            return std::nullopt;
+        if (codes.isEmpty() || options.isSet(party))
+            return codes.size() > 1
+                       ? std::optional(
+                             QStringLiteral("One table code at a time; '%1' is one too many.")
+                                 .arg(codes.at(1)))
+                       : std::nullopt;
         return QStringLiteral("--code is the table code to check a file with; name the file with "
                               "--check FILE.");
     }
     if (codes.isEmpty())
         return QStringLiteral("--check needs the table code to check with: --code CODE.");
-    // A second file, after --check or as a file to open, is one the user
-    // meant to have checked too, and would be passed over in silence.
-    const QStringList more = files.mid(1) + options.positionalArguments();
-    if (!more.isEmpty())
-        return QStringLiteral("--check checks one file at a time; '%1' is one too many.")
-            .arg(more.first());
     if (codes.size() > 1)
         return QStringLiteral("One table code at a time; '%1' is one too many.").arg(codes.at(1));
     // An empty code is no code at all: the window rolls by the clock then,
@@ -139,6 +178,39 @@ quillmere::RulesToCheck tableRules(const QCommandLineParser& options,
             quillmere::methodNamed(options.value(method).trimmed().toUpper().toStdString());
     rules.largestHitDice = options.isSet(largest);
     return rules;
+}
+
+// --party N … --out FOLDER, judged and made.
+int partyFromCommandLine(const QCommandLineParser& options, const QCommandLineOption& party,
+                         const QCommandLineOption& code, const QCommandLineOption& players,
+                         const QCommandLineOption& method, const QCommandLineOption& largest,
+                         const QCommandLineOption& out) {
+    constexpr int refused = 2;
+    const auto refuse = [](const QString& reason) {
+        std::fprintf(stderr, "quillmere: %s\n", qPrintable(reason));
+        return refused;
+    };
+    bool whole = false;
+    quillmere::PartyRequest request;
+    request.size = options.value(party).trimmed().toInt(&whole);
+    if (!whole)
+        return refuse(QStringLiteral("--party takes how many characters, 1 to 12, not '%1'.")
+                          .arg(options.value(party)));
+    const auto rules = tableRules(options, method, largest);
+    request.method = rules.method.value_or(quillmere::RollingMethod::I);
+    request.largestHitDice = rules.largestHitDice;
+    request.tableCode = options.value(code).trimmed();
+    for (const QString& name : options.value(players).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (!name.trimmed().isEmpty())
+            request.players << name.trimmed();
+    if (request.tableCode.isEmpty() && options.isSet(players))
+        return refuse(QStringLiteral("--players names whom each character is rolled for under a "
+                                     "table code; give the code with --code CODE."));
+    if (!options.isSet(out) || options.value(out).trimmed().isEmpty())
+        return refuse(QStringLiteral("--party needs the folder to write into: --out FOLDER."));
+    if (const auto mistake = quillmere::mistakeIn(request))
+        return refuse(*mistake);
+    return quillmere::makePartyCommand(request, options.value(out));
 }
 
 } // namespace
@@ -175,7 +247,22 @@ int main(int argc, char* argv[]) {
         QStringLiteral("largest-hit-dice"),
         QStringLiteral("The table takes hit dice at their largest (with --check); without it, "
                        "hit dice are rolled."));
-    options.addOptions({check, code, method, largest});
+    const QCommandLineOption party(
+        QStringLiteral("party"),
+        QStringLiteral("Make a party of N characters (1 to 12) with no window, each by the steps "
+                       "a player runs, and write one character file each and one PDF (a roster, "
+                       "then every record) into the folder --out names; with --code, each is "
+                       "rolled for its player in --players. Exit 0 when written, 2 when not."),
+        QStringLiteral("N"));
+    const QCommandLineOption players(
+        QStringLiteral("players"),
+        QStringLiteral("The players' names, separated by commas, one for each character of "
+                       "--party (with --code)."),
+        QStringLiteral("names"));
+    const QCommandLineOption out(QStringLiteral("out"),
+                                 QStringLiteral("The folder --party writes the party into."),
+                                 QStringLiteral("folder"));
+    options.addOptions({check, code, method, largest, party, players, out});
     addQtOptions(options);
 
     // The command line is judged, and --help and --version answered, before
@@ -183,6 +270,7 @@ int main(int argc, char* argv[]) {
     // lists the options that QApplication takes.
     QString file;
     bool helpAll = false;
+    bool partyWanted = false;
     {
         const QCoreApplication noDisplayYet(argc, argv);
         helpAll = options.parse(QCoreApplication::arguments()) &&
@@ -190,15 +278,18 @@ int main(int argc, char* argv[]) {
         if (!helpAll) {
             // What is not understood ends the program here, with the reason.
             options.process(noDisplayYet);
-            if (const auto mistake = mistakeInCheck(options, check, code, method, largest)) {
+            if (const auto mistake = mistakeInCheck(options, check, code, method, largest, party)) {
                 std::fprintf(stderr, "quillmere: %s\n", qPrintable(*mistake));
-                return EXIT_FAILURE;
+                // A party refused makes nothing, and says so as any party not made.
+                return options.isSet(party) ? 2 : EXIT_FAILURE;
             }
-            // Checking a file needs no window: it ends here, whatever the
+            // Checking files needs no window: it ends here, whatever the
             // display. A pipe is read in this application's event loop.
             if (options.isSet(check))
-                return checkFile(options.value(check), options.value(code),
-                                 tableRules(options, method, largest));
+                return checkFiles(options.values(check) + options.positionalArguments(),
+                                  options.value(code), tableRules(options, method, largest));
+            if (options.isSet(party))
+                partyWanted = true;
             const QStringList files = options.positionalArguments();
             if (files.size() > 1) {
                 std::fprintf(stderr, "quillmere: One file at a time; '%s' is one too many.\n",
@@ -207,6 +298,13 @@ int main(int argc, char* argv[]) {
             }
             file = files.value(0);
         }
+    }
+    if (partyWanted) {
+        // A party is drawn into its PDF with no display: Qt Gui on the
+        // offscreen platform, for its fonts.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QGuiApplication noDisplay(argc, argv);
+        return partyFromCommandLine(options, party, code, players, method, largest, out);
     }
     QApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quillmere"));

@@ -117,8 +117,8 @@ consteval bool raceClassTableIsConsistent() {
     // Each class of a multi-class entry is one the race may take alone.
     for (const RaceClasses& row : raceClassTable)
         for (const std::string_view entry : row.multiClasses)
-            if (!entry.empty())
-                for (const SingleClass& single : *classesOf(entry))
+            if (const auto classes = classesOf(entry); !entry.empty() && classes)
+                for (const SingleClass& single : *classes)
                     if (row.maximumLevels[classColumn(single.name)] == classNotAllowed)
                         return false;
     return true;

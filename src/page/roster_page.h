@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "io/problem.h"
+#include "record/record.h"
+
+#include <QPageSize>
+#include <QString>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QPainter;
+class QRectF;
+
+namespace quillmere {
+
+// The roster of a party on one page: a row for each character, under a
+// heading that names the rolling method and, where a table code rolled the
+// dice, the code's fingerprint.
+inline constexpr std::array<std::string_view, 18> rosterColumns{
+    "Player", "Race", "Class", "Alignment", "HP",    "AC",  "THAC0", "Str",    "Dex",
+    "Con",    "Int",  "Wis",   "Cha",       "Para.", "Rod", "Petr.", "Breath", "Spell"};
+
+struct Roster {
+    std::string heading;            // "A party of 4, rolled by method V (…)"
+    std::vector<std::string> notes; // lines under the heading: the code, who missed a group
+    std::vector<std::array<std::string, rosterColumns.size()>> rows;
+};
+
+// Paints the roster in the area, in the painter's units.
+void paintRoster(QPainter& painter, const QRectF& area, const Roster& roster);
+
+// Writes the roster (its page across) and then each record on a page of its
+// own as one PDF. The file is replaced whole or not at all.
+Failure exportPartyPdf(const Roster& roster, const std::vector<Record>& records,
+                       const QString& path, const QPageSize& pageSize);
+
+} // namespace quillmere

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A party made in one go: every character one the rules allow, made by the
+// steps through a session of its own, covering the four class groups where
+// the dice allow, written as files and a PDF that hold under a check.
+#include "dice/check_rolls.h"
+#include "file/sheet_file.h"
+#include "party/party_files.h"
+#include "party/party_maker.h"
+#include "rules/alignment_table.h"
+#include "rules/class_groups.h"
+#include "rules/race_classes.h"
+#include "scripted_random.h"
+
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QTemporaryDir>
+#include <QTest>
+#include <set>
+
+using namespace quillmere;
+
+Q_DECLARE_METATYPE(RollingMethod)
+
+class PartyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void partiesAreWhatTheRulesAllow_data();
+    void partiesAreWhatTheRulesAllow();
+    void aGroupTheDiceDoNotAllowIsSaid();
+    void badRequestsAreRefused_data();
+    void badRequestsAreRefused();
+    void nothingIsWrittenOver();
+};
+
+namespace {
+
+const QString code = QStringLiteral("three owls at the ford");
+
+QStringList playersFor(int size) {
+    QStringList players;
+    for (int i = 0; i < size; ++i)
+        players << QStringLiteral("Player %1").arg(i + 1);
+    return players;
+}
+
+const std::string& textOf(const PartyMember& member, Field field) {
+    return member.texts[indexOf(field)];
+}
+
+} // namespace
+
+void PartyTest::partiesAreWhatTheRulesAllow_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<RollingMethod>("method");
+    QTest::addColumn<bool>("byCode");
+    for (const int size : {1, 4, 12})
+        for (const MethodRow& row : methodTable)
+            for (const bool byCode : {false, true})
+                QTest::addRow("%d, method %s, %s", size, row.numeral.data(),
+                              byCode ? "by code" : "by clock")
+                    << size << row.method << byCode;
+}
+
+void PartyTest::partiesAreWhatTheRulesAllow() {
+    QFETCH(int, size);
+    QFETCH(RollingMethod, method);
+    QFETCH(bool, byCode);
+    PartyRequest request;
+    request.size = size;
+    request.method = method;
+    if (byCode) {
+        request.tableCode = code;
+        request.players = playersFor(size);
+    }
+    ScriptedRandom clock({0.9f, 0.2f, 0.7f, 0.5f, 0.99f, 0.35f, 0.6f});
+    const auto made = makeParty(request, clock);
+    QVERIFY(std::holds_alternative<std::vector<PartyMember>>(made));
+    const auto& party = std::get<std::vector<PartyMember>>(made);
+    QCOMPARE(static_cast<int>(party.size()), size);
+
+    std::set<ClassGroup> groups;
+    std::set<std::string> entries;
+    for (const PartyMember& member : party) {
+        const std::string& race = textOf(member, Field::PCRaceT);
+        const std::string& entry = textOf(member, Field::PCClass);
+        QVERIFY2(!race.empty(), "the race step accepted the race");
+        QVERIFY2(mayTake(race, entry), (race + " " + entry).c_str());
+        QCOMPARE(textOf(member, Field::PCRace), race);
+        QVERIFY2(!alignmentRefusal(entry, textOf(member, Field::PCAlign)),
+                 textOf(member, Field::PCAlign).c_str());
+        QCOMPARE(textOf(member, Field::HPFLG), std::string("1"));
+        entries.insert(entry);
+        const auto classes = classesOf(entry);
+        QVERIFY(classes);
+        for (const SingleClass& single : *classes)
+            groups.insert(single.group);
+        if (byCode) {
+            const RollCheck check = checkRolls(member.texts, member.log, code, {method, false});
+            QVERIFY2(check.holds(), qPrintable(check.report()));
+        }
+    }
+    if (size >= 4)
+        QCOMPARE(groups.size(), 4u);
+    QCOMPARE(entries.size(), party.size()); // the list has more entries than a party
+}
+
+void PartyTest::aGroupTheDiceDoNotAllowIsSaid() {
+    PartyRequest request;
+    request.size = 4;
+    ScriptedRandom clock;
+    clock.scriptFaces({1}); // every score 3: too weak for any warrior class or race but human
+    const auto party = std::get<std::vector<PartyMember>>(makeParty(request, clock));
+    QVERIFY(party[0].missedGroup.startsWith(QStringLiteral("could not be a warrior")));
+    QVERIFY(party[1].missedGroup.isEmpty());
+    QVERIFY(party[3].missedGroup.isEmpty()); // anyone may be a mage
+}
+
+void PartyTest::badRequestsAreRefused_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("players");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("none") << 0 << 0 << "A party is of 1 to 12 characters, not 0.";
+    QTest::newRow("too many") << 13 << 13 << "A party is of 1 to 12 characters, not 13.";
+    QTest::newRow("players missing")
+        << 3 << 2 << "Under a table code each character is rolled for its player";
+}
+
+void PartyTest::badRequestsAreRefused() {
+    QFETCH(int, size);
+    QFETCH(int, players);
+    QFETCH(QString, words);
+    PartyRequest request;
+    request.size = size;
+    request.tableCode = code;
+    request.players = playersFor(players);
+    ScriptedRandom clock;
+    const auto made = makeParty(request, clock);
+    QVERIFY(std::holds_alternative<Problem>(made));
+    QVERIFY2(std::get<Problem>(made).reason.startsWith(words),
+             qPrintable(std::get<Problem>(made).reason));
+}
+
+void PartyTest::nothingIsWrittenOver() {
+    PartyRequest request;
+    request.size = 4;
+    request.tableCode = code;
+    request.players = QStringList{"Ann", "Bob", "Cy", "Di"};
+    ScriptedRandom clock;
+    const auto party = std::get<std::vector<PartyMember>>(makeParty(request, clock));
+    QTemporaryDir folder;
+    const auto written = writeParty(party, request, folder.path(), QPageSize(QPageSize::A4));
+    QVERIFY(std::holds_alternative<QStringList>(written));
+    const QStringList paths = std::get<QStringList>(written);
+    QCOMPARE(paths.size(), 5);
+    // Named after the player, the race and the class ("Ann - Elf Fighter-Mage").
+    const QString race = QString::fromStdString(textOf(party[0], Field::PCRaceT));
+    const QString entry = QString::fromStdString(textOf(party[0], Field::PCClass));
+    QCOMPARE(QFileInfo(paths[0]).fileName(),
+             QStringLiteral("Ann - %1 %2.quillmere").arg(race, QString(entry).replace('/', '-')));
+    // The files are the party, and the roster's rows are the files.
+    const Roster roster = rosterOf(party, request);
+    for (int i = 0; i < 4; ++i) {
+        const SheetReading reading = openSheetFile(paths[i]);
+        const auto& character = std::get<Character>(reading);
+        QCOMPARE(character.texts, party[static_cast<std::size_t>(i)].texts);
+        QCOMPARE(roster.rows[static_cast<std::size_t>(i)][0], request.players[i].toStdString());
+        QCOMPARE(roster.rows[static_cast<std::size_t>(i)][2],
+                 character.texts[indexOf(Field::PCClass)]);
+        QCOMPARE(roster.rows[static_cast<std::size_t>(i)][4],
+                 character.texts[indexOf(Field::PCHP)]);
+    }
+    // Made again into the same folder: refused before anything is written.
+    const QDateTime before = QFileInfo(paths[1]).lastModified();
+    const auto again = writeParty(party, request, folder.path(), QPageSize(QPageSize::A4));
+    QVERIFY(std::holds_alternative<Problem>(again));
+    QVERIFY(std::get<Problem>(again).reason.contains(QStringLiteral("is there already")));
+    QCOMPARE(QFileInfo(paths[1]).lastModified(), before);
+}
+
+QTEST_MAIN(PartyTest)
+#include "test_party.moc"
