@@ -9,6 +9,7 @@
 #include "window/roll_history_dialog.h"
 #include "window_fixture.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QSettings>
 #include <QTableWidget>
@@ -56,6 +57,8 @@ private slots:
     void theClocksRollsCannotBeChecked();
     void theLogGoesWithTheFile();
     void rollHistoryShowsEveryRoll();
+    void aPartyIsMadeFromTheFileMenu();
+    void checkRollsChecksByTheTablesRules();
 
 private:
     QTemporaryDir settings_;
@@ -240,6 +243,60 @@ void WindowRollsTest::rollHistoryShowsEveryRoll() {
     QCOMPARE(table.currentRow(), 2); // the newest, where the reader starts
     QVERIFY(!table.accessibleName().isEmpty());
     history->close();
+}
+
+// File > New Party…: the party asked for is made and written into the folder,
+// each character holding under the code, and the window says what it wrote.
+void WindowRollsTest::aPartyIsMadeFromTheFileMenu() {
+    WindowFixture fixture;
+    Dialogs::PartyOrder order;
+    order.request.size = 4;
+    order.request.method = RollingMethod::III;
+    order.request.tableCode = code;
+    order.request.players = QStringList{"Ann", "Bob", "Cy", "Di"};
+    order.folder = files_.filePath(QStringLiteral("party"));
+    fixture.dialogs.parties = {order};
+    menuAction(fixture.window, QStringLiteral("File/New Party…"))->trigger();
+    QCOMPARE(fixture.dialogs.informed.size(), 1);
+    const QString said = fixture.dialogs.informed.front();
+    QVERIFY2(said.startsWith(QStringLiteral("New Party: The party is in")), qPrintable(said));
+    QVERIFY(said.contains(QStringLiteral("• Party.pdf")));
+    const QStringList made = QDir(order.folder).entryList({QStringLiteral("*.quillmere")});
+    QCOMPARE(made.size(), 4);
+    for (const QString& name : made) {
+        const auto character =
+            std::get<Character>(openSheetFile(QDir(order.folder).filePath(name)));
+        const RollCheck check =
+            checkRolls(character.texts, character.log, code, {RollingMethod::III, false});
+        QVERIFY2(check.holds(), qPrintable(check.report()));
+    }
+    // The same party again, into the same folder: refused, nothing written over.
+    fixture.dialogs.parties = {order};
+    menuAction(fixture.window, QStringLiteral("File/New Party…"))->trigger();
+    QCOMPARE(fixture.dialogs.told.size(), 1);
+    QVERIFY2(fixture.dialogs.told.front().contains(QStringLiteral("is there already")),
+             qPrintable(fixture.dialogs.told.front()));
+}
+
+// File > Check Rolls… checks by the rules the game master states: a roll by
+// method I where the table plays V does not hold.
+void WindowRollsTest::checkRollsChecksByTheTablesRules() {
+    WindowFixture fixture;
+    fixture.dialogs.tableCodes = {code};
+    menuAction(fixture.window, QStringLiteral("Character/Table Code…"))->trigger();
+    act(fixture, QStringLiteral("type PCPlayer Ann"));
+    act(fixture, QStringLiteral("click 1"));
+    fixture.dialogs.tableCodes = {code, code};
+    menuAction(fixture.window, QStringLiteral("File/Check Rolls…"))->trigger();
+    QVERIFY2(
+        fixture.dialogs.informed.last().startsWith(QStringLiteral("Check Rolls: Every roll holds")),
+        qPrintable(fixture.dialogs.informed.last()));
+    fixture.dialogs.rulesToCheck.method = RollingMethod::V;
+    menuAction(fixture.window, QStringLiteral("File/Check Rolls…"))->trigger();
+    QVERIFY2(!fixture.dialogs.informed.last().startsWith(
+                 QStringLiteral("Check Rolls: Every roll holds")),
+             qPrintable(fixture.dialogs.informed.last()));
+    QVERIFY(fixture.dialogs.asked.contains(QStringLiteral("check ") + code));
 }
 
 QTEST_MAIN(WindowRollsTest)

@@ -12,10 +12,13 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace quillmere {
@@ -182,6 +185,78 @@ std::optional<Dialogs::CheckRequest> ScreenDialogs::askCheck(QWidget* parent,
             methodTable[static_cast<std::size_t>(method->currentIndex() - 1)].method;
     request.rules.largestHitDice = largest->isChecked();
     return request;
+}
+
+std::optional<Dialogs::PartyOrder> ScreenDialogs::askParty(QWidget* parent,
+                                                           const PartyRequest& start) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(DialogsWords::tr("New Party"));
+    dialog.setMinimumWidth(460);
+    auto* explanation = new QLabel(
+        DialogsWords::tr("Makes a party of ready-made characters, each by the steps a player "
+                         "runs, and writes a character file each and one PDF with a roster into "
+                         "the folder. With a table code, each is rolled for its player."),
+        &dialog);
+    explanation->setWordWrap(true);
+    auto* size = new QSpinBox(&dialog);
+    size->setObjectName(QStringLiteral("partySize"));
+    size->setRange(1, PartyRequest::largest);
+    size->setValue(start.size);
+    size->setAccessibleName(DialogsWords::tr("Characters"));
+    auto* method = new QComboBox(&dialog);
+    method->setObjectName(QStringLiteral("method"));
+    method->setAccessibleName(DialogsWords::tr("Rolling method"));
+    for (const MethodRow& row : methodTable)
+        method->addItem(QString::fromUtf8(row.name));
+    method->setCurrentIndex(static_cast<int>(start.method));
+    auto* code = new QLineEdit(start.tableCode, &dialog);
+    code->setObjectName(QStringLiteral("tableCode"));
+    code->setAccessibleName(DialogsWords::tr("Table code"));
+    auto* players = new QLineEdit(start.players.join(QStringLiteral(", ")), &dialog);
+    players->setObjectName(QStringLiteral("players"));
+    players->setAccessibleName(DialogsWords::tr("Players, separated by commas"));
+    players->setPlaceholderText(DialogsWords::tr("Ann, Bob, …"));
+    auto* largest = new QCheckBox(DialogsWords::tr("Hit dice at their &largest"), &dialog);
+    largest->setChecked(start.largestHitDice);
+    auto* folder = new QLineEdit(&dialog);
+    folder->setObjectName(QStringLiteral("folder"));
+    folder->setAccessibleName(DialogsWords::tr("Folder"));
+    auto* browse = new QPushButton(DialogsWords::tr("&Browse…"), &dialog);
+    QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, folder] {
+        const QString chosen =
+            QFileDialog::getExistingDirectory(&dialog, DialogsWords::tr("Folder"), folder->text());
+        if (!chosen.isEmpty())
+            folder->setText(chosen);
+    });
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(folder, 1);
+    folderRow->addWidget(browse);
+    auto* form = new QFormLayout;
+    form->addRow(DialogsWords::tr("C&haracters:"), size);
+    form->addRow(DialogsWords::tr("Rolling &method:"), method);
+    form->addRow(DialogsWords::tr("Table &code:"), code);
+    form->addRow(DialogsWords::tr("&Players:"), players);
+    form->addRow(QString(), largest);
+    form->addRow(DialogsWords::tr("&Folder:"), folderRow);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(explanation);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    PartyOrder order{start, folder->text().trimmed()};
+    order.request.size = size->value();
+    order.request.method = methodTable[static_cast<std::size_t>(method->currentIndex())].method;
+    order.request.tableCode = code->text().trimmed();
+    order.request.players.clear();
+    for (const QString& name : players->text().split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (!name.trimmed().isEmpty())
+            order.request.players << name.trimmed();
+    order.request.largestHitDice = largest->isChecked();
+    return order;
 }
 
 void ScreenDialogs::inform(QWidget* parent, const QString& title, const QString& text) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dice/check_rolls.h"
+#include "party/party_maker.h"
 #include "rules/thieving_skills.h"
 #include "steps/statistics_roll.h"
 
@@ -47,6 +48,14 @@ public:
         RulesToCheck rules;
     };
     virtual std::optional<CheckRequest> askCheck(QWidget* parent, const QString& code) = 0;
+    // File > New Party…: the party the game master asks for and the folder it
+    // goes in, starting from the table's rules as they stand; nothing when
+    // the user cancels.
+    struct PartyOrder {
+        PartyRequest request;
+        QString folder;
+    };
+    virtual std::optional<PartyOrder> askParty(QWidget* parent, const PartyRequest& start) = 0;
     // What a check found, told in a modal box that returns once dismissed.
     virtual void inform(QWidget* parent, const QString& title, const QString& text) = 0;
     // The thieving skill points the player adds to the sheet's skills;
@@ -77,6 +86,7 @@ public:
     std::optional<Arrangement> arrange(QWidget* parent, const AbilityRoll& roll) override;
     std::optional<QString> askTableCode(QWidget* parent, const QString& current) override;
     std::optional<CheckRequest> askCheck(QWidget* parent, const QString& code) override;
+    std::optional<PartyOrder> askParty(QWidget* parent, const PartyRequest& start) override;
     void inform(QWidget* parent, const QString& title, const QString& text) override;
     std::optional<SkillValues> distributeThievingPoints(QWidget* parent,
                                                         const Sheet& sheet) override;

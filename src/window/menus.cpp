@@ -62,6 +62,8 @@ const std::array menuTable{
             QT_TRANSLATE_NOOP("Menus", "See the character's record as it will be printed")},
     MenuRow{Entry, QT_TRANSLATE_NOOP("Menus", "&Print…"), Command::Print, QKeySequence::Print, Qt::CTRL | Qt::Key_P,
             QT_TRANSLATE_NOOP("Menus", "Print the character's record on one page")},
+    MenuRow{Entry, QT_TRANSLATE_NOOP("Menus", "New Part&y…"), Command::NewParty, QKeySequence::UnknownKey, {},
+            QT_TRANSLATE_NOOP("Menus", "Make a party of ready-made characters, with their files and a roster")},
     MenuRow{Entry, QT_TRANSLATE_NOOP("Menus", "&Check Rolls…"), Command::CheckRolls, QKeySequence::UnknownKey, {},
             QT_TRANSLATE_NOOP("Menus", "Recompute every logged roll from the table code and compare it with the sheet")},
     MenuRow{Separator},

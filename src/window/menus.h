@@ -16,6 +16,7 @@ namespace quillmere {
 
 // The window's commands that are not steps, each one entry of the menu bar.
 enum class Command : unsigned char {
+    NewParty,
     Open,
     Save,
     SaveAs,

@@ -2,11 +2,18 @@
 #include "window/roll_commands.h"
 
 #include "dice/check_rolls.h"
+#include "io/problem.h"
+#include "page/page_size.h"
+#include "party/party_files.h"
 #include "session/character_session.h"
 #include "window/dialogs.h"
 #include "window/roll_history_dialog.h"
+#include "window/settings.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressDialog>
 #include <QStringList>
 
 namespace quillmere {
@@ -44,6 +51,44 @@ void checkRolls(const CharacterSession& session, Dialogs& dialogs, QWidget& wind
                                                   request->code, request->rules);
     // What the command line prints, word for word.
     dialogs.inform(&window, RollCommandsWords::tr("Check Rolls"), check.report());
+}
+
+void makeNewParty(const CharacterSession& session, RandomSource& clock, Dialogs& dialogs,
+                  QWidget& window) {
+    PartyRequest start;
+    start.method = Settings::rollingMethod();
+    start.largestHitDice = Settings::largestHitDice();
+    start.tableCode = session.tableCode();
+    const std::optional<Dialogs::PartyOrder> order = dialogs.askParty(&window, start);
+    if (!order)
+        return;
+    const QString doing = RollCommandsWords::tr("make the party");
+    if (order->folder.isEmpty())
+        return tellFailure(dialogs, &window, doing,
+                           {RollCommandsWords::tr("no folder was given to write it into")});
+    QProgressDialog progress(RollCommandsWords::tr("Making the party…"), QString(), 0,
+                             order->request.size, &window);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    const auto made =
+        makeParty(order->request, clock, [&progress](int done, int) { progress.setValue(done); });
+    if (const auto* problem = std::get_if<Problem>(&made))
+        return tellFailure(dialogs, &window, doing, *problem);
+    const auto& party = std::get<std::vector<PartyMember>>(made);
+    const auto written = writeParty(party, order->request, order->folder, defaultPageSize());
+    if (const auto* problem = std::get_if<Problem>(&written))
+        return tellFailure(dialogs, &window, doing, *problem);
+    QStringList lines{RollCommandsWords::tr("The party is in “%1”:")
+                          .arg(QDir::toNativeSeparators(order->folder))};
+    for (const QString& path : std::get<QStringList>(written))
+        lines << QStringLiteral("• ") + QFileInfo(path).fileName();
+    for (std::size_t i = 0; i < party.size(); ++i)
+        if (!party[i].missedGroup.isEmpty())
+            lines << RollCommandsWords::tr("%1 %2.").arg(
+                partyFileName(party[i], static_cast<int>(i) + 1)
+                    .section(QStringLiteral(".quillmere"), 0, 0),
+                party[i].missedGroup);
+    dialogs.inform(&window, RollCommandsWords::tr("New Party"), lines.join(QLatin1Char('\n')));
 }
 
 } // namespace quillmere

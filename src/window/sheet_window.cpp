@@ -94,8 +94,8 @@ QString reportOf(const StepOutcome& outcome) {
 
 SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& random, Dialogs& dialogs,
                          QWidget* parent)
-    : QMainWindow(parent), session_(sheet, random), messages_(messages), dialogs_(dialogs),
-      document_(session_, dialogs, *this), output_(session_, dialogs, *this) {
+    : QMainWindow(parent), session_(sheet, random), clock_(random), messages_(messages),
+      dialogs_(dialogs), document_(session_, dialogs, *this), output_(session_, dialogs, *this) {
     setWindowTitle(QString::fromUtf8(sheetFrame.caption));
     createStepActions();
     view_ = new SheetView(sheet, steps_);
@@ -233,6 +233,8 @@ void SheetWindow::shareOutThievingPoints() {
 
 void SheetWindow::run(Command command) {
     switch (command) {
+    case Command::NewParty:
+        return makeNewParty(session_, clock_, dialogs_, *this);
     case Command::Open:
         return document_.open();
     case Command::Save:

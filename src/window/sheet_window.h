@@ -71,6 +71,7 @@ private:
     void commitData(QSessionManager& manager);
 
     CharacterSession session_;
+    RandomSource& clock_; // a party's characters are rolled with it too
     MessageBox& messages_;
     Dialogs& dialogs_;
     SheetDocument document_;

@@ -78,6 +78,14 @@ public:
             return std::nullopt;
         return CheckRequest{*code, rulesToCheck};
     }
+    // The parties the game master asks for, in turn; none: they cancel.
+    QList<PartyOrder> parties;
+    std::optional<PartyOrder> askParty(QWidget*, const quillmere::PartyRequest&) override {
+        asked.append(QStringLiteral("party"));
+        if (parties.isEmpty())
+            return std::nullopt;
+        return parties.takeFirst();
+    }
     void inform(QWidget*, const QString& title, const QString& text) override {
         informed.append(title + QStringLiteral(": ") + text);
     }
