@@ -169,6 +169,7 @@ private slots:
     void screenReaderHearsWhatChanged();
     void fitsOnACommonScreen_data();
     void fitsOnACommonScreen();
+    void arrangesForAClassChosen();
 
 private:
     static void addMethods();
@@ -686,6 +687,29 @@ void ArrangeDialogTest::fitsOnACommonScreen() {
             QVERIFY2(metrics.horizontalAdvance(line) + 2 * margin <= tile.width(),
                      qPrintable(line));
     }
+}
+
+// "Arrange for: Mage" puts the highest score on Intelligence, the next on
+// Constitution; the player may then change it as before.
+void ArrangeDialogTest::arrangesForAClassChosen() {
+    ArrangeDialog dialog(rolled(RollingMethod::V, fiveScores));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* arrangeFor = dialog.findChild<QComboBox*>(QStringLiteral("arrangeFor"));
+    QVERIFY(arrangeFor);
+    arrangeFor->setFocus();
+    const int mage = arrangeFor->findText(QStringLiteral("Mage"));
+    QVERIFY(mage > 0);
+    arrangeFor->setCurrentIndex(mage);
+    emit arrangeFor->activated(mage);
+    const std::optional<Abilities> abilities = dialog.abilities();
+    QVERIFY(abilities);
+    const int highest = *std::ranges::max_element(*abilities);
+    QCOMPARE((*abilities)[3], highest);          // Intelligence
+    QVERIFY((*abilities)[2] >= (*abilities)[0]); // then Constitution
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("note"))
+                ->text()
+                .startsWith(QStringLiteral("Arranged for Mage")));
 }
 
 QTEST_MAIN(ArrangeDialogTest)

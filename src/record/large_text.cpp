@@ -25,11 +25,14 @@ void reserveLargeText(std::string& text, std::size_t bytes) {
     // Only the whole huge pages within the room; nothing is written yet, so
     // the pages are taken as the text is written. Advice the system does not
     // take changes nothing.
-    const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
-    const std::uintptr_t first = (begin + hugePageBytes - 1) & ~(hugePageBytes - 1);
-    const std::uintptr_t last = (begin + text.capacity()) & ~(hugePageBytes - 1);
-    if (first < last)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    char* const room = text.data();
+    const std::uintptr_t misaligned = reinterpret_cast<std::uintptr_t>(room) % hugePageBytes;
+    const std::size_t skip = misaligned == 0 ? 0 : hugePageBytes - misaligned;
+    if (text.capacity() <= skip)
+        return;
+    const std::size_t whole = (text.capacity() - skip) / hugePageBytes * hugePageBytes;
+    if (whole > 0)
+        madvise(room + skip, whole, MADV_HUGEPAGE);
 #endif
 }
 

@@ -2,6 +2,7 @@
 #include "window/arrange_dialog.h"
 
 #include "rules/class_table.h"
+#include "rules/race_and_class_lists.h"
 #include "rules/race_classes.h"
 #include "rules/race_table.h"
 #include "sheet/field.h"
@@ -342,6 +343,30 @@ ArrangeDialog::ArrangeDialog(AbilityRoll roll, QWidget* parent)
     }
     columns->addWidget(createMinimums(), 1);
 
+    // The arrangement a class wants, which the player may take and then change.
+    auto* arrangeFor = new QComboBox(this);
+    arrangeFor->setObjectName(QStringLiteral("arrangeFor"));
+    arrangeFor->setAccessibleName(tr("Arrange for:"));
+    arrangeFor->addItem(tr("Choose a class…"));
+    for (const std::string_view entry : classList)
+        arrangeFor->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+    auto* arrangeForCaption = new QLabel(tr("Arrange &for:"), this);
+    arrangeForCaption->setBuddy(arrangeFor);
+    connect(arrangeFor, &QComboBox::activated, this, [this, arrangeFor](int index) {
+        if (index <= 0)
+            return;
+        const QString entry = arrangeFor->itemText(index);
+        arrangement_ = arrangedFor(roll_, entry.toStdString());
+        refresh();
+        say(tr("Arranged for %1: the highest scores to its prime requisites, then to "
+               "Constitution, then in the abilities' order.")
+                .arg(entry));
+    });
+    auto* arrangeForRow = new QHBoxLayout;
+    arrangeForRow->addWidget(arrangeForCaption);
+    arrangeForRow->addWidget(arrangeFor);
+    arrangeForRow->addStretch(1);
+
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("note"));
     note_->setWordWrap(true);
@@ -364,6 +389,7 @@ ArrangeDialog::ArrangeDialog(AbilityRoll roll, QWidget* parent)
     page->addWidget(ruleLabel);
     page->addWidget(pool);
     page->addLayout(columns);
+    page->addLayout(arrangeForRow);
     page->addWidget(note_);
     page->addWidget(buttons_);
 
