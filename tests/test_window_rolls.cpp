@@ -270,6 +270,18 @@ void WindowRollsTest::aPartyIsMadeFromTheFileMenu() {
             checkRolls(character.texts, character.log, code, {RollingMethod::III, false});
         QVERIFY2(check.holds(), qPrintable(check.report()));
     }
+    // Check Files… checks the whole party at once, and sums it up.
+    QStringList files;
+    for (const QString& name : made)
+        files << QDir(order.folder).filePath(name);
+    fixture.dialogs.filesToCheck = files;
+    fixture.dialogs.rulesToCheck = {RollingMethod::III, false};
+    fixture.dialogs.tableCodes = {code};
+    menuAction(fixture.window, QStringLiteral("File/Check Rolls…"))->trigger();
+    QVERIFY2(fixture.dialogs.informed.last().startsWith(QStringLiteral("Check Files: == ")),
+             qPrintable(fixture.dialogs.informed.last()));
+    QVERIFY(fixture.dialogs.informed.last().endsWith(QStringLiteral("4 of 4 characters hold.")));
+
     // The same party again, into the same folder: refused, nothing written over.
     fixture.dialogs.parties = {order};
     menuAction(fixture.window, QStringLiteral("File/New Party…"))->trigger();

@@ -2,6 +2,7 @@
 #include "dice/check_rolls.h"
 #include "dice/clock_random_source.h"
 #include "file/sheet_file.h"
+#include "party/party_check.h"
 #include "party/party_maker.h"
 #include "party_command.h"
 #include "rules/ability_rules.h"
@@ -93,37 +94,27 @@ int checkFile(const QString& path, const QString& code, const quillmere::RulesTo
 }
 
 // Checks several files, a party's say: each file's name over its verdict and
-// differences, then one line that sums them up ("5 of 6 characters hold; Bob
-// - Elf Mage does not"). A file that cannot be read is said and passed over;
-// the status is the worst of them.
-int checkFiles(const QStringList& paths, const QString& code,
-               const quillmere::RulesToCheck& rules) {
+// differences (or, on standard error, why it could not be read), then one
+// line that sums them up ("5 of 6 characters hold; Bob - Elf Mage does not").
+int checkFilesSaying(const QStringList& paths, const QString& code,
+                     const quillmere::RulesToCheck& rules) {
     if (paths.size() == 1)
         return checkFile(paths.first(), code, rules);
-    int worst = everyRollHolds;
-    QStringList failing;
-    for (const QString& path : paths) {
-        std::printf("%s== %s\n", &"\n"[path == paths.first() ? 1 : 0], qPrintable(path));
-        std::fflush(stdout);
-        const int status = checkFile(path, code, rules);
-        std::fflush(stderr);
-        worst = std::max(worst, status);
-        if (status != everyRollHolds)
-            failing << QFileInfo(path).completeBaseName() +
-                           (status == fileNotRead ? QStringLiteral(" (not read)") : QString());
+    const quillmere::FilesCheck checked = quillmere::checkFiles(paths, code, rules);
+    for (const auto& file : checked.files) {
+        std::printf("%s== %s\n", &"\n"[&file == &checked.files.front() ? 1 : 0],
+                    qPrintable(file.path));
+        if (file.check) {
+            std::printf("%s", qPrintable(file.check->report()));
+        } else {
+            std::fflush(stdout);
+            std::fprintf(stderr, "quillmere: could not read “%s”: %s.\n", qPrintable(file.path),
+                         qPrintable(file.problem));
+            std::fflush(stderr);
+        }
     }
-    const qsizetype holding = paths.size() - failing.size();
-    QString summary = QStringLiteral("%1 of %2 characters hold").arg(holding).arg(paths.size());
-    if (!failing.isEmpty()) {
-        const QString last = failing.takeLast();
-        const QString named =
-            failing.isEmpty() ? last
-                              : failing.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-        summary += QStringLiteral("; %1 %2").arg(
-            named, failing.isEmpty() ? QStringLiteral("does not") : QStringLiteral("do not"));
-    }
-    std::printf("\n%s.\n", qPrintable(summary));
-    return worst;
+    std::printf("\n%s\n", qPrintable(checked.summary));
+    return checked.status;
 }
 
 // What is wrong with how --check and --code were given, in words, or nothing.
@@ -286,8 +277,8 @@ int main(int argc, char* argv[]) {
             // Checking files needs no window: it ends here, whatever the
             // display. A pipe is read in this application's event loop.
             if (options.isSet(check))
-                return checkFiles(options.values(check) + options.positionalArguments(),
-                                  options.value(code), tableRules(options, method, largest));
+                return checkFilesSaying(options.values(check) + options.positionalArguments(),
+                                        options.value(code), tableRules(options, method, largest));
             if (options.isSet(party))
                 partyWanted = true;
             const QStringList files = options.positionalArguments();

@@ -171,6 +171,18 @@ std::optional<Dialogs::CheckRequest> ScreenDialogs::askCheck(QWidget* parent,
     form->addRow(DialogsWords::tr("Rolling &method:"), method);
     form->addRow(QString(), largest);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    // Several files, a party's say, checked with the same code and rules.
+    QStringList files;
+    QPushButton* checkFiles =
+        buttons->addButton(DialogsWords::tr("Check &Files…"), QDialogButtonBox::ActionRole);
+    QObject::connect(checkFiles, &QPushButton::clicked, &dialog, [&dialog, &files] {
+        files = QFileDialog::getOpenFileNames(
+            &dialog, DialogsWords::tr("Check Files"), QString(),
+            QStringLiteral("%1 (*.%2)")
+                .arg(DialogsWords::tr(characters.name), QLatin1String(characters.suffix)));
+        if (!files.isEmpty())
+            dialog.accept();
+    });
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(&dialog);
@@ -179,7 +191,7 @@ std::optional<Dialogs::CheckRequest> ScreenDialogs::askCheck(QWidget* parent,
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    CheckRequest request{code->text().trimmed(), {}};
+    CheckRequest request{code->text().trimmed(), {}, files};
     if (method->currentIndex() > 0)
         request.rules.method =
             methodTable[static_cast<std::size_t>(method->currentIndex() - 1)].method;

@@ -46,6 +46,9 @@ public:
     struct CheckRequest {
         QString code;
         RulesToCheck rules;
+        // Check Files…: character files to check instead of the one in the
+        // window, a party's say.
+        QStringList files;
     };
     virtual std::optional<CheckRequest> askCheck(QWidget* parent, const QString& code) = 0;
     // File > New Party…: the party the game master asks for and the folder it

@@ -4,6 +4,7 @@
 #include "dice/check_rolls.h"
 #include "io/problem.h"
 #include "page/page_size.h"
+#include "party/party_check.h"
 #include "party/party_files.h"
 #include "session/character_session.h"
 #include "window/dialogs.h"
@@ -47,6 +48,20 @@ void checkRolls(const CharacterSession& session, Dialogs& dialogs, QWidget& wind
         dialogs.askCheck(&window, session.tableCode());
     if (!request)
         return;
+    if (!request->files.isEmpty()) {
+        const FilesCheck checked = checkFiles(request->files, request->code, request->rules);
+        QStringList parts;
+        for (const FilesCheck::File& file : checked.files)
+            parts << QStringLiteral("== %1\n%2")
+                         .arg(QFileInfo(file.path).fileName(),
+                              file.check ? file.check->report().trimmed()
+                                         : RollCommandsWords::tr("Could not be read: %1.")
+                                               .arg(file.problem));
+        parts << checked.summary;
+        dialogs.inform(&window, RollCommandsWords::tr("Check Files"),
+                       parts.join(QStringLiteral("\n\n")));
+        return;
+    }
     const RollCheck check = quillmere::checkRolls(session.sheet().texts(), session.rolls(),
                                                   request->code, request->rules);
     // What the command line prints, word for word.

@@ -69,6 +69,7 @@ public:
     }
     // The rules the game master states in Check Rolls, with each code given.
     quillmere::RulesToCheck rulesToCheck;
+    QStringList filesToCheck; // Check Files…: the files chosen; none: the window's character
     std::optional<CheckRequest> askCheck(QWidget*, const QString& current) override {
         asked.append(QStringLiteral("check ") + current);
         if (tableCodes.isEmpty())
@@ -76,7 +77,7 @@ public:
         const std::optional<QString> code = tableCodes.takeFirst();
         if (!code)
             return std::nullopt;
-        return CheckRequest{*code, rulesToCheck};
+        return CheckRequest{*code, rulesToCheck, filesToCheck};
     }
     // The parties the game master asks for, in turn; none: they cancel.
     QList<PartyOrder> parties;
