@@ -26,6 +26,7 @@ struct SharedSheet {
     Sheet sheet;
     ClockRandomSource random;
     ScriptedDialogs dialogs;
+    ScriptedMessageBox messages;
     SheetWindow window{sheet, messages, random, dialogs};
 
     explicit SharedSheet(bool megabytes) {

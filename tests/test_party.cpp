@@ -85,7 +85,8 @@ void PartyTest::partiesAreWhatTheRulesAllow() {
         const std::string& race = textOf(member, Field::PCRaceT);
         const std::string& entry = textOf(member, Field::PCClass);
         QVERIFY2(!race.empty(), "the race step accepted the race");
-        QVERIFY2(mayTake(race, entry), (race + " " + entry).c_str());
+        QVERIFY2(mayTake(race, entry), qPrintable(QString::fromStdString(race) + QLatin1Char(' ') +
+                                                  QString::fromStdString(entry)));
         QCOMPARE(textOf(member, Field::PCRace), race);
         QVERIFY2(!alignmentRefusal(entry, textOf(member, Field::PCAlign)),
                  textOf(member, Field::PCAlign).c_str());

@@ -65,10 +65,11 @@ static_assert(stepCommands.size() + 1 == stepCount); // every step but None
 consteval bool namedAsTheirSteps() {
     for (const StepCommand& command : stepCommands) {
         const std::string_view text = command.text;
+        const std::string_view name = nameOf(command.step);
         const std::size_t mark = text.find('&');
-        if (mark == std::string_view::npos ||
-            std::string(text.substr(0, mark)) + std::string(text.substr(mark + 1)) !=
-                nameOf(command.step))
+        if (mark == std::string_view::npos || text.size() != name.size() + 1 ||
+            text.substr(0, mark) != name.substr(0, mark) ||
+            text.substr(mark + 1) != name.substr(mark))
             return false;
     }
     return true;
