@@ -3,6 +3,7 @@
 // character holds; each kind of tampering is found and said in words.
 #include "dice/check_rolls.h"
 #include "dice/player_name.h"
+#include "session/character_session.h"
 #include "table_code_fixture.h"
 
 #include <QTest>
@@ -102,20 +103,10 @@ void CheckRollsTest::tampering() {
              qPrintable(check.differences.join('\n')));
 }
 
-// One class of each group and one of several classes, as the table plays
-// them: the abilities by a method, a half-elf (who may take each) of that class, the class step and
-// hit points and gold. Every method is played too.
+// One class of each group and one of several classes, every method played
+// for each: the test that finds a rule's dice altered (a wizard's gold
+// without its bonus, say).
 const char* const classesPlayed[] = {"Fighter", "Cleric", "Thief", "Mage", "Fighter/Mage"};
-
-void playAs(Table& table, RollingMethod method, const char* className) {
-    table.method = method;
-    table.rollAbilities();
-    table.s.sheet.write(Field::PCRace, "Half-elf");
-    adjustForRace(table.s.sheet);
-    table.s.sheet.write(Field::PCClass, className);
-    table.adjustForClassAndRoll();
-    table.rollHitPointsAndGold();
-}
 
 void CheckRollsTest::everyClassGroupAndMethodHolds_data() {
     QTest::addColumn<RollingMethod>("method");
@@ -126,13 +117,39 @@ void CheckRollsTest::everyClassGroupAndMethodHolds_data() {
                 << row.method << QString::fromLatin1(className);
 }
 
+// A character played through the session, as the window plays it: the roll
+// arranged for the class, a half-elf, the class, hit points and gold.
+struct Played {
+    Sheet::Texts texts;
+    RollLog log;
+};
+
+Played playThroughTheSession(RollingMethod method, const QString& className) {
+    RecordedSheet s;
+    ScriptedRandom clock;
+    CharacterSession session(s.sheet, clock);
+    session.setTableCode(tableCode);
+    s.sheet.write(Field::PCPlayer, "Ann");
+    PlayerAnswers answers;
+    answers.arrange = [&className](const AbilityRoll& roll) {
+        return std::optional(arrangedFor(roll, className.toStdString()));
+    };
+    const StepRules rules{method, false};
+    session.run(Step::GenerateStatistics, rules, answers);
+    s.sheet.write(Field::PCRace, "Half-elf");
+    session.run(Step::RacialAdjustment, rules);
+    s.sheet.write(Field::PCClass, className.toStdString());
+    session.run(Step::ClassAdjustment, rules);
+    session.run(Step::HitPointsAndGold, rules);
+    return {s.sheet.texts(), session.rolls()};
+}
+
 void CheckRollsTest::everyClassGroupAndMethodHolds() {
     QFETCH(RollingMethod, method);
     QFETCH(QString, className);
-    Table table;
-    playAs(table, method, qPrintable(className));
-    QCOMPARE(table.s.sheet.text(Field::HPFLG), std::string("1")); // the step rolled
-    const RollCheck check = checkRolls(table.s.sheet.texts(), table.log, tableCode);
+    const Played played = playThroughTheSession(method, className);
+    QCOMPARE(played.texts[indexOf(Field::HPFLG)], std::string("1")); // the step rolled
+    const RollCheck check = checkRolls(played.texts, played.log, tableCode);
     QVERIFY2(check.holds(), qPrintable(check.report()));
     QVERIFY(check.rules.contains(QStringLiteral("method %1 (").arg(rowOf(method).numeral.data())));
 }
@@ -188,13 +205,14 @@ void CheckRollsTest::eachRulesDiceAlteredIsRefused() {
     QFETCH(int, purpose);
     QFETCH(Alter, alter);
     QFETCH(QString, difference);
-    Table table;
-    playAs(table, RollingMethod::I, qPrintable(className));
-    const auto entry = std::ranges::find(table.log.entries, static_cast<RollPurpose>(purpose),
+    Played played = playThroughTheSession(RollingMethod::I, className);
+    const auto entry = std::ranges::find(played.log.entries, static_cast<RollPurpose>(purpose),
                                          &RollEntry::purpose);
-    QVERIFY(entry != table.log.entries.end());
-    alter(*entry, table.s.sheet);
-    const RollCheck check = checkRolls(table.s.sheet.texts(), table.log, tableCode);
+    QVERIFY(entry != played.log.entries.end());
+    Sheet sheet;
+    sheet.load(played.texts);
+    alter(*entry, sheet);
+    const RollCheck check = checkRolls(sheet.texts(), played.log, tableCode);
     QVERIFY(!check.holds());
     QVERIFY2(std::ranges::any_of(check.differences,
                                  [&](const QString& said) { return said.contains(difference); }),

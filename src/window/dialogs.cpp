@@ -54,6 +54,19 @@ QString askForPath(QWidget* parent, const QString& title, const QString& start,
     return dialog.selectedFiles().constFirst();
 }
 
+// A dialog of a few words over a form, with OK and Cancel: whether the user
+// accepted it.
+bool runForm(QDialog& dialog, QLabel& explanation, QFormLayout& form, QDialogButtonBox& buttons) {
+    explanation.setWordWrap(true);
+    QObject::connect(&buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(&buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(&explanation);
+    layout->addLayout(&form);
+    layout->addWidget(&buttons);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 } // namespace
 
 void tellFailure(Dialogs& dialogs, QWidget* parent, const QString& doing, const Problem& problem) {
@@ -183,13 +196,7 @@ std::optional<Dialogs::CheckRequest> ScreenDialogs::askCheck(QWidget* parent,
         if (!files.isEmpty())
             dialog.accept();
     });
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(explanation);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!runForm(dialog, *explanation, *form, *buttons))
         return std::nullopt;
     CheckRequest request{code->text().trimmed(), {}, files};
     if (method->currentIndex() > 0)
@@ -251,13 +258,7 @@ std::optional<Dialogs::PartyOrder> ScreenDialogs::askParty(QWidget* parent,
     form->addRow(QString(), largest);
     form->addRow(DialogsWords::tr("&Folder:"), folderRow);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(explanation);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!runForm(dialog, *explanation, *form, *buttons))
         return std::nullopt;
     PartyOrder order{start, folder->text().trimmed()};
     order.request.size = size->value();
