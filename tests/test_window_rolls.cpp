@@ -59,6 +59,8 @@ private slots:
     void rollHistoryShowsEveryRoll();
     void aPartyIsMadeFromTheFileMenu();
     void checkRollsChecksByTheTablesRules();
+    void aPlayersNameIsWarnedAboutUnderACode_data();
+    void aPlayersNameIsWarnedAboutUnderACode();
 
 private:
     QTemporaryDir settings_;
@@ -309,6 +311,40 @@ void WindowRollsTest::checkRollsChecksByTheTablesRules() {
                  QStringLiteral("Check Rolls: Every roll holds")),
              qPrintable(fixture.dialogs.informed.last()));
     QVERIFY(fixture.dialogs.asked.contains(QStringLiteral("check ") + code));
+}
+
+void WindowRollsTest::aPlayersNameIsWarnedAboutUnderACode_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a Cyrillic look-alike")
+        << QStringLiteral("\u0410nn")
+        << "Under the table code, the player's name mixes Latin and "
+           "Cyrillic letters: a check will report it.";
+    QTest::newRow("changed after rolling")
+        << QStringLiteral("Anne")
+        << "The dice were made for the player “Ann”: a check will report that they were made "
+           "for another player's name.";
+    QTest::newRow("the same name") << QStringLiteral("Ann") << "";
+}
+
+// Under a table code, the Player box says at once what a check would report.
+void WindowRollsTest::aPlayersNameIsWarnedAboutUnderACode() {
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    WindowFixture fixture;
+    fixture.dialogs.tableCodes = {code};
+    menuAction(fixture.window, QStringLiteral("Character/Table Code…"))->trigger();
+    act(fixture, QStringLiteral("type PCPlayer Ann"));
+    act(fixture, QStringLiteral("click 1"));
+    // Typed a letter at a time, as a keyboard of any script types it.
+    QWidget* box = fixture.control(QStringLiteral("PCPlayer"));
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar letter : typed) {
+        QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, box, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    }
+    QCOMPARE(fixture.shown(QStringLiteral("PCPlayer")), typed);
+    QCOMPARE(fixture.window.statusText(), said);
 }
 
 QTEST_MAIN(WindowRollsTest)
