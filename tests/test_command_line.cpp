@@ -473,10 +473,10 @@ void CommandLineTest::findsWhatAPlayerTried_data() {
                       t.s.sheet.write(CHA, std::to_string(rolled(t.s.sheet, CHA) - 1));
                   })
         << none << 1 << "an adjustment of +0 is logged; Constitution 15 gives +1";
-    QTest::newRow("5. hit points and gold before the abilities")
-        << played({}, [](Table& t,
-                         QString&) { std::ranges::rotate(t.log.entries, t.log.entries.end() - 2); })
-        << none << 1 << "attempt 1, hit points comes before any roll of the abilities";
+    QTest::newRow("5. hit points and gold before the abilities") << played({}, [](Table& t,
+                                                                                  QString&) {
+        std::rotate(t.log.entries.begin(), t.log.entries.end() - 2, t.log.entries.end());
+    }) << none << 1 << "attempt 1, hit points comes before any roll of the abilities";
     // 6. The player's name.
     QTest::newRow("6. a Cyrillic letter in the name")
         << played({.player = QStringLiteral("\u0410nn")}) << none << 1

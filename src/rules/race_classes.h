@@ -86,13 +86,16 @@ constexpr std::size_t classColumn(std::string_view singleClass) {
 // Whether a race may take a class-list entry. A text that names no race or
 // no class on the lists is not refused: it is the steps' own to refuse.
 constexpr bool mayTake(std::string_view race, std::string_view classEntry) {
-    const RaceClasses* row = raceClassesOf(race);
+    // By place in the table, not by pointer: a pointer's test for null is not
+    // a constant expression where a sanitizer instruments it.
+    const auto found = std::ranges::find(raceClassTable, race, &RaceClasses::race);
     const auto classes = classesOf(classEntry);
-    if (!row || !classes)
+    if (found == raceClassTable.end() || !classes)
         return true;
+    const RaceClasses& row = *found;
     if (classes->count == 1)
-        return row->maximumLevels[classColumn(classEntry)] != classNotAllowed;
-    return std::ranges::find(row->multiClasses, classEntry) != row->multiClasses.end();
+        return row.maximumLevels[classColumn(classEntry)] != classNotAllowed;
+    return std::ranges::find(row.multiClasses, classEntry) != row.multiClasses.end();
 }
 
 // "Dwarves cannot be Mages.", or nothing when the race may take the class.
