@@ -71,8 +71,8 @@ Roster rosterOf(const std::vector<PartyMember>& party, const PartyRequest& reque
         std::size_t column = 0;
         cells[column++] = member.player.toStdString();
         for (const Field field :
-             {Field::PCRace, Field::PCClass, Field::PCAlign, Field::PCHP, Field::ARMC,
-              Field::THAC0, Field::STG, Field::DEX, Field::CON, Field::INL, Field::WIS, Field::CHA})
+             {Field::PCRace, Field::PCClass, Field::PCAlign, Field::PCHP, Field::ARMC, Field::THAC0,
+              Field::STG, Field::DEX, Field::CON, Field::INL, Field::WIS, Field::CHA})
             cells[column++] = textOf(member, field);
         if (textOf(member, Field::STG) == "18" && textOf(member, Field::STPD) != "0" &&
             !textOf(member, Field::STPD).empty())
