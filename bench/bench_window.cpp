@@ -125,6 +125,26 @@ void keystrokeInConstitution(benchmark::State& state) {
 }
 BENCHMARK(keystrokeInConstitution)->Unit(benchmark::kMicrosecond);
 
+// Dexterity's row, armour class and, for a halfling thief, the thieving
+// skills: 1 and 17.
+void keystrokeInDexterity(benchmark::State& state) {
+    ShownSheet shown;
+    shown.sheet.write(Field::PCRaceT, "Halfling");
+    shown.sheet.write(Field::RAFLG, "1");
+    shown.sheet.write(Field::PCClass, "Thief");
+    QLineEdit* dexterity = shown.find<QLineEdit>("DEX");
+    dexterity->setFocus();
+    QTest::keyClick(dexterity, Qt::Key_1);
+    QTest::keyClick(dexterity, Qt::Key_7);
+    for (auto _ : state) {
+        QTest::keyClick(dexterity, Qt::Key_Backspace); // 1
+        QTest::keyClick(dexterity, Qt::Key_7);         // 17
+    }
+    if (shown.find<QLineEdit>("TSPP")->text() != "25")
+        state.SkipWithError("the thieving skills did not follow");
+}
+BENCHMARK(keystrokeInDexterity)->Unit(benchmark::kMicrosecond);
+
 void generateStatisticsClick(benchmark::State& state) {
     ShownSheet shown;
     QPushButton* generate = shown.find<QPushButton>("Command1");
@@ -301,6 +321,10 @@ int main(int argc, char* argv[]) {
              .actionsPerIteration = 2},
             {.benchmark = "keystrokeInConstitution",
              .figure = "one keystroke in Constitution, a dwarf's",
+             .underSeconds = 50e-6,
+             .actionsPerIteration = 2},
+            {.benchmark = "keystrokeInDexterity",
+             .figure = "one keystroke in Dexterity, a halfling thief's",
              .underSeconds = 50e-6,
              .actionsPerIteration = 2},
             {.benchmark = "generateStatisticsClick",
