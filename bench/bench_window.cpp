@@ -67,7 +67,7 @@ struct ShownSheet {
         return texts;
     }
     // The window's undo history, to see how many entries it keeps.
-    const QUndoStack* history() const { return window->findChild<QUndoStack*>(); }
+    const QUndoStack* history() const { return window->session().history(); }
 };
 
 // Types over the whole of a box, an edit that is an entry of the history of
