@@ -48,6 +48,18 @@ void applyMaximumLevel(Sheet& sheet) {
     sheet.write(MAXLVL, maximumLevelText(acceptedRace(sheet), sheet.text(PCClass)));
 }
 
+namespace {
+
+// Points as the box holds them: whatever was typed, read leniently, kept
+// within bounds no sum of skills can overflow (no skill takes more than 30).
+int typedPoints(const std::string& text) {
+    constexpr double bound = 1'000'000;
+    const double reading = std::floor(lenientReading(text));
+    return static_cast<int>(std::isnan(reading) ? 0 : std::clamp(reading, -bound, bound));
+}
+
+} // namespace
+
 SkillBreakdown skillBreakdown(const Sheet& sheet, const SkillValues* points) {
     SkillBreakdown parts{};
     const SkillClass* skills = skillClassOf(sheet.text(PCClass));
@@ -65,9 +77,7 @@ SkillBreakdown skillBreakdown(const Sheet& sheet, const SkillValues* points) {
         part.race = race[i];
         if (dexterityRow && i < dexterityRow->texts.size())
             part.dexterity = static_cast<int>(lenientReading(dexterityRow->texts[i]));
-        part.points = points ? (*points)[i]
-                             : static_cast<int>(std::floor(
-                                   lenientReading(sheet.text(thievingSkills[i].points))));
+        part.points = points ? (*points)[i] : typedPoints(sheet.text(thievingSkills[i].points));
     }
     return parts;
 }
