@@ -235,7 +235,7 @@ private:
     QString spoken(std::size_t entry) const {
         const auto at = holder(entry);
         if (dice())
-            return QStringLiteral("Die %1: %2, %3")
+            return tr("Die %1: %2, %3")
                 .arg(entry + 1)
                 .arg(roll_.pointDice[entry])
                 .arg(at ? QStringLiteral("added to %1").arg(abilityName(*at))
@@ -294,10 +294,10 @@ private:
 ArrangeDialog::ArrangeDialog(AbilityRoll roll, QWidget* parent)
     : QDialog(parent), roll_(std::move(roll)), arrangement_(inRolledOrder(roll_)) {
     Q_ASSERT(rowOf(roll_.method).arranged);
-    setWindowTitle(QStringLiteral("Arrange Abilities"));
+    setWindowTitle(tr("Arrange Abilities"));
 
-    auto* method = new QLabel(
-        QStringLiteral("Method %1").arg(QString::fromUtf8(rowOf(roll_.method).name)), this);
+    auto* method =
+        new QLabel(tr("Method %1").arg(QString::fromUtf8(rowOf(roll_.method).name)), this);
     method->setObjectName(QStringLiteral("method"));
     QFont bold = method->font();
     bold.setBold(true);
@@ -321,9 +321,9 @@ ArrangeDialog::ArrangeDialog(AbilityRoll roll, QWidget* parent)
                 .arg(pointBuyCap);
         break;
     default:
-        rule = QStringLiteral("Put one of the six scores on each ability. Drag a score onto an "
-                              "ability, or choose it from the ability's list: a score another "
-                              "ability has changes places with this one's.");
+        rule = tr("Put one of the six scores on each ability. Drag a score onto an "
+                  "ability, or choose it from the ability's list: a score another "
+                  "ability has changes places with this one's.");
         break;
     }
     auto* ruleLabel = new QLabel(rule, this);
@@ -370,10 +370,9 @@ ArrangeDialog::ArrangeDialog(AbilityRoll roll, QWidget* parent)
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("note"));
     note_->setWordWrap(true);
-    say(isDiceMethod()
-            ? QStringLiteral("The first six dice are on the abilities in the order rolled, the "
-                             "seventh unused.")
-            : QStringLiteral("The scores are on the abilities in the order rolled."));
+    say(isDiceMethod() ? tr("The first six dice are on the abilities in the order rolled, the "
+                            "seventh unused.")
+                       : tr("The scores are on the abilities in the order rolled."));
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton* ok = buttons_->button(QDialogButtonBox::Ok);
@@ -429,8 +428,7 @@ QWidget* ArrangeDialog::createPool() {
         this);
     poolView_ = new QListView(box);
     poolView_->setObjectName(QStringLiteral("pool"));
-    poolView_->setAccessibleName(isDiceMethod() ? QStringLiteral("Rolled dice")
-                                                : QStringLiteral("Rolled scores"));
+    poolView_->setAccessibleName(isDiceMethod() ? tr("Rolled dice") : tr("Rolled scores"));
     poolView_->setModel(pool_);
     poolView_->setFlow(QListView::LeftToRight);
     poolView_->setWrapping(true);
@@ -477,7 +475,7 @@ QWidget* ArrangeDialog::createPool() {
 // Methods III to V: each ability's row has the list of the pool's scores to
 // choose its own from.
 QWidget* ArrangeDialog::createScoreAbilities() {
-    auto* group = new QGroupBox(QStringLiteral("Abilities"), this);
+    auto* group = new QGroupBox(tr("Abilities"), this);
     auto* rows = new QVBoxLayout(group);
     rows->setSpacing(0);
     // The mnemonics leave O and C to OK and Cancel, R to the pool.
@@ -528,7 +526,7 @@ QWidget* ArrangeDialog::createScoreAbilities() {
 
 // Method VI: each ability's row shows its total and the dice that make it.
 QWidget* ArrangeDialog::createDiceAbilities() {
-    auto* group = new QGroupBox(QStringLiteral("Abilities"), this);
+    auto* group = new QGroupBox(tr("Abilities"), this);
     auto* rows = new QVBoxLayout(group);
     rows->setSpacing(0);
     int labelWidth = 0;
@@ -579,24 +577,23 @@ QWidget* ArrangeDialog::createDiceAbilities() {
 
 // Method VI: each die has the list of the abilities it may go to, or none.
 QWidget* ArrangeDialog::createDicePickers() {
-    auto* group = new QGroupBox(QStringLiteral("Dice"), this);
+    auto* group = new QGroupBox(tr("Dice"), this);
     auto* grid = new QFormLayout(group);
     grid->setVerticalSpacing(0);
     // Closed, a list shows the ability the die is on, never above the cap.
-    QStringList longest{QStringLiteral("Unused")};
+    QStringList longest{tr("Unused")};
     for (std::size_t ability = 0; ability < abilityCount; ++ability)
         longest << QStringLiteral("%1: %2").arg(abilityName(ability)).arg(pointBuyCap);
     for (std::size_t die = 0; die < roll_.pointDice.size(); ++die) {
-        const QString name = QStringLiteral("Die %1: %2").arg(die + 1).arg(roll_.pointDice[die]);
-        auto* label =
-            new QLabel(QStringLiteral("Die &%1: %2").arg(die + 1).arg(roll_.pointDice[die]), group);
+        const QString name = tr("Die %1: %2").arg(die + 1).arg(roll_.pointDice[die]);
+        auto* label = new QLabel(tr("Die &%1: %2").arg(die + 1).arg(roll_.pointDice[die]), group);
         auto* picker = new QComboBox(group);
         picker->setObjectName(QStringLiteral("abilityOfDie%1").arg(die));
         picker->setAccessibleName(name);
         label->setBuddy(picker);
         for (std::size_t ability = 0; ability < abilityCount; ++ability)
             picker->addItem(abilityName(ability));
-        picker->addItem(QStringLiteral("Unused"));
+        picker->addItem(tr("Unused"));
         fitWidest(*picker, longest);
         connect(picker, &QComboBox::currentIndexChanged, this, [this, die](int index) {
             if (index < 0)
@@ -613,7 +610,7 @@ QWidget* ArrangeDialog::createDicePickers() {
 }
 
 QWidget* ArrangeDialog::createMinimums() {
-    auto* group = new QGroupBox(QStringLiteral("Minimums met"), this);
+    auto* group = new QGroupBox(tr("Minimums met"), this);
     auto* form = new QFormLayout(group);
     races_ = new QLabel(group);
     races_->setObjectName(QStringLiteral("racesMet"));
@@ -623,16 +620,16 @@ QWidget* ArrangeDialog::createMinimums() {
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::NoTextInteraction);
     }
-    form->addRow(QStringLiteral("Races:"), races_);
-    form->addRow(QStringLiteral("Classes:"), classes_);
+    form->addRow(tr("Races:"), races_);
+    form->addRow(tr("Classes:"), classes_);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     // Room for every race on two lines, and for every race's classes, each
     // race's on a few lines: a form does not grow a row for a wrapped label.
     group->ensurePolished();
     const QFontMetrics metrics = group->fontMetrics();
     const int width =
-        metrics.horizontalAdvance(QStringLiteral("Classes:  Dwarf, Elf, Gnome, Half-elf, Halfling, "
-                                                 "Human, Fighter/Mage/Thief"));
+        metrics.horizontalAdvance(tr("Classes:  Dwarf, Elf, Gnome, Half-elf, Halfling, "
+                                     "Human, Fighter/Mage/Thief"));
     group->setMinimumWidth(width);
     QStringList everyClass;
     for (const std::string_view race : raceList) {
@@ -645,7 +642,7 @@ QWidget* ArrangeDialog::createMinimums() {
     }
     classes_->setText(everyClass.join(QLatin1Char('\n')));
     classes_->setMinimumHeight(
-        classes_->heightForWidth(width - metrics.horizontalAdvance(QStringLiteral("Classes:")) -
+        classes_->heightForWidth(width - metrics.horizontalAdvance(tr("Classes:")) -
                                  form->horizontalSpacing() - 4 * metrics.averageCharWidth()));
     return group;
 }
@@ -738,7 +735,7 @@ std::optional<QString> ArrangeDialog::refusal(std::size_t die,
 
 bool ArrangeDialog::placeDie(std::size_t die, std::optional<std::size_t> ability,
                              const QString& passedOver) {
-    const QString named = QStringLiteral("Die %1 (%2)").arg(die + 1).arg(roll_.pointDice[die]);
+    const QString named = tr("Die %1 (%2)").arg(die + 1).arg(roll_.pointDice[die]);
     if (const auto refused = refusal(die, ability)) {
         say(QStringLiteral("%1 cannot go to %2: %3, and no ability goes above %4.")
                 .arg(named, abilityName(*ability), *refused)
@@ -775,7 +772,7 @@ bool ArrangeDialog::stepDie(std::size_t die, int step) {
         return placeDie(die, ability, listed(passed, QStringLiteral("or")));
     }
     if (!passed.isEmpty())
-        say(QStringLiteral("Die %1 (%2) cannot go to %3: no ability goes above %4.")
+        say(tr("Die %1 (%2) cannot go to %3: no ability goes above %4.")
                 .arg(die + 1)
                 .arg(roll_.pointDice[die])
                 .arg(listed(passed, QStringLiteral("or")))
@@ -846,10 +843,8 @@ void ArrangeDialog::refresh() {
     if (given) {
         showMinimums(*given);
     } else {
-        showIn(*races_, QStringLiteral("Races met"),
-               QStringLiteral("Not until every ability has a score."));
-        showIn(*classes_, QStringLiteral("Classes met"),
-               QStringLiteral("Not until every ability has a score."));
+        showIn(*races_, tr("Races met"), tr("Not until every ability has a score."));
+        showIn(*classes_, tr("Classes met"), tr("Not until every ability has a score."));
     }
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(given.has_value());
 }
@@ -861,7 +856,7 @@ void ArrangeDialog::showMinimums(const Abilities& abilities) {
             races << QString::fromUtf8(race.requirements.name);
     // The race table lists its races in the pickers' order, Human (without
     // minimums) last, so the list is never empty.
-    showIn(*races_, QStringLiteral("Races met"), listed(races, QStringLiteral("and")) + '.');
+    showIn(*races_, tr("Races met"), listed(races, QStringLiteral("and")) + '.');
 
     // Each race with the classes it may take whose minimums are met too.
     QStringList perRace;
@@ -875,7 +870,7 @@ void ArrangeDialog::showMinimums(const Abilities& abilities) {
         perRace << QStringLiteral("%1: %2.").arg(QString::fromUtf8(race.requirements.name),
                                                  classes.join(QStringLiteral(", ")));
     }
-    showIn(*classes_, QStringLiteral("Classes met"), perRace.join(QLatin1Char('\n')));
+    showIn(*classes_, tr("Classes met"), perRace.join(QLatin1Char('\n')));
 }
 
 // What the last move did, or why it was refused.
