@@ -30,8 +30,7 @@ int makePartyCommand(const PartyRequest& request, const QString& folder) {
     for (std::size_t i = 0; i < members.size(); ++i)
         if (!members[i].missedGroup.isEmpty())
             std::fprintf(stderr, "%s %s.\n",
-                         qPrintable(partyFileName(members[i], static_cast<int>(i) + 1)
-                                        .section(QStringLiteral(".quillmere"), 0, 0)),
+                         qPrintable(partyMemberName(members[i], static_cast<int>(i) + 1)),
                          qPrintable(members[i].missedGroup));
     const auto written = writeParty(members, request, folder, defaultPageSize());
     if (const auto* problem = std::get_if<Problem>(&written))

@@ -62,11 +62,10 @@ Roster rosterOf(const std::vector<PartyMember>& party, const PartyRequest& reque
     for (std::size_t i = 0; i < party.size(); ++i) {
         const PartyMember& member = party[i];
         if (!member.missedGroup.isEmpty())
-            roster.notes.push_back(QStringLiteral("%1: %2")
-                                       .arg(partyFileName(member, static_cast<int>(i) + 1)
-                                                .section(QStringLiteral(".quillmere"), 0, 0),
-                                            member.missedGroup)
-                                       .toStdString());
+            roster.notes.push_back(
+                QStringLiteral("%1: %2")
+                    .arg(partyMemberName(member, static_cast<int>(i) + 1), member.missedGroup)
+                    .toStdString());
         std::array<std::string, rosterColumns.size()> cells;
         std::size_t column = 0;
         cells[column++] = member.player.toStdString();
@@ -84,10 +83,13 @@ Roster rosterOf(const std::vector<PartyMember>& party, const PartyRequest& reque
     return roster;
 }
 
-QString partyFileName(const PartyMember& member, int place) {
+QString partyMemberName(const PartyMember& member, int place) {
     const QString owner = member.player.isEmpty() ? QString::number(place) : member.player;
-    return safeForAFile(QStringLiteral("%1 - %2").arg(owner, raceAndClass(member))) +
-           QLatin1Char('.') + QLatin1String(sheetFileSuffix);
+    return safeForAFile(QStringLiteral("%1 - %2").arg(owner, raceAndClass(member)));
+}
+
+QString partyFileName(const PartyMember& member, int place) {
+    return partyMemberName(member, place) + QLatin1Char('.') + QLatin1String(sheetFileSuffix);
 }
 
 Reading<QStringList> writeParty(const std::vector<PartyMember>& party, const PartyRequest& request,

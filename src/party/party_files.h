@@ -16,6 +16,8 @@ namespace quillmere {
 // one ("Ann - Dwarf Fighter.quillmere"), else after its place in the party
 // ("1 - Dwarf Fighter.quillmere").
 QString partyFileName(const PartyMember& member, int place);
+// The same without the suffix, as the roster and the messages name a member.
+QString partyMemberName(const PartyMember& member, int place);
 // The party's PDF: the roster, then every character's record.
 inline constexpr char partyPdfName[] = "Party.pdf";
 

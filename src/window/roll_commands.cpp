@@ -100,9 +100,7 @@ void makeNewParty(const CharacterSession& session, RandomSource& clock, Dialogs&
     for (std::size_t i = 0; i < party.size(); ++i)
         if (!party[i].missedGroup.isEmpty())
             lines << RollCommandsWords::tr("%1 %2.").arg(
-                partyFileName(party[i], static_cast<int>(i) + 1)
-                    .section(QStringLiteral(".quillmere"), 0, 0),
-                party[i].missedGroup);
+                partyMemberName(party[i], static_cast<int>(i) + 1), party[i].missedGroup);
     dialogs.inform(&window, RollCommandsWords::tr("New Party"), lines.join(QLatin1Char('\n')));
 }
 
