@@ -3,7 +3,7 @@
 // largest sheet a user can paste, a megabyte in every field; and opening and
 // checking a roll log of a megabyte and of the most entries a file may hold.
 #include "dice/character_dice.h"
-#include "dice/check_rolls.h"
+#include "check/check_rolls.h"
 #include "dice/clock_random_source.h"
 #include "dice/roll_entries.h"
 #include "dice/table_code_dice.h"

@@ -2,7 +2,7 @@
 // The sheet and the steps without a window: the cost of a ruled write, of a
 // click of each step, of a megabyte pasted into a ruled field, and of checking
 // a long roll log against its table code.
-#include "dice/check_rolls.h"
+#include "check/check_rolls.h"
 #include "dice/clock_random_source.h"
 #include "dice/roll_entries.h"
 #include "rules/ability_rules.h"

@@ -6,7 +6,7 @@
 // the very same; and a log it gives must be checked against a code, with and
 // without the table's rules stated, without crashing, to a report with a
 // verdict that agrees with its differences.
-#include "dice/check_rolls.h"
+#include "check/check_rolls.h"
 #include "file/sheet_file.h"
 #include "sheet/sheet.h"
 

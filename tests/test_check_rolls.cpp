@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checking a character's logged rolls against the table code: the untampered
 // character holds; each kind of tampering is found and said in words.
-#include "dice/check_rolls.h"
+#include "check/check_rolls.h"
 #include "dice/player_name.h"
 #include "session/character_session.h"
 #include "table_code_fixture.h"

@@ -3,7 +3,7 @@
 // with no display at all, a mistake is told in plain words and Qt's own
 // options are understood; and --check checks a character file's rolls
 // against a table code, with no display either.
-#include "dice/check_rolls.h"
+#include "check/check_rolls.h"
 #include "fifo_writer.h"
 #include "file/sheet_file.h"
 #include "table_code_fixture.h"

@@ -2,7 +2,7 @@
 // A party made in one go: every character one the rules allow, made by the
 // steps through a session of its own, covering the four class groups where
 // the dice allow, written as files and a PDF that hold under a check.
-#include "dice/check_rolls.h"
+#include "check/check_rolls.h"
 #include "file/sheet_file.h"
 #include "party/party_files.h"
 #include "party/party_maker.h"

@@ -3,7 +3,7 @@
 // table code's dice the same for the same code, player and attempt, undo
 // logged and never taking a roll out, the log kept in the file, shown in the
 // roll history and checked.
-#include "dice/check_rolls.h"
+#include "check/check_rolls.h"
 #include "dice/table_code_dice.h"
 #include "file/sheet_file.h"
 #include "window/roll_history_dialog.h"

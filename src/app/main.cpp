@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dice/check_rolls.h"
+#include "check/check_rolls.h"
 #include "dice/clock_random_source.h"
 #include "file/sheet_file.h"
 #include "party/party_check.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dice/check_rolls.h"
+#include "check/check_rolls.h"
 
 #include <QString>
 #include <QStringList>

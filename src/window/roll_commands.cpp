@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/roll_commands.h"
 
-#include "dice/check_rolls.h"
+#include "check/check_rolls.h"
 #include "io/problem.h"
 #include "page/page_size.h"
 #include "party/party_check.h"

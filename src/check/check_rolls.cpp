@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dice/check_rolls.h"
+#include "check/check_rolls.h"
 
 #include "dice/player_name.h"
 #include "dice/table_code_dice.h"
