@@ -214,7 +214,7 @@ void SheetFileTest::writesTheDocumentedFormat() {
     const QJsonDocument document = QJsonDocument::fromJson(sheetJson(sheet.texts()));
     const QJsonObject object = document.object();
     QCOMPARE(object.value(QLatin1String("format")).toString(), QStringLiteral("quillmere-sheet"));
-    QCOMPARE(object.value(QLatin1String("version")).toInt(), 5);
+    QCOMPARE(object.value(QLatin1String("version")).toInt(), 6);
     QVERIFY(object.value(QLatin1String("rolls")).isObject());
     const QJsonObject fields = object.value(QLatin1String("fields")).toObject();
     QCOMPARE(fields.size(), qsizetype{fieldCount});

@@ -86,13 +86,15 @@ void WindowRollsTest::everyRollIsLoggedAndHolds() {
     // Ann's first attempt with the code (worked out apart from the program).
     QCOMPARE(abilitiesShown(fixture), QStringLiteral("11 15 12 9 12 9 13"));
     for (const char* step :
-         {"type PCRace Human", "click 2", "type PCClass Fighter/Thief", "click 3", "click 4"})
+         {"type PCRace Half-elf", "click 2", "type PCClass Fighter/Thief", "click 3", "click 4"})
         act(fixture, QString::fromLatin1(step));
 
     const RollLog& log = fixture.window.rolls();
     QCOMPARE(log.attempt, 1u);
     QCOMPARE(log.codeFingerprint, tableCodeFingerprint(code).toStdString());
-    QCOMPARE(log.entries.size(), 3u); // abilities, hit points, gold (Strength 10: no percentile)
+    // The abilities, the race and the class chosen, hit points, gold
+    // (Strength 10: no percentile).
+    QCOMPARE(log.entries.size(), 5u);
     const RollEntry& abilities = log.entries[0];
     QCOMPARE(abilities.purpose, RollPurpose::AbilityScores);
     QCOMPARE(abilities.method, std::string("I"));
@@ -100,11 +102,18 @@ void WindowRollsTest::everyRollIsLoggedAndHolds() {
     QCOMPARE(facesOf(abilities),
              (std::vector<int>{2, 6, 3, 6, 3, 6, 5, 1, 6, 1, 3, 5, 6, 3, 3, 4, 1, 4, 5, 6, 2}));
     QCOMPARE(abilities.result, std::string("11 15 12 9 12 9 13"));
-    QCOMPARE(log.entries[1].purpose, RollPurpose::HitPoints);
-    QCOMPARE(log.entries[1].firstDraw, std::optional<std::uint64_t>(21)); // on from the roll
-    QCOMPARE(log.entries[1].result, fixture.sheet.text(Field::PCHP));
-    QCOMPARE(log.entries[2].purpose, RollPurpose::Gold);
-    QCOMPARE(log.entries[2].result, fixture.sheet.text(Field::Text1));
+    QCOMPARE(log.entries[1].purpose, RollPurpose::Race);
+    QCOMPARE(log.entries[1].choice, std::string("Half-elf"));
+    QCOMPARE(log.entries[1].result, std::string("accepted"));
+    QCOMPARE(log.entries[2].purpose, RollPurpose::Class);
+    QCOMPARE(log.entries[2].choice, std::string("Fighter/Thief"));
+    QCOMPARE(log.entries[2].result, std::string("applied"));
+    QCOMPARE(log.entries[3].purpose, RollPurpose::HitPoints);
+    QCOMPARE(log.entries[3].firstDraw, std::optional<std::uint64_t>(21)); // on from the roll
+    QCOMPARE(log.entries[3].result, fixture.sheet.text(Field::PCHP));
+    QCOMPARE(log.entries[3].choice, std::string("Fighter/Thief"));
+    QCOMPARE(log.entries[4].purpose, RollPurpose::Gold);
+    QCOMPARE(log.entries[4].result, fixture.sheet.text(Field::Text1));
 
     const RollCheck check = checkRolls(fixture.sheet.texts(), log, code);
     QVERIFY2(check.holds(), qPrintable(check.differences.join('\n')));
@@ -118,8 +127,7 @@ void WindowRollsTest::everyRollIsLoggedAndHolds() {
     fixture.dialogs.tableCodes = {code};
     menuAction(fixture.window, QStringLiteral("File/Check Rolls…"))->trigger();
     QVERIFY2(fixture.dialogs.informed.last().contains(
-                 QLatin1String("Strength is 18; the roll gave 11 and no race changes it: typed "
-                               "by hand")),
+                 QLatin1String("Strength is 18; the roll gave 11: typed by hand")),
              qPrintable(fixture.dialogs.informed.last()));
 }
 

@@ -21,6 +21,59 @@ RollEntry entryOf(std::string when, std::uint64_t attempt, RollPurpose purpose,
     return entry;
 }
 
+RollEntry choiceEntry(std::string when, std::uint64_t attempt, RollPurpose purpose,
+                      std::string choice, std::string_view result) {
+    RollEntry entry;
+    entry.when = std::move(when);
+    entry.purpose = purpose;
+    entry.attempt = attempt;
+    entry.choice = std::move(choice);
+    entry.result = result;
+    return entry;
+}
+
+// What a step made of the player's choice, as the log keeps it: words that
+// stay the same from version to version, for the check to compare.
+std::string_view resultWords(RaceOutcome::Result result) {
+    using enum RaceOutcome::Result;
+    switch (result) {
+    case AlreadyChosen:
+        return "already chosen";
+    case NoneChosen:
+        return "none chosen";
+    case Unknown:
+        return "unknown";
+    case NotAllowed:
+        return "not allowed";
+    case Refused:
+        return "refused";
+    case Accepted:
+        break;
+    }
+    return "accepted";
+}
+
+std::string_view resultWords(ClassOutcome::Result result) {
+    using enum ClassOutcome::Result;
+    switch (result) {
+    case AlreadyChosen:
+        return "already chosen";
+    case NoneChosen:
+        return "none chosen";
+    case NotAllowed:
+        return "not allowed";
+    case Unknown:
+        return "unknown";
+    case NeverLocked:
+        return "applied";
+    case Refused:
+        return "refused";
+    case Accepted:
+        break;
+    }
+    return "accepted";
+}
+
 } // namespace
 
 RollEntry abilitiesEntry(std::string when, std::uint64_t attempt, const RolledDice& dice,
@@ -50,14 +103,34 @@ RollEntry abilitiesEntry(std::string when, std::uint64_t attempt, const RolledDi
     return entry;
 }
 
+RollEntry raceEntry(std::string when, std::uint64_t attempt, const RaceOutcome& outcome) {
+    return choiceEntry(std::move(when), attempt, RollPurpose::Race, outcome.race,
+                       resultWords(outcome.result));
+}
+
 std::vector<RollEntry> classEntries(std::string when, std::uint64_t attempt, const RolledDice& dice,
                                     const ClassOutcome& outcome) {
+    std::vector<RollEntry> entries{
+        choiceEntry(when, attempt, RollPurpose::Class, outcome.chosen, resultWords(outcome.result))};
     if (!outcome.percentile || dice.empty())
-        return {};
+        return entries;
     RollEntry entry = entryOf(std::move(when), attempt, RollPurpose::StrengthPercentile,
                               dice.begin(), dice.end());
     entry.result = *outcome.percentile;
-    return {entry};
+    entries.push_back(std::move(entry));
+    return entries;
+}
+
+RollEntry thievingPointsEntry(std::string when, std::uint64_t attempt, const SkillValues& points,
+                              const ThievingPointsOutcome& outcome) {
+    std::string given;
+    for (const int point : points) {
+        if (!given.empty())
+            given += ' ';
+        given += std::to_string(point);
+    }
+    return choiceEntry(std::move(when), attempt, RollPurpose::ThievingPoints, std::move(given),
+                       outcome.result == ThievingPointsOutcome::Result::Spent ? "spent" : "refused");
 }
 
 std::vector<RollEntry> hitPointsAndGoldEntries(std::string when, std::uint64_t attempt,
@@ -76,6 +149,7 @@ std::vector<RollEntry> hitPointsAndGoldEntries(std::string when, std::uint64_t a
     hitPoints.adjustment = outcome.adjustment;
     hitPoints.result = outcome.hitPoints;
     hitPoints.detail = outcome.hitPointRoll;
+    hitPoints.choice = outcome.chosen;
     RollEntry gold =
         entryOf(std::move(when), attempt, RollPurpose::Gold, dice.begin() + hitDice, dice.end());
     gold.result = outcome.goldPieces;

@@ -5,7 +5,9 @@
 #include "log/roll_log.h"
 #include "steps/class_adjustment.h"
 #include "steps/hit_points_and_gold.h"
+#include "steps/racial_adjustment.h"
 #include "steps/statistics_roll.h"
+#include "steps/thieving_points.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,11 +27,20 @@ RollEntry abilitiesEntry(std::string when, std::uint64_t attempt, const RolledDi
                          const AbilityRoll& roll, const Arrangement& arrangement,
                          const std::optional<RollOutcome>& written);
 
-// The class step's Strength percentile, where it rolled one.
+// The race step: the race chosen and what the step made of it.
+RollEntry raceEntry(std::string when, std::uint64_t attempt, const RaceOutcome& outcome);
+
+// The class step: the class chosen and what the step made of it, then its
+// Strength percentile, where it rolled one.
 std::vector<RollEntry> classEntries(std::string when, std::uint64_t attempt, const RolledDice& dice,
                                     const ClassOutcome& outcome);
 
-// The hit points and the gold, where the step rolled them.
+// The thieving points given to each skill, and whether they were spent.
+RollEntry thievingPointsEntry(std::string when, std::uint64_t attempt, const SkillValues& points,
+                              const ThievingPointsOutcome& outcome);
+
+// The hit points, with the class they were rolled for, and the gold, where
+// the step rolled them.
 std::vector<RollEntry> hitPointsAndGoldEntries(std::string when, std::uint64_t attempt,
                                                const RolledDice& dice,
                                                const HitPointsAndGoldOutcome& outcome);

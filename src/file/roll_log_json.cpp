@@ -11,14 +11,15 @@
 namespace quillmere {
 namespace {
 
-constexpr std::array<std::string_view, 6> purposeNames{
-    "abilities", "strength percentile", "hit points", "gold", "undone", "redone"};
+constexpr std::array<std::string_view, 9> purposeNames{
+    "abilities", "strength percentile", "hit points", "gold", "undone", "redone", "race",
+    "class",     "thieving points"};
 
-constexpr std::array<std::string_view, 5> logKeys{"attempt", "nextDraw", "code", "methodInDice",
-                                                  "entries"};
-constexpr std::array<std::string_view, 13> entryKeys{
+constexpr std::array<std::string_view, 6> logKeys{"attempt",      "nextDraw", "code",
+                                                  "methodInDice", "choices",  "entries"};
+constexpr std::array<std::string_view, 14> entryKeys{
     "when",   "for",    "method",    "attempt",    "draw",    "dice", "arrangement",
-    "result", "detail", "cancelled", "adjustment", "largest", "step"};
+    "result", "detail", "cancelled", "adjustment", "largest", "step", "choice"};
 
 // What no character needs more of: a log is refused beyond them, so that
 // reading and checking a file stays bounded in memory and time.
@@ -82,6 +83,8 @@ QJsonObject rollLogJson(const RollLog& log) {
             json.insert(QStringLiteral("result"), text(entry.result));
         if (!entry.detail.empty())
             json.insert(QStringLiteral("detail"), text(entry.detail));
+        if (!entry.choice.empty())
+            json.insert(QStringLiteral("choice"), text(entry.choice));
         if (entry.adjustment != 0)
             json.insert(QStringLiteral("adjustment"), entry.adjustment);
         if (entry.largest)
@@ -97,6 +100,8 @@ QJsonObject rollLogJson(const RollLog& log) {
         json.insert(QStringLiteral("code"), text(log.codeFingerprint));
     if (log.methodInDice)
         json.insert(QStringLiteral("methodInDice"), true);
+    if (log.choicesLogged)
+        json.insert(QStringLiteral("choices"), true);
     return json;
 }
 
@@ -122,6 +127,10 @@ Reading<RollLog> readRollLogJson(const QJsonObject& json) {
     if (!methodInDice.isUndefined() && !methodInDice.isBool())
         return Problem{QStringLiteral("its roll log's “methodInDice” is not true or false")};
     log.methodInDice = methodInDice.toBool();
+    const QJsonValue choices = json.value(QLatin1String("choices"));
+    if (!choices.isUndefined() && !choices.isBool())
+        return Problem{QStringLiteral("its roll log's “choices” is not true or false")};
+    log.choicesLogged = choices.toBool();
     const QJsonValue entries = json.value(QLatin1String("entries"));
     if (!entries.isArray())
         return Problem{QStringLiteral("its roll log holds no entries")};
@@ -155,7 +164,8 @@ Reading<RollLog> readRollLogJson(const QJsonObject& json) {
         for (const auto& [key, into] : {std::pair<const char*, std::string*>{"when", &entry.when},
                                         {"method", &entry.method},
                                         {"result", &entry.result},
-                                        {"detail", &entry.detail}}) {
+                                        {"detail", &entry.detail},
+                                        {"choice", &entry.choice}}) {
             if (has(key) && !valueOf(key).isString())
                 return wrong(key, QStringLiteral("a text"));
             *into = valueOf(key).toString().toStdString();

@@ -115,13 +115,16 @@ std::optional<Problem> nameGivenTwice(QByteArrayView json) {
 // fields, and the roll log. Version 5 adds the maximum level, armour class,
 // movement, proficiency slots and the thieving skills with their points (an
 // earlier file's points are unspent), and its log's dice are bound to the
-// rolling method.
-constexpr std::array lastFieldOfVersion{Field::Text1, Field::GPROLL, Field::RLMETH, Field::RLMETH,
-                                        Field::TSRL};
+// rolling method. Version 6 has the same fields; its log holds the player's
+// choices beside the dice.
+constexpr std::array lastFieldOfVersion{Field::Text1,  Field::GPROLL, Field::RLMETH,
+                                        Field::RLMETH, Field::TSRL,   Field::TSRL};
 constexpr int firstVersionWithLog = 4;
 // Version 5 binds each attempt's rolling method into the code's dice; a
 // file of version 4 was rolled without, and is checked so.
 constexpr int firstVersionWithMethodInDice = 5;
+// Version 6 logs the player's choices: a file of version 5 logged only dice.
+constexpr int firstVersionWithChoices = 6;
 static_assert(lastFieldOfVersion.size() == sheetFileVersion);
 static_assert(lastFieldOfVersion.back() == fieldInfos.back().field);
 
@@ -211,6 +214,8 @@ SheetReading readSheetJson(const QByteArray& json) {
         character.log = std::move(std::get<RollLog>(log));
         if (version < firstVersionWithMethodInDice)
             character.log.methodInDice = false;
+        if (version < firstVersionWithChoices)
+            character.log.choicesLogged = false;
     } else if (!rolls.isUndefined()) {
         return Problem{QStringLiteral("it has a roll log, which version %1 has not").arg(version)};
     }

@@ -23,7 +23,7 @@ namespace quillmere {
 // choices (rules/first_level_rules.h, deriveFromChoices).
 
 inline constexpr char sheetFileFormat[] = "quillmere-sheet";
-inline constexpr int sheetFileVersion = 5;
+inline constexpr int sheetFileVersion = 6;
 inline constexpr char sheetFileSuffix[] = "quillmere";
 inline constexpr char sheetFileMimeType[] = "application/x-quillmere-sheet";
 // Larger files are refused before they are read, and a pipe once it has

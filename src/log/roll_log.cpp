@@ -37,8 +37,9 @@ std::string ordinal(std::uint64_t number) {
 } // namespace
 
 std::string_view purposeWords(RollPurpose purpose) {
-    constexpr std::array<std::string_view, 6> words{
-        "Abilities", "Strength percentile", "Hit points", "Gold", "Undone", "Redone"};
+    constexpr std::array<std::string_view, 9> words{
+        "Abilities", "Strength percentile", "Hit points", "Gold", "Undone", "Redone", "Race",
+        "Class",     "Thieving points"};
     return words[static_cast<std::size_t>(purpose)];
 }
 

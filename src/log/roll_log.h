@@ -12,8 +12,10 @@ namespace quillmere {
 
 // Every die the program rolls for a character, kept with the character in the
 // order rolled, so that a game master can see every roll, and, where a table
-// code rolled them, recompute every die. Nothing is ever taken out: undoing a
-// step adds an entry that says so.
+// code rolled them, recompute every die; and every choice a step took from
+// the player (the race, the class, the class hit points were rolled for, the
+// thieving points), so that the steps can be made again in the same order.
+// Nothing is ever taken out: undoing a step adds an entry that says so.
 
 struct LoggedDie {
     int sides;
@@ -28,6 +30,9 @@ enum class RollPurpose : unsigned char {
     Gold,               // the starting gold
     Undone,             // a step taken back: no dice
     Redone,             // a step made again: no dice
+    Race,               // the race step: the race chosen, no dice
+    Class,              // the class step: the class chosen (a percentile may follow)
+    ThievingPoints,     // the thieving points shared out, no dice
 };
 
 struct RollEntry {
@@ -47,8 +52,14 @@ struct RollEntry {
     // What the dice gave, as the sheet was given it: the six abilities and
     // Comeliness ("15 12 9 14 10 8 11"), the percentile, the hit points, the
     // gold pieces; for hit points, also how ("d10 rolled 7, adjustment +3").
+    // For the race, the class and the thieving points, what the step made of
+    // the choice ("accepted", "refused", "spent").
     std::string result{};
     std::string detail{};
+    // What the player chose that the step read: the race or class in its
+    // picker, the class hit points were rolled for, the thieving points
+    // given to each skill ("10 20 0 0 30 0 0 0").
+    std::string choice{};
     // Hit points: the adjustment added, and whether the hit dice were taken at
     // their largest rather than rolled (then they have no draws).
     double adjustment = 0;
@@ -71,6 +82,9 @@ struct RollLog {
     // The code's dice were made with each attempt's rolling method bound into
     // them, as files from version 5 on make them; an older file's were not.
     bool methodInDice = false;
+    // The log holds the player's choices beside the dice, as files from
+    // version 6 on do; an older file's log holds only the dice.
+    bool choicesLogged = false;
     std::vector<RollEntry> entries;
 
     friend bool operator==(const RollLog&, const RollLog&) = default;
@@ -82,6 +96,10 @@ struct RollLog {
 // cancelled arrangement is counted, never named as the one shown; hit points
 // and gold are those rolled since the abilities on the sheet.
 std::string rollSummary(const RollLog& log);
+
+// For each entry, whether its step is in effect: not taken back, or made
+// again since.
+std::vector<bool> inEffect(const RollLog& log);
 
 // The words for what an entry is for: "Abilities", "Strength percentile".
 std::string_view purposeWords(RollPurpose purpose);

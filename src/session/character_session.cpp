@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QUndoStack>
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
@@ -60,10 +61,14 @@ StepResult CharacterSession::run(Step step, const StepRules& rules, const Player
 StepResult CharacterSession::spendThievingPoints(const SkillValues& points) {
     endTypingRun();
     StepResult result;
+    const std::size_t logged = log_.entries.size();
     sheet_.startRecording();
-    result.outcome = quillmere::spendThievingPoints(sheet_, points);
+    const ThievingPointsOutcome outcome = quillmere::spendThievingPoints(sheet_, points);
+    result.outcome = outcome;
     result.changes = sheet_.stopRecording();
-    remember(new StepCommand(*this, tr("Thieving Skills"), result.changes, {}));
+    log({thievingPointsEntry(now(), log_.attempt, points, outcome)});
+    result.logged.push_back(log_.entries.back());
+    remember(new StepCommand(*this, tr("Thieving Skills"), result.changes, {logged}));
     return result;
 }
 
@@ -82,6 +87,7 @@ StepOutcome CharacterSession::runStep(Step step, const StepRules& rules,
             tell(raceAlreadyChosenMessage);
             putBackLockedRace(sheet_);
         }
+        log({raceEntry(now(), log_.attempt, outcome)});
         return outcome;
     }
     case Step::ClassAdjustment: {
@@ -113,9 +119,14 @@ StepOutcome CharacterSession::generateStatistics(const StepRules& rules,
                                                  const PlayerAnswers& answers) {
     const RollingMethod method = rules.method;
     // A new character's dice are made with each attempt's method bound into
-    // them; a log opened from an older file goes on as it was made.
-    if (log_.entries.empty())
+    // them, and its log keeps the player's choices; a log opened from an
+    // older file goes on as it was made.
+    if (std::ranges::none_of(log_.entries, [](const RollEntry& entry) {
+            return entry.purpose == RollPurpose::AbilityScores;
+        })) {
         log_.methodInDice = true;
+        log_.choicesLogged = true;
+    }
     ++log_.attempt;
     log_.codeFingerprint =
         tableCode_.isEmpty() ? std::string() : tableCodeFingerprint(tableCode_).toStdString();

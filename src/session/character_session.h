@@ -102,7 +102,8 @@ public:
     StepResult run(Step step, const StepRules& rules, const PlayerAnswers& answers = {});
 
     // Spends a thief's or bard's skill points as the player shares them out:
-    // one entry of the history, as a step is (none where they are refused).
+    // one entry of the history, as a step is (none where they are refused);
+    // the points given are logged either way.
     StepResult spendThievingPoints(const SkillValues& points);
 
     // An edit of a box by the user: the sheet is written between the two,
