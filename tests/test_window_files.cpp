@@ -98,7 +98,7 @@ private slots:
     void initTestCase();
     void init();
     void saveThenOpenGivesTheSameSheet();
-    void openingRunsNoRuleButTypingDoes();
+    void openingDerivesTypedOverRowsAgain();
     void openRefusesWhatItCannotRead_data();
     void openRefusesWhatItCannotRead();
     void openRefusesWhatIsNotAFile_data();
@@ -156,6 +156,7 @@ void WindowFilesTest::saveThenOpenGivesTheSameSheet() {
         Sheet expected;
         attachAbilityRules(expected);
         expected.load(saved);
+        applyAbilityTables(expected);
         deriveFromChoices(expected);
         WindowFixture fixture;
         fixture.dialogs.paths = {path};
@@ -166,7 +167,9 @@ void WindowFilesTest::saveThenOpenGivesTheSameSheet() {
     }
 }
 
-void WindowFilesTest::openingRunsNoRuleButTypingDoes() {
+// A row typed over in the file is not kept: it follows its ability again as
+// the file opens, as it follows every keystroke.
+void WindowFilesTest::openingDerivesTypedOverRowsAgain() {
     // STHP is not what the Strength table says for 18.
     const Sheet::Texts texts =
         sheetWith({{Field::STG, "18"}, {Field::STHP, "my own"}, {Field::CNHP, "4"}});
@@ -175,8 +178,9 @@ void WindowFilesTest::openingRunsNoRuleButTypingDoes() {
 
     WindowFixture fixture;
     QVERIFY(fixture.window.openFile(path));
-    QCOMPARE(fixture.shown("STHP"), QStringLiteral("my own"));
-    QCOMPARE(fixture.shown("STDA"), QString());
+    QCOMPARE(fixture.shown("STHP"), QStringLiteral("1"));
+    QCOMPARE(fixture.shown("STDA"), QStringLiteral("2"));
+    QVERIFY(!fixture.window.isWindowModified());
     fixture.typeInto("STG", QStringLiteral("17"));
     QCOMPARE(fixture.shown("STHP"), QStringLiteral("1"));
     QCOMPARE(fixture.shown("STWA"), QStringLiteral("85"));

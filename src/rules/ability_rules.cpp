@@ -47,6 +47,14 @@ void attachAbilityRules(Sheet& sheet) {
         sheet.setRule(skill.points, applyThievingSkills);
 }
 
+void applyAbilityTables(Sheet& sheet) {
+    apply(sheet, strengthTable);
+    apply(sheet, strengthPercentileTable);
+    apply(sheet, dexterityTable);
+    apply(sheet, constitutionTable);
+    apply(sheet, languageTable);
+}
+
 bool applySpellCasterTable(Sheet& sheet) {
     return apply(sheet, spellCasterTable);
 }

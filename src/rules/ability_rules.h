@@ -11,6 +11,10 @@ class Sheet;
 // picker, the racial saving throw bonus to the Constitution and the race step.
 void attachAbilityRules(Sheet& sheet);
 
+// Every ability table's row again, as its field's rule writes it: for a
+// sheet put in place whole, whose rules have not run.
+void applyAbilityTables(Sheet& sheet);
+
 // The spell-caster table belongs to no field; the class step applies it.
 // True when the Intelligence has a row, which it then wrote.
 bool applySpellCasterTable(Sheet& sheet);

@@ -3,6 +3,7 @@
 
 #include "dice/roll_entries.h"
 #include "dice/table_code_dice.h"
+#include "rules/ability_rules.h"
 #include "rules/first_level_rules.h"
 #include "session/session_commands.h"
 #include "sheet/field.h"
@@ -229,8 +230,11 @@ void CharacterSession::open(Sheet::Texts texts, RollLog log, const QString& path
     endTypingRun();
     sheet_.startRecording();
     sheet_.load(std::move(texts));
-    // What follows the choices is derived as the file opens, in the same
-    // entry: a click that changes nothing the player made leaves no mark.
+    // What follows the abilities and the choices is derived as the file
+    // opens, in the same entry: a row typed over in the file follows its
+    // ability again, and a click that changes nothing the player made leaves
+    // no mark.
+    applyAbilityTables(sheet_);
     deriveFromChoices(sheet_);
     Changes changes = sheet_.stopRecording();
     QString opened = QFileInfo(path).absoluteFilePath();
