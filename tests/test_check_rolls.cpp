@@ -4,10 +4,12 @@
 #include "check/check_rolls.h"
 #include "dice/player_name.h"
 #include "session/character_session.h"
-#include "table_code_fixture.h"
+#include "session_table.h"
+#include "sheet/numbers.h"
 
 #include <QTest>
 #include <functional>
+#include <ranges>
 
 using namespace quillmere;
 
@@ -32,7 +34,7 @@ private slots:
 void CheckRollsTest::anUntamperedCharacterHolds() {
     Table table;
     table.playAFighter();
-    QCOMPARE(table.log.entries.size(), 3u); // abilities, hit points, gold
+    QCOMPARE(table.log.entries.size(), 5u); // abilities, race, class, hit points, gold
     const RollCheck check = checkRolls(table.s.sheet.texts(), table.log, tableCode);
     QVERIFY2(check.holds(), qPrintable(check.differences.join('\n')));
     QVERIFY(check.verdict().startsWith(QLatin1String("Every roll holds")));
@@ -53,11 +55,12 @@ void CheckRollsTest::tampering_data() {
         << Tamper([](Table& t, QString&) { t.s.sheet.write(Field::STG, "18"); })
         << "Strength is 18; the roll gave";
     QTest::newRow("an entry taken out") << Tamper([](Table& t, QString&) {
-        t.log.entries.erase(t.log.entries.begin() + 1); // the hit points
+        t.log.entries.erase(
+            std::ranges::find(t.log.entries, RollPurpose::HitPoints, &RollEntry::purpose));
     }) << "attempt 1, gold: draws";
     QTest::newRow("a roll taken out and the attempt lowered") << Tamper([](Table& t, QString&) {
         t.rollAbilities(); // a second, better-looking roll
-        t.log.entries.erase(t.log.entries.begin(), t.log.entries.begin() + 3);
+        t.log.entries.erase(t.log.entries.begin(), t.log.entries.end() - 1);
         t.log.attempt = 1;
     }) << "attempt 1 is not in the log";
     QTest::newRow("the attempt lowered") << Tamper([](Table& t, QString&) {
@@ -73,7 +76,8 @@ void CheckRollsTest::tampering_data() {
         << Tamper([](Table& t, QString&) { t.s.sheet.write(Field::PCHP, "25"); })
         << "hit points typed by hand: 25; the roll gave";
     QTest::newRow("hit points logged higher than their dice") << Tamper([](Table& t, QString&) {
-        t.log.entries[1].result = "25";
+        std::ranges::find(t.log.entries, RollPurpose::HitPoints, &RollEntry::purpose)->result =
+            "25";
         t.s.sheet.write(Field::PCHP, "25");
     }) << "attempt 1, hit points: the hit points logged are 25; the rules give";
     QTest::newRow("no log at all")
@@ -223,11 +227,10 @@ void CheckRollsTest::eachRulesDiceAlteredIsRefused() {
 // hold, and a Charisma typed back to the roll does not.
 void CheckRollsTest::aRaceChangesTheAbilitiesItShould() {
     Table table;
-    table.clock.scriptFaces({1});              // unused: the code rolls
     for (int tries = 0; tries < 20; ++tries) { // a roll strong enough for a dwarf
         table.rollAbilities();
-        table.s.sheet.write(Field::PCRace, "Dwarf");
-        if (adjustForRace(table.s.sheet).result == RaceOutcome::Result::Accepted)
+        table.chooseRace("Dwarf");
+        if (flagIsSet(table.s.sheet.text(Field::RAFLG)))
             break;
     }
     QCOMPARE(table.s.sheet.text(Field::PCRaceT), std::string("Dwarf"));
@@ -235,21 +238,17 @@ void CheckRollsTest::aRaceChangesTheAbilitiesItShould() {
     QVERIFY(std::ranges::none_of(check.differences, [](const QString& said) {
         return said.contains(QLatin1String("typed by hand"));
     }));
-    const std::vector<int> rolled = [&] {
-        std::vector<int> values;
-        for (const QString& word :
-             QString::fromStdString(table.log.entries.back().result).split(' '))
-            values.push_back(word.toInt());
-        return values;
-    }();
-    table.s.sheet.write(Field::CHA, std::to_string(rolled[5]));
+    const auto roll = std::ranges::find(table.log.entries | std::views::reverse,
+                                        RollPurpose::AbilityScores, &RollEntry::purpose);
+    const std::string rolledCharisma =
+        QString::fromStdString(roll->result).split(' ')[5].toStdString();
+    table.s.sheet.write(Field::CHA, rolledCharisma);
     const RollCheck typed = checkRolls(table.s.sheet.texts(), table.log, tableCode);
-    QVERIFY2(std::ranges::any_of(typed.differences,
-                                 [](const QString& said) {
-                                     return said.startsWith(QLatin1String("Charisma is")) &&
-                                            said.contains(QStringLiteral("the dwarf's \u22121"));
-                                 }),
-             qPrintable(typed.differences.join('\n')));
+    QVERIFY2(
+        typed.differences.contains(QStringLiteral("Charisma is %1; the roll gave %2: typed by hand")
+                                       .arg(QString::fromStdString(rolledCharisma))
+                                       .arg(std::stoi(rolledCharisma) - 1)),
+        qPrintable(typed.differences.join('\n')));
 }
 
 // A roll taken back by undo is not the one the sheet should show; redone, it is.
@@ -258,10 +257,8 @@ void CheckRollsTest::undoneRollsAreNotInEffect() {
     table.rollAbilities();
     const Sheet::Texts first = table.s.sheet.texts();
     table.rollAbilities();
-    RollEntry undone;
-    undone.purpose = RollPurpose::Undone;
-    undone.step = 1;
-    table.log.entries.push_back(undone);
+    table.undo();
+    QVERIFY(table.s.sheet.texts() == first);
     const auto stillSays = [&](const Sheet::Texts& texts, const QString& what) {
         const RollCheck check = checkRolls(texts, table.log, tableCode);
         return std::ranges::any_of(check.differences,
@@ -269,9 +266,7 @@ void CheckRollsTest::undoneRollsAreNotInEffect() {
     };
     QVERIFY(!stillSays(first, QStringLiteral("typed by hand")));
     QVERIFY(stillSays(first, QStringLiteral("abilities rolled twice; the 1st is on the sheet")));
-    RollEntry redone = undone;
-    redone.purpose = RollPurpose::Redone;
-    table.log.entries.push_back(redone);
+    table.redo();
     QVERIFY(stillSays(first, QStringLiteral("typed by hand")));
 }
 
@@ -285,10 +280,8 @@ void CheckRollsTest::theSummarySaysWhatIsOnTheSheet() {
     table.s.sheet.write(Field::PCClass, "Thief");
     table.method = RollingMethod::VI;
     table.cancelRoll();
-    const Sheet::Texts before = table.s.sheet.texts();
     table.rollHitPointsAndGold();
-    table.logStep(RollPurpose::Undone, table.log.entries.size() - 2);
-    table.s.sheet.load(before);
+    table.undo();
     QCOMPARE(rollSummary(table.log), std::string("Abilities rolled twice (the 1st is on the "
                                                  "sheet); hit points and gold rolled once, none "
                                                  "on the sheet."));

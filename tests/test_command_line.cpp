@@ -4,9 +4,10 @@
 // options are understood; and --check checks a character file's rolls
 // against a table code, with no display either.
 #include "check/check_rolls.h"
+#include "dice/table_code_dice.h"
 #include "fifo_writer.h"
 #include "file/sheet_file.h"
-#include "table_code_fixture.h"
+#include "session_table.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -99,10 +100,8 @@ Prepare played(const Play& play, const Tamper& tamper = {}) {
             table.rollAbilities();
             if (play.rollIs && !play.rollIs(table.s.sheet))
                 continue;
-            table.s.sheet.write(Field::PCRace, "Half-elf");
-            adjustForRace(table.s.sheet);
-            table.s.sheet.write(Field::PCClass, play.className);
-            table.adjustForClassAndRoll();
+            table.chooseRace("Half-elf");
+            table.chooseClass(play.className);
             if (play.afterClass)
                 play.afterClass(table);
             table.rollHitPointsAndGold(play.largest);
@@ -262,7 +261,8 @@ void CommandLineTest::checksACharactersRolls_data() {
         << aFighter([](Table& t, QString&) { t.s.sheet.write(Field::STG, "18"); }) << 1
         << "\n- Strength is 18; the roll gave";
     QTest::newRow("an entry taken out") << aFighter([](Table& t, QString&) {
-        t.log.entries.erase(t.log.entries.begin() + 1); // the hit points
+        t.log.entries.erase(t.log.entries.begin() +
+                            static_cast<std::ptrdiff_t>(firstOf(t, RollPurpose::HitPoints)));
     }) << 1 << "\n- attempt 1, gold: draws";
     QTest::newRow("the attempt lowered") << aFighter([](Table& t, QString&) {
         t.rollAbilities();
@@ -375,8 +375,7 @@ void CommandLineTest::findsWhatAPlayerTried_data() {
     // 1. Rolls made again by undo.
     QTest::newRow("1. hit points and gold rolled again after an undo") << played({}, [](Table& t,
                                                                                         QString&) {
-        t.logStep(RollPurpose::Undone, firstOf(t, RollPurpose::HitPoints));
-        t.s.sheet.write(HPFLG, "0");
+        t.undo();
         t.rollHitPointsAndGold();
     }) << none << 1 << "\n- hit points and gold rolled twice; the 2nd is on the sheet\n";
     QTest::newRow("1. the Strength percentile rolled again after an undo")
@@ -384,9 +383,8 @@ void CommandLineTest::findsWhatAPlayerTried_data() {
                    .rollIs = [](const Sheet& s) { return rolled(s, STG) == 18; },
                    .afterClass =
                        [](Table& t) {
-                           t.logStep(RollPurpose::Undone,
-                                     firstOf(t, RollPurpose::StrengthPercentile));
-                           t.adjustForClassAndRoll();
+                           t.undo();
+                           t.chooseClass(t.s.sheet.text(PCClass));
                        }})
         << none << 1 << "\n- the Strength percentile rolled twice; the 2nd is on the sheet\n";
     // 2. Hit dice at their largest, and "largest" on other rolls.
@@ -438,7 +436,7 @@ void CommandLineTest::findsWhatAPlayerTried_data() {
                       t.s.sheet.write(CON, std::to_string(rolled(t.s.sheet, CON) + 1));
                       t.s.sheet.write(CHA, std::to_string(rolled(t.s.sheet, CHA) - 1));
                   })
-        << none << 1 << "the dwarf needs Constitution above 10, but the roll gives";
+        << none << 1 << "Accepted race is “Dwarf” on the sheet; the steps logged give “Half-elf”";
     QTest::newRow("5. a paladin short of Charisma")
         << played({.rollIs = [](const Sheet& s) { return rolled(s, CHA) <= 16; }},
                   [](Table& t, QString&) {
@@ -446,20 +444,22 @@ void CommandLineTest::findsWhatAPlayerTried_data() {
                       t.s.sheet.write(PCClass, "Paladin");
                       t.s.sheet.write(PCClassT, "Paladin");
                   })
-        << none << 1 << "the paladin needs Charisma above 16, but the roll gives";
+        << none << 1 << "Class is “Paladin” on the sheet; the steps logged give “Fighter/Thief”";
     QTest::newRow("5. a Strength percentile for a mage")
         << played({.className = "Mage"},
                   [](Table& t, QString&) {
-                      t.rollOn(t.log.nextDraw);
-                      const int face = t.dice.roll(100);
+                      // The code's next die, as the player works it out.
+                      TableCodeDice dice(tableCode, QStringLiteral("Ann"), 1, t.log.nextDraw,
+                                         RollingMethod::I);
+                      const int face = dice.roll(100);
                       RollEntry percentile;
                       percentile.purpose = RollPurpose::StrengthPercentile;
                       percentile.attempt = 1;
                       percentile.firstDraw = t.log.nextDraw;
                       percentile.dice = {{100, face}};
                       percentile.result = std::to_string(face);
-                      t.logged({percentile});
-                      t.dice.take();
+                      t.log.entries.push_back(percentile);
+                      t.log.nextDraw = dice.nextDraw();
                       t.s.sheet.write(STPD, percentile.result);
                   })
         << none << 1 << "a Strength percentile is rolled, which the class step gives only";
@@ -472,7 +472,7 @@ void CommandLineTest::findsWhatAPlayerTried_data() {
                       t.s.sheet.write(CON, "15");
                       t.s.sheet.write(CHA, std::to_string(rolled(t.s.sheet, CHA) - 1));
                   })
-        << none << 1 << "an adjustment of +0 is logged; Constitution 15 gives +1";
+        << none << 1 << "Constitution is 15; the roll gave 14: typed by hand";
     QTest::newRow("5. hit points and gold before the abilities") << played({}, [](Table& t,
                                                                                   QString&) {
         std::rotate(t.log.entries.begin(), t.log.entries.end() - 2, t.log.entries.end());
@@ -494,13 +494,9 @@ void CommandLineTest::findsWhatAPlayerTried_data() {
     // 9. Words that say what happened.
     QTest::newRow("9. the 3rd attempt undone, the 2nd on the sheet") << played({}, [](Table& t,
                                                                                       QString&) {
-        const Sheet::Texts second = [&] {
-            t.rollAbilities();
-            return t.s.sheet.texts();
-        }();
         t.rollAbilities();
-        t.logStep(RollPurpose::Undone, t.log.entries.size() - 1);
-        t.s.sheet.load(second);
+        t.rollAbilities();
+        t.undo();
     }) << none << 1 << "\n- abilities rolled 3 times; the 2nd is on the sheet\n";
     QTest::newRow("9. no abilities logged")
         << played({}, [](Table& t, QString&) { t.log.entries[0].result.clear(); }) << none << 1

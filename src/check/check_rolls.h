@@ -18,6 +18,9 @@ namespace quillmere {
 struct RulesToCheck {
     std::optional<RollingMethod> method;
     bool largestHitDice = false;
+    // The player's name as the table spells it: the dice are made for it.
+    // Empty: the name the sheet holds.
+    QString player{};
 };
 
 // What checking a character's rolls against a table code found: each thing
@@ -38,17 +41,17 @@ struct RollCheck {
     QString report() const;
 };
 
-// Recomputes every roll the character's steps make from the rules and the
-// code, for the sheet's player, and compares the log and the sheet with it:
-// the code's fingerprint; which rolls were made and in what order (abilities
-// first in each attempt, then the Strength percentile only where the class
-// step gives one, then hit points and gold); each die's sides and count from
-// the method, the class's hit dice and the class group's gold dice, and its
-// face from the code; the hit point adjustment from the Constitution, race
-// and class; the race's and class's minimums against the rolled abilities;
-// every roll made again (abilities, percentile, hit points and gold), with
-// which is on the sheet; and the sheet against the rolls in effect. The
-// file's dice serve only to say where they differ.
+// Makes the character again: a fresh session, with the code's dice for the
+// player, runs every step the log holds in the logged order, with the
+// choices logged, and takes back and makes again what the log took back and
+// made again. Each logged roll and choice is compared with what the step
+// logs when it is made again; the sheet that gives is compared with the
+// file's, field by field for every field the rules decide; and the rules are
+// asked whether they allow the character on the sheet (the race with the
+// class, the alignment, the thieving points, hit points and gold rolled for
+// the sheet's class). Every roll made again (abilities, percentile, hit
+// points and gold) is said, with which is on the sheet. The check holds no
+// rule of its own: the steps and the tables decide.
 RollCheck checkRolls(const Sheet::Texts& texts, const RollLog& log, const QString& code,
                      const RulesToCheck& rules = {});
 
