@@ -42,6 +42,22 @@ QString purposeOf(const RollLog& log, const RollEntry& entry) {
     return entry.accepted ? purpose : RollHistoryWords::tr("%1 (cancelled)").arg(purpose);
 }
 
+// What the roll gave, or for a choice what was chosen and what the step made
+// of it: "Dwarf: accepted".
+QString resultOf(const RollEntry& entry) {
+    switch (entry.purpose) {
+    case RollPurpose::Race:
+    case RollPurpose::Class:
+    case RollPurpose::ThievingPoints:
+        return RollHistoryWords::tr("%1: %2").arg(text(entry.choice), text(entry.result));
+    default:
+        break;
+    }
+    return entry.detail.empty()
+               ? text(entry.result)
+               : RollHistoryWords::tr("%1 (%2)").arg(text(entry.result), text(entry.detail));
+}
+
 // "d6: 4, 5, 1, 3" where the dice are alike, "d10: 7; d6: 4" where not.
 QString diceOf(const RollEntry& entry) {
     QStringList groups;
@@ -96,15 +112,10 @@ RollHistoryDialog::RollHistoryDialog(const RollLog& log, QWidget* parent) : QDia
     table_->verticalHeader()->setVisible(false);
     for (std::size_t row = 0; row < log.entries.size(); ++row) {
         const RollEntry& entry = log.entries[row];
-        const QStringList cells{shownTime(entry.when),
-                                purposeOf(log, entry),
-                                QString::number(entry.attempt),
-                                text(entry.method),
-                                diceOf(entry),
-                                entry.detail.empty() ? text(entry.result)
-                                                     : RollHistoryWords::tr("%1 (%2)").arg(
-                                                           text(entry.result), text(entry.detail)),
-                                sourceOf(entry)};
+        const QStringList cells{
+            shownTime(entry.when), purposeOf(log, entry), QString::number(entry.attempt),
+            text(entry.method),    diceOf(entry),         resultOf(entry),
+            sourceOf(entry)};
         for (qsizetype column = 0; column < cells.size(); ++column)
             table_->setItem(static_cast<int>(row), static_cast<int>(column),
                             new QTableWidgetItem(cells[column]));
