@@ -52,6 +52,12 @@ struct Table {
     void rollHitPointsAndGold(bool largest = false) {
         run(quillmere::Step::HitPointsAndGold, largest);
     }
+    // The Thieving Skills dialog's OK, with the points for each skill in
+    // the dialog's order.
+    void spendThievingPoints(const quillmere::SkillValues& points) {
+        session.spendThievingPoints(points);
+        log = session.rolls();
+    }
     // Edit > Undo and Edit > Redo.
     void undo() {
         session.history()->undo();

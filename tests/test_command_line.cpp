@@ -7,6 +7,7 @@
 #include "dice/table_code_dice.h"
 #include "fifo_writer.h"
 #include "file/sheet_file.h"
+#include "rules/thieving_skills.h"
 #include "session_table.h"
 
 #include <QProcess>
@@ -76,16 +77,19 @@ Prepare aFileHolding(const QByteArray& bytes) {
 }
 
 // A character as a player plays it under the table code: the abilities by a
-// method, a human of a class, the class step, hit points and gold; where the
-// roll must be of a kind, the first of the player's name, then "Ann 2",
-// "Ann 3" and on, whose roll is.
+// method, a race, the class step, hit points and gold, the race's step where
+// the player makes it; where the roll must be of a kind, the first of the
+// player's name, then "Ann 2", "Ann 3" and on, whose roll is.
 struct Play {
+    enum RaceStep { BeforeClass, AfterClass, AfterHitPoints };
     QString player = QStringLiteral("Ann");
     RollingMethod method = RollingMethod::I;
+    const char* race = "Half-elf";
     const char* className = "Fighter/Thief";
     std::function<bool(const Sheet&)> rollIs = {};
     bool largest = false;
     std::function<void(Table&)> afterClass = {}; // before hit points and gold
+    RaceStep raceStep = BeforeClass;
 };
 
 Prepare played(const Play& play, const Tamper& tamper = {}) {
@@ -100,11 +104,16 @@ Prepare played(const Play& play, const Tamper& tamper = {}) {
             table.rollAbilities();
             if (play.rollIs && !play.rollIs(table.s.sheet))
                 continue;
-            table.chooseRace("Half-elf");
+            if (play.raceStep == Play::BeforeClass)
+                table.chooseRace(play.race);
             table.chooseClass(play.className);
             if (play.afterClass)
                 play.afterClass(table);
+            if (play.raceStep == Play::AfterClass)
+                table.chooseRace(play.race);
             table.rollHitPointsAndGold(play.largest);
+            if (play.raceStep == Play::AfterHitPoints)
+                table.chooseRace(play.race);
             if (tamper)
                 tamper(table, code);
             const QString path = folder.filePath(QStringLiteral("character.quillmere"));
@@ -477,6 +486,100 @@ void CommandLineTest::findsWhatAPlayerTried_data() {
                                                                                   QString&) {
         std::rotate(t.log.entries.begin(), t.log.entries.end() - 2, t.log.entries.end());
     }) << none << 1 << "attempt 1, hit points comes before any roll of the abilities";
+    // What the rules allow, whatever the steps were made to do.
+    QTest::newRow("3. a dwarf ranger, refused by the class step")
+        << played({.race = "Dwarf",
+                   .className = "Ranger",
+                   .rollIs = [](const Sheet& s) { return rolled(s, CON) >= 11; }})
+        << none << 1 << "the sheet's race and class are not allowed: Dwarves cannot be Rangers.";
+    QTest::newRow("3. a human fighter/mage")
+        << played({.race = "Human", .className = "Fighter/Mage"}) << none << 1
+        << "the sheet's race and class are not allowed: Humans cannot take several classes.";
+    QTest::newRow("3. a fighter made a paladin after hit points")
+        << played({.className = "Fighter",
+                   .rollIs = [](const Sheet& s) { return rolled(s, STG) >= 9; }},
+                  [](Table& t, QString&) { t.s.sheet.write(PCClass, "Paladin"); })
+        << none << 1
+        << "hit points and gold were rolled for a Fighter; the sheet's class is “Paladin”";
+    QTest::newRow("4. the Strength percentile left out of the log")
+        << played({.method = RollingMethod::V,
+                   .className = "Fighter",
+                   .rollIs = [](const Sheet& s) { return rolled(s, STG) == 18; }},
+                  [](Table& t, QString&) {
+                      t.log.entries.erase(
+                          t.log.entries.begin() +
+                          static_cast<std::ptrdiff_t>(firstOf(t, RollPurpose::StrengthPercentile)));
+                  })
+        << none << 1
+        << "attempt 1, class: the class step rolls a Strength percentile, which is not in the log";
+    QTest::newRow("4. the Strength percentile logged after hit points and gold")
+        << played({.method = RollingMethod::V,
+                   .className = "Fighter",
+                   .rollIs = [](const Sheet& s) { return rolled(s, STG) == 18; }},
+                  [](Table& t, QString&) {
+                      const auto percentile =
+                          t.log.entries.begin() +
+                          static_cast<std::ptrdiff_t>(firstOf(t, RollPurpose::StrengthPercentile));
+                      std::rotate(percentile, percentile + 1, t.log.entries.end());
+                  })
+        << none << 1
+        << "attempt 1, class: the class step rolls a Strength percentile, which is not in the log";
+    QTest::newRow("5. 240 thieving points") << played({.className = "Thief"}, [](Table& t,
+                                                                                 QString&) {
+        for (const ThievingSkill& skill : thievingSkills)
+            t.s.sheet.write(skill.points, "30");
+    }) << none << 1 << "240 thieving points are given; the class adds 60";
+    QTest::newRow("5. 85 points in one skill")
+        << played({.className = "Thief"}, [](Table& t, QString&) { t.s.sheet.write(TPOL, "85"); })
+        << none << 1 << "Open Locks is given more thieving points than one skill may take";
+    QTest::newRow("5. negative points")
+        << played({.className = "Thief"}, [](Table& t, QString&) { t.s.sheet.write(TPPP, "-10"); })
+        << none << 1 << "Pick Pockets is given fewer than no thieving points";
+    QTest::newRow("5. a bard with 120 points") << played({.className = "Bard"}, [](Table& t,
+                                                                                   QString&) {
+        for (const Field points : {TPPP, TPDN, TPCW, TPRL})
+            t.s.sheet.write(points, "30");
+    }) << none << 1 << "120 thieving points are given; the class adds 20";
+    QTest::newRow("honest: a thief's 60 points spent in the dialog")
+        << played({.className = "Thief",
+                   .afterClass =
+                       [](Table& t) {
+                           t.spendThievingPoints({30, 0, 20, 10});
+                       }})
+        << none << 0 << "Every roll holds";
+    QTest::newRow("5. the thieving points typed over after the dialog")
+        << played({.className = "Thief",
+                   .afterClass =
+                       [](Table& t) {
+                           t.spendThievingPoints({30, 0, 20, 10});
+                       }},
+                  [](Table& t, QString&) { t.s.sheet.write(TPOL, "30"); })
+        << none << 1 << "Open Locks, points added is “30” on the sheet; the steps logged give “0”";
+    QTest::newRow("6. a derived row typed over")
+        << played({}, [](Table& t, QString&) { t.s.sheet.write(STHP, "+5"); }) << none << 1
+        << "Hit probability adjustment is “+5”; the rules give";
+    QTest::newRow("6. a mage's spell row typed over")
+        << played({.className = "Mage"}, [](Table& t, QString&) { t.s.sheet.write(INMS, "99"); })
+        << none << 1 << "Maximum number of spells per level is “99”; the rules give";
+    // The dice of the development versions before 1.1 are not bound to the method.
+    QTest::newRow("2. a log whose dice are not bound to the method")
+        << played({}, [](Table& t, QString&) { t.log.methodInDice = false; }) << none << 1
+        << "made by a development version before 1.1";
+    // Orders of the steps the window allows, and that hold.
+    QTest::newRow("honest: a fighter at Strength 18, then a halfling")
+        << played({.method = RollingMethod::V,
+                   .race = "Halfling",
+                   .className = "Fighter",
+                   .rollIs = [](const Sheet& s) { return rolled(s, STG) == 18; },
+                   .raceStep = Play::AfterClass})
+        << none << 0 << "Every roll holds";
+    QTest::newRow("honest: hit points at Constitution 16, then a dwarf")
+        << played({.race = "Dwarf",
+                   .className = "Fighter",
+                   .rollIs =
+                       [](const Sheet& s) { return rolled(s, CON) == 16 && rolled(s, STG) >= 9; },
+                   .raceStep = Play::AfterHitPoints})
+        << none << 0 << "Every roll holds";
     // 6. The player's name.
     QTest::newRow("6. a Cyrillic letter in the name")
         << played({.player = QStringLiteral("\u0410nn")}) << none << 1
