@@ -228,6 +228,7 @@ DieStepped ArrangementModel::stepDie(std::size_t die, int step) {
     const auto places = static_cast<int>(abilityCount) + 1;
     const auto now = arrangement_.abilityOfDie[die];
     DieStepped stepped;
+    stepped.die = die;
     for (int next = static_cast<int>(now.value_or(abilityCount)) + step; next >= 0 && next < places;
          next += step) {
         const auto place = static_cast<std::size_t>(next);

@@ -66,6 +66,7 @@ struct DiePlaced {
 // A die moved up or down its list of places: those it cannot go to are
 // stepped over.
 struct DieStepped {
+    std::size_t die = 0;
     std::vector<std::size_t> passedOver; // abilities it would take above 18
     std::optional<DiePlaced> placed;     // nothing: no place left that way
 };
