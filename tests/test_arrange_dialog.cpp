@@ -4,7 +4,7 @@
 // alone or by drag and drop, under each method's rules; the races and classes
 // whose minimums the arrangement meets; OK and Cancel; names for a screen
 // reader; room on a common screen.
-#include "scripted_random.h"
+#include "arranging_rolls.h"
 #include "window/arrange_dialog.h"
 
 #include <QAbstractItemModel>
@@ -29,39 +29,12 @@
 #include <vector>
 
 using namespace quillmere;
+using namespace arranging;
 
 Q_DECLARE_METATYPE(RollingMethod)
 Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
-
-// Three dice that make each total, then Comeliness: the pool of method III
-// or IV with these scores in this order.
-std::vector<int> threeDiceFor(const QList<int>& totals) {
-    std::vector<int> faces;
-    for (const int total : totals) {
-        const int first = std::min(6, total - 2);
-        const int second = std::min(6, total - first - 1);
-        faces.insert(faces.end(), {first, second, total - first - second});
-    }
-    faces.insert(faces.end(), {3, 3, 3});
-    return faces;
-}
-
-const std::vector<int> threeScores = threeDiceFor({17, 9, 14, 6, 12, 10});
-const std::vector<int> fourScores = threeDiceFor({17, 9, 14, 6, 12, 10, 18, 3, 15, 8, 11, 7});
-// 15 (1 dropped), 12 (2 dropped), 15 (the first 5 dropped), 9, 18, 9.
-const std::vector<int> fiveScores{6, 5, 4, 1, 3, 3, 2, 6, 5, 5, 5, 5, 1, 2,
-                                  3, 4, 6, 6, 1, 6, 2, 4, 2, 3, 3, 3, 3};
-// Strength 14, Dexterity 13, Constitution 12, Intelligence 11, Wisdom 10,
-// Charisma 9, and the seventh die, a 6, unused.
-const std::vector<int> sixDice{6, 5, 4, 3, 2, 1, 6, 3, 3, 3};
-
-AbilityRoll rolled(RollingMethod method, const std::vector<int>& faces) {
-    ScriptedRandom random;
-    random.scriptFaces(faces);
-    return rollForArranging(method, random);
-}
 
 QString joined(const std::optional<Abilities>& abilities) {
     if (!abilities)
