@@ -486,6 +486,15 @@ void CommandLineTest::findsWhatAPlayerTried_data() {
                                                                                   QString&) {
         std::rotate(t.log.entries.begin(), t.log.entries.end() - 2, t.log.entries.end());
     }) << none << 1 << "attempt 1, hit points comes before any roll of the abilities";
+    QTest::newRow("an arrangement the dialog refuses: one score on two abilities")
+        << played({.method = RollingMethod::III},
+                  [](Table& t, QString&) { t.log.entries[0].arrangement = {0, 0, 1, 2, 3, 4}; })
+        << none << 1
+        << "attempt 1: the arrangement logged gives score 1 to both Strength and Dexterity";
+    QTest::newRow("an arrangement the dialog refuses: a die taking an ability above 18")
+        << played({.method = RollingMethod::VI},
+                  [](Table& t, QString&) { t.log.entries[0].arrangement = {0, 0, 0, 0, 0, 0, 0}; })
+        << none << 1 << "attempt 1: the arrangement logged takes Strength to";
     // What the rules allow, whatever the steps were made to do.
     QTest::newRow("3. a dwarf ranger, refused by the class step")
         << played({.race = "Dwarf",

@@ -5,6 +5,7 @@
 #include "dice/table_code_dice.h"
 #include "rules/ability_rules.h"
 #include "rules/thieving_skills.h"
+#include "session/arrangement_model.h"
 #include "sheet/field.h"
 #include "sheet/numbers.h"
 #include "steps/class_adjustment.h"
@@ -43,6 +44,53 @@ Arrangement arrangementLogged(const AbilityRoll& roll, const RollEntry& logged) 
             arrangement.scoreOf[k] = place(logged.arrangement[k]);
     }
     return arrangement;
+}
+
+QString abilityName(std::size_t ability) {
+    return ability < rolledAbilities.size() ? text(info(rolledAbilities[ability]).description)
+                                            : QStringLiteral("ability %1").arg(ability + 1);
+}
+
+// Why the player could not have made the arrangement logged, in words.
+QString refusalWords(const RollEntry& logged, const ArrangementRefusal& refusal) {
+    using enum ArrangementRefusal::Reason;
+    const QString attempt = QStringLiteral("attempt %1").arg(logged.attempt);
+    switch (refusal.reason) {
+    case WrongLength:
+        return QStringLiteral("%1: the arrangement logged has %2 places; the roll by method %3 "
+                              "has %4")
+            .arg(attempt)
+            .arg(refusal.count)
+            .arg(text(logged.method))
+            .arg(refusal.expected);
+    case NoScore:
+        return QStringLiteral("%1: the arrangement logged gives %2 no score")
+            .arg(attempt, abilityName(refusal.ability));
+    case NoSuchScore:
+        return QStringLiteral("%1: the arrangement logged gives %2 score %3, and the roll has %4")
+            .arg(attempt, abilityName(refusal.ability))
+            .arg(refusal.score + 1)
+            .arg(refusal.expected);
+    case ScoreTwice:
+        return QStringLiteral("%1: the arrangement logged gives score %2 to both %3 and %4")
+            .arg(attempt)
+            .arg(refusal.score + 1)
+            .arg(abilityName(refusal.other), abilityName(refusal.ability));
+    case NoSuchAbility:
+        return QStringLiteral("%1: the arrangement logged gives die %2 to no ability")
+            .arg(attempt)
+            .arg(refusal.die + 1);
+    case AboveCap:
+        return QStringLiteral("%1: the arrangement logged takes %2 to %3 with die %4, above %5")
+            .arg(attempt, abilityName(refusal.ability))
+            .arg(refusal.total)
+            .arg(refusal.die + 1)
+            .arg(refusal.bound);
+    case NotArranged:
+        break;
+    }
+    return QStringLiteral("%1: the arrangement logged is not one method %2 allows")
+        .arg(attempt, text(logged.method));
 }
 
 // "10 20 0 0 30 0 0 0": the points given to each skill, as the log keeps them.
@@ -139,12 +187,27 @@ std::size_t Replay::abilities(std::size_t i) {
                    .arg(quoted(text(logged.method))));
         return i + 1;
     }
+    // The arrangement the player made, where the Arrange Abilities dialog
+    // lets a player make it.
     PlayerAnswers answers;
-    answers.arrange = [&logged](const AbilityRoll& roll) -> std::optional<Arrangement> {
+    answers.arrange = [&](const AbilityRoll& roll) -> std::optional<Arrangement> {
         if (!logged.accepted)
             return std::nullopt;
-        return arrangementLogged(roll, logged);
+        std::optional<ArrangementRefusal> refusal;
+        if (roll.method != RollingMethod::VI && logged.arrangement.size() != abilityCount)
+            refusal = ArrangementRefusal{.reason = ArrangementRefusal::Reason::WrongLength,
+                                         .count = logged.arrangement.size(),
+                                         .expected = abilityCount};
+        const Arrangement arrangement = arrangementLogged(roll, logged);
+        if (!refusal)
+            refusal = refusalOf(roll, arrangement);
+        if (!refusal)
+            return arrangement;
+        differ(refusalWords(logged, *refusal));
+        refused_ = true;
+        return std::nullopt;
     };
+    refused_ = false;
     const std::size_t before = log().entries.size();
     session_.run(Step::GenerateStatistics, {*method, false}, answers);
     const auto made = loggedSince(before);
@@ -401,7 +464,7 @@ void Replay::compareResult(const RollEntry& logged, std::size_t replayed) {
     const RollEntry& made = log().entries[replayed];
     switch (logged.purpose) {
     case AbilityScores:
-        if (logged.accepted && !made.accepted)
+        if (logged.accepted && !made.accepted && !refused_)
             differ(QStringLiteral("attempt %1: the arrangement logged is not one method %2 "
                                   "allows")
                        .arg(logged.attempt)

@@ -84,7 +84,8 @@ private:
     std::uint64_t chosenFor_ = 0;           // the attempt a version 5 log's choices were made for
     std::optional<std::size_t> percentile_; // rolled by those choices, not yet met in the log
     bool lost_ = false;                     // the log cannot be followed any further
-    std::size_t unlike_ = 0;                // dice unlike the code's, so far
+    bool refused_ = false;   // the arrangement replayed last was one the dialog refuses
+    std::size_t unlike_ = 0; // dice unlike the code's, so far
 };
 
 } // namespace quillmere
