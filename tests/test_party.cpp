@@ -31,6 +31,8 @@ private slots:
     void badRequestsAreRefused_data();
     void badRequestsAreRefused();
     void nothingIsWrittenOver();
+    void rosterWritesStrengthAsTheRecord_data();
+    void rosterWritesStrengthAsTheRecord();
 };
 
 namespace {
@@ -177,6 +179,41 @@ void PartyTest::nothingIsWrittenOver() {
     QVERIFY(std::holds_alternative<Problem>(again));
     QVERIFY(std::get<Problem>(again).reason.contains(QStringLiteral("is there already")));
     QCOMPARE(QFileInfo(paths[1]).lastModified(), before);
+}
+
+void PartyTest::rosterWritesStrengthAsTheRecord_data() {
+    QTest::addColumn<QString>("strength");
+    QTest::addColumn<QString>("percentile");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("18/05") << "18"
+                           << "5"
+                           << "18/05";
+    QTest::newRow("18/57") << "18"
+                           << "57"
+                           << "18/57";
+    QTest::newRow("18/00 for 100") << "18"
+                                   << "100"
+                                   << "18/00";
+    QTest::newRow("no percentile rolled") << "18"
+                                          << "0"
+                                          << "18";
+    QTest::newRow("not 18") << "17"
+                            << "5"
+                            << "17";
+}
+
+// The roster's Strength is the record's: one way of writing exceptional Strength.
+void PartyTest::rosterWritesStrengthAsTheRecord() {
+    QFETCH(QString, strength);
+    QFETCH(QString, percentile);
+    Sheet sheet;
+    sheet.write(Field::STG, strength.toStdString());
+    sheet.write(Field::STPD, percentile.toStdString());
+    PartyMember member;
+    member.texts = sheet.texts();
+    const Roster roster = rosterOf({member}, PartyRequest{});
+    QCOMPARE(rosterColumns[7], std::string_view("Str"));
+    QTEST(QString::fromStdString(roster.rows.front()[7]), "shown");
 }
 
 QTEST_MAIN(PartyTest)
