@@ -78,22 +78,6 @@ bool stepsAccept(const Abilities& abilities, std::string_view race, std::string_
     });
 }
 
-// How well the abilities suit an entry: its prime requisites' mean.
-double suitability(const Abilities& abilities, std::string_view entry) {
-    const std::vector<std::size_t> order = arrangingOrderFor(entry);
-    std::size_t primes = 0;
-    if (const auto classes = classesOf(entry))
-        for (const SingleClass& single : *classes)
-            for (const PrimeRequisites& row : primeRequisiteTable)
-                if (row.className == single.name)
-                    primes += row.count;
-    primes = std::clamp<std::size_t>(primes, 1, abilityCount);
-    double sum = 0;
-    for (std::size_t i = 0; i < primes; ++i)
-        sum += abilities[order[i]];
-    return sum / static_cast<double>(primes);
-}
-
 // Chooses the class entry and race for a character. abilitiesFor gives the
 // abilities the character would have for an entry (arranged for it where the
 // method lets the player arrange).
@@ -120,7 +104,7 @@ private:
             std::vector<std::pair<double, std::string_view>> ranked;
             for (const std::string_view entry : classList)
                 if (wanted(entry) && (allowTaken || !taken(takenEntries_, entry)))
-                    ranked.emplace_back(suitability(abilitiesFor(entry), entry), entry);
+                    ranked.emplace_back(primeRequisiteMean(abilitiesFor(entry), entry), entry);
             std::ranges::stable_sort(ranked, std::greater{},
                                      &std::pair<double, std::string_view>::first);
             for (const auto& [suits, entry] : ranked)
