@@ -13,16 +13,32 @@ Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 
+// Abilities that meet every class's published minimums, whatever the Constitution.
+constexpr char everyClassMet[] = "13 16 14 13 14 17";
+
+// The Constitution whose hit point adjustment is the one given, for the class
+// the roll is for (a warrior's above +2); empty for none.
+std::string constitutionFor(const QString& adjustment) {
+    const std::pair<const char*, const char*> constitutions[] = {
+        {"-3", "1"}, {"-1", "4"}, {"0", "13"}, {"1", "15"},
+        {"2", "16"}, {"3", "17"}, {"4", "18"}, {"", ""},
+    };
+    for (const auto& [given, constitution] : constitutions)
+        if (adjustment == given)
+            return constitution;
+    return "?";
+}
+
 // A sheet of a rolled character of the class, accepted where the class step
-// locks it, with the hit point adjustment given.
+// locks it, with the Constitution that gives the hit point adjustment.
 void prepare(Sheet& sheet, const QString& chosen, const QString& adjustment) {
-    setAbilities(sheet, "13 13 13 13 13 13");
+    setAbilities(sheet, everyClassMet);
     sheet.write(Field::PCClass, chosen.toStdString());
     if (chosen == "Fighter" || chosen == "Paladin" || chosen == "Ranger") {
         sheet.write(Field::CLFLG, "1");
         sheet.write(Field::PCClassT, chosen.toStdString());
     }
-    sheet.write(Field::CNHP, adjustment.toStdString());
+    sheet.write(Field::CON, constitutionFor(adjustment));
 }
 
 } // namespace
@@ -170,9 +186,9 @@ void HitPointsAndGoldTest::refused() {
     QFETCH(QString, lock);
     QFETCH(QString, rolledFlag);
     RecordedSheet s;
-    setAbilities(s.sheet, "13 13 13 13 13 13");
+    setAbilities(s.sheet, everyClassMet);
     s.sheet.write(Field::PCClass, chosen.toStdString());
-    s.sheet.write(Field::CNHP, adjustment.toStdString());
+    s.sheet.write(Field::CON, constitutionFor(adjustment));
     s.sheet.write(Field::CLFLG, lock.section(' ', 0, 0).toStdString());
     s.sheet.write(Field::PCClassT, lock.section(' ', 1).toStdString());
     s.sheet.write(Field::HPFLG, rolledFlag.toStdString());
