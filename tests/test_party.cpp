@@ -105,18 +105,23 @@ void PartyTest::partiesAreWhatTheRulesAllow() {
     }
     if (size >= 4)
         QCOMPARE(groups.size(), 4u);
-    QCOMPARE(entries.size(), party.size()); // the list has more entries than a party
+    // The list has more entries than a party, but every class has its minimums:
+    // twelve characters rolled in order may meet fewer entries than there are
+    // of them, and then an entry is taken again.
+    if (size <= 4 || rowOf(method).arranged)
+        QCOMPARE(entries.size(), party.size());
 }
 
 void PartyTest::aGroupTheDiceDoNotAllowIsSaid() {
     PartyRequest request;
     request.size = 4;
     ScriptedRandom clock;
-    clock.scriptFaces({1}); // every score 3: too weak for any warrior class or race but human
+    clock.scriptFaces({1}); // every score 3: too weak for every class's minimums
     const auto party = std::get<std::vector<PartyMember>>(makeParty(request, clock));
     QVERIFY(party[0].missedGroup.startsWith(QStringLiteral("could not be a warrior")));
-    QVERIFY(party[1].missedGroup.isEmpty());
-    QVERIFY(party[3].missedGroup.isEmpty()); // anyone may be a mage
+    QVERIFY(party[1].missedGroup.startsWith(QStringLiteral("could not be a priest")));
+    QVERIFY(party[3].missedGroup.startsWith(QStringLiteral("could not be a wizard")));
+    QVERIFY(textOf(party[3], Field::HPFLG) != "1"); // nothing rolled for it
 }
 
 void PartyTest::badRequestsAreRefused_data() {

@@ -86,7 +86,7 @@ void WindowRollsTest::everyRollIsLoggedAndHolds() {
     // Ann's first attempt with the code (worked out apart from the program).
     QCOMPARE(abilitiesShown(fixture), QStringLiteral("11 15 12 9 12 9 13"));
     for (const char* step :
-         {"type PCRace Human", "click 2", "type PCClass Fighter/Thief", "click 3", "click 4"})
+         {"type PCRace Half-elf", "click 2", "type PCClass Fighter/Thief", "click 3", "click 4"})
         act(fixture, QString::fromLatin1(step));
 
     const RollLog& log = fixture.window.rolls();

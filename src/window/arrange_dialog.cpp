@@ -87,8 +87,7 @@ bool meetsMinimums(const Abilities& abilities, const Requirements& requirements)
 
 // A class-list entry's minimums are met when it has none or meets them.
 bool meetsClass(const Abilities& abilities, std::string_view entry) {
-    const auto locked = std::ranges::find(lockedClasses, entry, &Requirements::name);
-    return locked == lockedClasses.end() || meetsMinimums(abilities, *locked);
+    return meetsMinimums(abilities, classRequirements(entry));
 }
 
 // The pool entry a drag carries, if it is one of this many.
