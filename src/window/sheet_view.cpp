@@ -493,9 +493,9 @@ std::optional<std::string> SheetView::classRefusalText() const {
 }
 
 // A choice the rules forbid (an alignment the class does not allow, a class
-// the race may not take) is kept, and marked: a warning sign in the box, its
-// reason in the tooltip and the description a screen reader gives, and a
-// reddened box.
+// the race may not take or whose minimums the abilities miss) is kept, and
+// marked: a warning sign in the box, its reason in the tooltip and the
+// description a screen reader gives, and a reddened box.
 void SheetView::markPicker(Field field, const std::optional<std::string>& refusal, QAction*& mark) {
     QComboBox* picker = pickers_[indexOf(field)];
     const bool marked = mark && mark->isVisible();
