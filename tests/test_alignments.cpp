@@ -52,7 +52,8 @@ void AlignmentsTest::allowed_data() {
     QTest::newRow("fighter/thief: the thief's") << "Fighter/Thief" << all.mid(1);
     QTest::newRow("fighter/mage/cleric: any") << "Fighter/Mage/Cleric" << all;
     QTest::newRow("no class: any") << "Select Class" << all;
-    QTest::newRow("typed text: any") << "Paladin " << all;
+    QTest::newRow("typed text: any") << "paladin" << all;
+    QTest::newRow("padded text: the class it names") << "Paladin " << QStringList{"Lawful Good"};
 }
 
 void AlignmentsTest::allowed() {

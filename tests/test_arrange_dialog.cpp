@@ -436,8 +436,8 @@ void ArrangeDialogTest::showsTheMinimumsMet_data() {
     QTest::addColumn<QString>("races");
     QTest::addColumn<QString>("classes");
 
-    // Each race with the classes it may take, less those whose minimums are
-    // missed (only Fighter, Paladin and Ranger have any).
+    // Each race with the classes it may take, less those with a class whose
+    // minimums are missed.
     const QMap<QString, QString> mayTake{
         {"Dwarf", "Fighter, Thief, Cleric, Fighter/Thief, Fighter/Cleric"},
         {"Elf", "Fighter, Mage, Thief, Cleric, Ranger, Fighter/Thief, Fighter/Mage, Mage/Thief, "
@@ -454,36 +454,47 @@ void ArrangeDialogTest::showsTheMinimumsMet_data() {
         QStringList lines;
         for (const QString& race : races) {
             QStringList classes = mayTake[race].split(QStringLiteral(", "));
-            for (const QString& single : missed)
-                classes.removeAll(single);
+            classes.removeIf([&missed](const QString& entry) {
+                return std::ranges::any_of(entry.split('/'), [&missed](const QString& single) {
+                    return missed.contains(single);
+                });
+            });
             lines << race + ": " + classes.join(QStringLiteral(", ")) + '.';
         }
         return lines.join('\n');
     };
     const QStringList everyRace{"Dwarf", "Elf", "Gnome", "Half-elf", "Halfling", "Human"};
+    const QStringList everyClass{"Fighter", "Paladin",     "Ranger", "Cleric", "Druid",
+                                 "Mage",    "Illusionist", "Thief",  "Bard"};
+    const auto allBut = [&everyClass](const QStringList& kept) {
+        QStringList missed = everyClass;
+        for (const QString& single : kept)
+            missed.removeAll(single);
+        return missed;
+    };
     QTest::newRow("strong and hardy: Dwarf and Fighter")
         << QList<int>{18, 5, 14, 5, 5, 5} << QStringList() << "Dwarf and Human."
-        << met({"Dwarf", "Human"}, {"Paladin", "Ranger"});
-    QTest::newRow("weak: Half-elf and Human, no class with minimums")
+        << met({"Dwarf", "Human"}, allBut({"Fighter"}));
+    QTest::newRow("weak: Half-elf and Human, and no class")
         << QList<int>{5, 6, 6, 5, 3, 3} << QStringList() << "Half-elf and Human."
-        << met({"Half-elf", "Human"}, {"Fighter", "Paladin", "Ranger"});
+        << met({"Half-elf", "Human"}, everyClass);
     QTest::newRow("every race and every class")
-        << QList<int>{17, 13, 14, 9, 14, 17} << QStringList()
+        << QList<int>{17, 16, 14, 13, 14, 17} << QStringList()
         << "Dwarf, Elf, Gnome, Half-elf, Halfling, and Human." << met(everyRace, {});
     QTest::newRow("Ranger but not Paladin")
-        << QList<int>{13, 13, 14, 9, 14, 9} << QStringList()
+        << QList<int>{13, 16, 14, 13, 14, 15} << QStringList()
         << "Dwarf, Elf, Gnome, Half-elf, Halfling, and Human." << met(everyRace, {"Paladin"});
     QTest::newRow("a score must be above a minimum, not at it")
         << QList<int>{8, 10, 11, 10, 10, 10} << QStringList()
         << "Dwarf, Elf, Gnome, Half-elf, Halfling, and Human."
-        << met(everyRace, {"Fighter", "Paladin", "Ranger"});
+        << met(everyRace, {"Fighter", "Paladin", "Ranger", "Druid", "Illusionist", "Bard"});
     QTest::newRow("Strength one above Fighter's, Constitution at Dwarf's")
         << QList<int>{9, 10, 10, 10, 10, 10} << QStringList()
         << "Elf, Gnome, Half-elf, Halfling, and Human."
-        << met(everyRace.mid(1), {"Paladin", "Ranger"});
+        << met(everyRace.mid(1), {"Paladin", "Ranger", "Druid", "Illusionist", "Bard"});
     QTest::newRow("the strong Strength swapped away: the list follows")
         << QList<int>{18, 5, 14, 5, 5, 5} << QStringList{"type 5"} << "Half-elf and Human."
-        << met({"Half-elf", "Human"}, {"Fighter", "Paladin", "Ranger"});
+        << met({"Half-elf", "Human"}, allBut({"Thief"})); // Dexterity alone is met
 }
 
 void ArrangeDialogTest::showsTheMinimumsMet() {

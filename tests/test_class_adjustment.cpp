@@ -86,6 +86,14 @@ void ClassAdjustmentTest::chosenClass_data() {
         << "fighter"
         << "18 10 10 10 10 10" << QByteArray("0") << QByteArray("0") << QByteArray("0")
         << QByteArray() << false;
+    QTest::newRow("a padded paladin is the paladin, minimums and all")
+        << "Paladin "
+        << "12 10 9 10 13 16" << QByteArray("0") << QByteArray("1") << QByteArray("0")
+        << QByteArray() << false;
+    QTest::newRow("a padded paladin meeting every minimum")
+        << " Paladin "
+        << "12 10 9 10 13 17" << QByteArray("0") << QByteArray("1") << QByteArray("0")
+        << QByteArray() << true;
     QTest::newRow("fighter before any roll") << "Fighter"
                                              << "_ _ _ _ _ _" << QByteArray("0") << QByteArray("1")
                                              << QByteArray() << QByteArray() << false;
@@ -115,7 +123,8 @@ void ClassAdjustmentTest::chosenClass() {
     QCOMPARE(random.reseeds, percentile.isEmpty() ? 0 : 1);
     QCOMPARE(random.draws, percentile.isEmpty() ? 0 : 1);
     QCOMPARE(s.sheet.text(Field::CLFLG), std::string(locked ? "1" : "0"));
-    QCOMPARE(s.sheet.text(Field::PCClassT), locked ? chosen.toStdString() : std::string());
+    QCOMPARE(s.sheet.text(Field::PCClassT),
+             locked ? chosen.trimmed().toStdString() : std::string());
 }
 
 void ClassAdjustmentTest::spellCasterRow_data() {

@@ -49,6 +49,8 @@ private slots:
     void pointLimits();
     void warriorHitPointAdjustment_data();
     void warriorHitPointAdjustment();
+    void adjustmentOfTheClassRolledFor_data();
+    void adjustmentOfTheClassRolledFor();
 };
 
 void FirstLevelTest::armourClassAndMovement_data() {
@@ -277,6 +279,57 @@ void FirstLevelTest::warriorHitPointAdjustment() {
     QVERIFY2(QString::fromStdString(rolled.hitPointRoll).endsWith("adjustment " + adjustment),
              rolled.hitPointRoll.c_str());
     QCOMPARE(hitPointAdjustment(s.sheet), adjustment.toDouble());
+}
+
+void FirstLevelTest::adjustmentOfTheClassRolledFor_data() {
+    QTest::addColumn<QString>("constitution"); // once every step is made
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QString>("rolledFor");
+    QTest::addColumn<QString>("adjustment");
+    for (const char* order : {"race, class, roll", "class, race, roll"}) {
+        QTest::addRow("17, a Fighter/Thief's step, rolled for a Thief: %s", order)
+            << "17" << order << "Thief"
+            << "+2";
+        QTest::addRow("19, a Fighter/Thief's step, rolled for a Thief: %s", order)
+            << "19" << order << "Thief"
+            << "+2";
+        QTest::addRow("15, a Fighter/Thief's step, rolled for a Thief: %s", order)
+            << "15" << order << "Thief"
+            << "+1";
+        QTest::addRow("18, a Fighter/Thief's step, rolled for a Fighter/Thief: %s", order)
+            << "18" << order << "Fighter/Thief"
+            << "+4";
+    }
+}
+
+// The class step of a Fighter/Thief writes the warrior's adjustment into the
+// sheet's box; a Thief rolled for afterwards gets the Thief's own, in either
+// order of the race and class steps.
+void FirstLevelTest::adjustmentOfTheClassRolledFor() {
+    QFETCH(QString, constitution);
+    QFETCH(QString, order);
+    QFETCH(QString, rolledFor);
+    QFETCH(QString, adjustment);
+    RecordedSheet s;
+    ScriptedRandom random;
+    random.scriptFaces({1, 1, 1, 1, 1, 1});
+    setAbilities(s.sheet, "13 13 13 13 13 13");
+    s.sheet.write(Field::CON, numberText(constitution.toInt() - 1)); // the Dwarf adds 1
+    s.sheet.write(Field::PCRace, "Dwarf");
+    s.sheet.write(Field::PCClass, "Fighter/Thief");
+    if (order == "race, class, roll") {
+        QCOMPARE(adjustForRace(s.sheet).result, RaceOutcome::Result::Accepted);
+        QCOMPARE(adjustForClass(s.sheet, random).result, ClassOutcome::Result::NeverLocked);
+    } else {
+        QCOMPARE(adjustForClass(s.sheet, random).result, ClassOutcome::Result::NeverLocked);
+        QCOMPARE(adjustForRace(s.sheet).result, RaceOutcome::Result::Accepted);
+    }
+    QCOMPARE(QString::fromStdString(s.sheet.text(Field::CON)), constitution);
+    s.sheet.write(Field::PCClass, rolledFor.toStdString());
+    const HitPointsAndGoldOutcome rolled = rollHitPointsAndGold(s.sheet, random, false);
+    QCOMPARE(rolled.result, HitPointsAndGoldOutcome::Result::Rolled);
+    QVERIFY2(QString::fromStdString(rolled.hitPointRoll).endsWith("adjustment " + adjustment),
+             rolled.hitPointRoll.c_str());
 }
 
 QTEST_GUILESS_MAIN(FirstLevelTest)

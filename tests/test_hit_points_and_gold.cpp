@@ -13,16 +13,32 @@ Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 
+// Abilities that meet every class's minimums, whatever the Constitution.
+constexpr char everyClassMet[] = "13 16 14 13 14 17";
+
+// The Constitution whose hit point adjustment is the one given, for the class
+// the roll is for (a warrior's above +2); empty for none.
+std::string constitutionFor(const QString& adjustment) {
+    const std::pair<const char*, const char*> constitutions[] = {
+        {"-3", "1"}, {"-1", "4"}, {"0", "13"}, {"1", "15"},
+        {"2", "16"}, {"3", "17"}, {"4", "18"}, {"", ""},
+    };
+    for (const auto& [given, constitution] : constitutions)
+        if (adjustment == given)
+            return constitution;
+    return "?";
+}
+
 // A sheet of a rolled character of the class, accepted where the class step
-// locks it, with the hit point adjustment given.
+// locks it, with the Constitution that gives the hit point adjustment.
 void prepare(Sheet& sheet, const QString& chosen, const QString& adjustment) {
-    setAbilities(sheet, "13 13 13 13 13 13");
+    setAbilities(sheet, everyClassMet);
     sheet.write(Field::PCClass, chosen.toStdString());
     if (chosen == "Fighter" || chosen == "Paladin" || chosen == "Ranger") {
         sheet.write(Field::CLFLG, "1");
         sheet.write(Field::PCClassT, chosen.toStdString());
     }
-    sheet.write(Field::CNHP, adjustment.toStdString());
+    sheet.write(Field::CON, constitutionFor(adjustment));
 }
 
 } // namespace
@@ -35,6 +51,9 @@ private slots:
     void rolled();
     void refused_data();
     void refused();
+    void refusedForRaceOrMinimums_data();
+    void refusedForRaceOrMinimums();
+    void paddedClassName();
     void doneOnceUntilANewRoll();
 };
 
@@ -170,9 +189,9 @@ void HitPointsAndGoldTest::refused() {
     QFETCH(QString, lock);
     QFETCH(QString, rolledFlag);
     RecordedSheet s;
-    setAbilities(s.sheet, "13 13 13 13 13 13");
+    setAbilities(s.sheet, everyClassMet);
     s.sheet.write(Field::PCClass, chosen.toStdString());
-    s.sheet.write(Field::CNHP, adjustment.toStdString());
+    s.sheet.write(Field::CON, constitutionFor(adjustment));
     s.sheet.write(Field::CLFLG, lock.section(' ', 0, 0).toStdString());
     s.sheet.write(Field::PCClassT, lock.section(' ', 1).toStdString());
     s.sheet.write(Field::HPFLG, rolledFlag.toStdString());
@@ -188,6 +207,96 @@ void HitPointsAndGoldTest::refused() {
     QVERIFY(s.sheet.texts() == before);
     QCOMPARE(random.draws, 0);
     QCOMPARE(random.reseeds, 0);
+}
+
+void HitPointsAndGoldTest::refusedForRaceOrMinimums_data() {
+    QTest::addColumn<QString>("race"); // the accepted race, or none
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("abilities");
+    QTest::addColumn<HitPointsAndGoldOutcome::Result>("result");
+    QTest::addColumn<QString>("why"); // the reason, or the abilities missed
+
+    using enum HitPointsAndGoldOutcome::Result;
+    QTest::newRow("dwarf ranger") << "Dwarf"
+                                  << "Ranger" << everyClassMet << NotAllowed
+                                  << "Dwarves cannot be Rangers.";
+    QTest::newRow("dwarf paladin")
+        << "Dwarf"
+        << "Paladin" << everyClassMet << NotAllowed << "Dwarves cannot be Paladins.";
+    QTest::newRow("dwarf mage") << "Dwarf"
+                                << "Mage" << everyClassMet << NotAllowed
+                                << "Dwarves cannot be Mages.";
+    QTest::newRow("human fighter/mage")
+        << "Human"
+        << "Fighter/Mage" << everyClassMet << NotAllowed << "Humans cannot take several classes.";
+    QTest::newRow("bard, Charisma 8 and Dexterity 9")
+        << ""
+        << "Bard"
+        << "13 9 13 13 13 8" << BelowMinimums << "DEX CHA";
+    QTest::newRow("mage, Intelligence 8") << ""
+                                          << "Mage"
+                                          << "13 13 13 8 13 13" << BelowMinimums << "INL";
+    QTest::newRow("fighter/mage short of the mage's")
+        << "Elf"
+        << "Fighter/Mage"
+        << "13 13 13 8 13 13" << BelowMinimums << "INL";
+    QTest::newRow("cleric/ranger: the ranger's Wisdom, not the cleric's")
+        << "Half-elf"
+        << "Cleric/Ranger"
+        << "13 13 14 13 13 13" << BelowMinimums << "WIS";
+    QTest::newRow("illusionist/thief: the illusionist's Dexterity")
+        << "Gnome"
+        << "Illusionist/Thief"
+        << "13 15 13 13 13 13" << BelowMinimums << "DEX";
+}
+
+// Refused although the class step never locks the class: the race may not
+// take it, or the abilities miss its minimums. Nothing is rolled or written.
+void HitPointsAndGoldTest::refusedForRaceOrMinimums() {
+    QFETCH(QString, race);
+    QFETCH(QString, chosen);
+    QFETCH(QString, abilities);
+    QFETCH(QString, why);
+    RecordedSheet s;
+    setAbilities(s.sheet, abilities);
+    if (!race.isEmpty()) {
+        s.sheet.write(Field::RAFLG, "1");
+        s.sheet.write(Field::PCRaceT, race.toStdString());
+    }
+    s.sheet.write(Field::PCClass, chosen.toStdString());
+    const Sheet::Texts before = s.sheet.texts();
+    ScriptedRandom random;
+
+    const HitPointsAndGoldOutcome outcome = rollHitPointsAndGold(s.sheet, random, false);
+
+    QTEST(outcome.result, "result");
+    if (outcome.result == HitPointsAndGoldOutcome::Result::NotAllowed) {
+        QCOMPARE(QString::fromStdString(outcome.reason), why);
+    } else {
+        QStringList missed;
+        for (const Shortfall& shortfall : outcome.unmet)
+            missed << QString::fromUtf8(info(shortfall.minimum.ability).name);
+        missed.sort();
+        QStringList expected = why.split(' ');
+        expected.sort();
+        QCOMPARE(missed, expected);
+    }
+    QVERIFY(s.sheet.texts() == before);
+    QCOMPARE(random.draws, 0);
+}
+
+// A class typed with blanks around it is the class it names, minimums and all.
+void HitPointsAndGoldTest::paddedClassName() {
+    RecordedSheet s;
+    setAbilities(s.sheet, "13 13 13 13 13 13");
+    s.sheet.write(Field::PCClass, "Paladin ");
+    ScriptedRandom random;
+    QCOMPARE(rollHitPointsAndGold(s.sheet, random, false).result,
+             HitPointsAndGoldOutcome::Result::NotAccepted);
+    s.sheet.write(Field::PCClass, " Bard");
+    const HitPointsAndGoldOutcome bard = rollHitPointsAndGold(s.sheet, random, false);
+    QCOMPARE(bard.result, HitPointsAndGoldOutcome::Result::BelowMinimums);
+    QCOMPARE(bard.chosen, std::string("Bard"));
 }
 
 // The step is done once for a character; a new roll of the abilities is a new

@@ -31,6 +31,8 @@ private slots:
     void badRequestsAreRefused_data();
     void badRequestsAreRefused();
     void nothingIsWrittenOver();
+    void rosterWritesStrengthAsTheRecord_data();
+    void rosterWritesStrengthAsTheRecord();
 };
 
 namespace {
@@ -103,18 +105,23 @@ void PartyTest::partiesAreWhatTheRulesAllow() {
     }
     if (size >= 4)
         QCOMPARE(groups.size(), 4u);
-    QCOMPARE(entries.size(), party.size()); // the list has more entries than a party
+    // The list has more entries than a party, but every class has its minimums:
+    // twelve characters rolled in order may meet fewer entries than there are
+    // of them, and then an entry is taken again.
+    if (size <= 4 || rowOf(method).arranged)
+        QCOMPARE(entries.size(), party.size());
 }
 
 void PartyTest::aGroupTheDiceDoNotAllowIsSaid() {
     PartyRequest request;
     request.size = 4;
     ScriptedRandom clock;
-    clock.scriptFaces({1}); // every score 3: too weak for any warrior class or race but human
+    clock.scriptFaces({1}); // every score 3: too weak for every class's minimums
     const auto party = std::get<std::vector<PartyMember>>(makeParty(request, clock));
     QVERIFY(party[0].missedGroup.startsWith(QStringLiteral("could not be a warrior")));
-    QVERIFY(party[1].missedGroup.isEmpty());
-    QVERIFY(party[3].missedGroup.isEmpty()); // anyone may be a mage
+    QVERIFY(party[1].missedGroup.startsWith(QStringLiteral("could not be a priest")));
+    QVERIFY(party[3].missedGroup.startsWith(QStringLiteral("could not be a wizard")));
+    QVERIFY(textOf(party[3], Field::HPFLG) != "1"); // nothing rolled for it
 }
 
 void PartyTest::badRequestsAreRefused_data() {
@@ -177,6 +184,41 @@ void PartyTest::nothingIsWrittenOver() {
     QVERIFY(std::holds_alternative<Problem>(again));
     QVERIFY(std::get<Problem>(again).reason.contains(QStringLiteral("is there already")));
     QCOMPARE(QFileInfo(paths[1]).lastModified(), before);
+}
+
+void PartyTest::rosterWritesStrengthAsTheRecord_data() {
+    QTest::addColumn<QString>("strength");
+    QTest::addColumn<QString>("percentile");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("18/05") << "18"
+                           << "5"
+                           << "18/05";
+    QTest::newRow("18/57") << "18"
+                           << "57"
+                           << "18/57";
+    QTest::newRow("18/00 for 100") << "18"
+                                   << "100"
+                                   << "18/00";
+    QTest::newRow("no percentile rolled") << "18"
+                                          << "0"
+                                          << "18";
+    QTest::newRow("not 18") << "17"
+                            << "5"
+                            << "17";
+}
+
+// The roster's Strength is the record's: one way of writing exceptional Strength.
+void PartyTest::rosterWritesStrengthAsTheRecord() {
+    QFETCH(QString, strength);
+    QFETCH(QString, percentile);
+    Sheet sheet;
+    sheet.write(Field::STG, strength.toStdString());
+    sheet.write(Field::STPD, percentile.toStdString());
+    PartyMember member;
+    member.texts = sheet.texts();
+    const Roster roster = rosterOf({member}, PartyRequest{});
+    QCOMPARE(rosterColumns[7], std::string_view("Str"));
+    QTEST(QString::fromStdString(roster.rows.front()[7]), "shown");
 }
 
 QTEST_MAIN(PartyTest)

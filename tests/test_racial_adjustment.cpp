@@ -66,9 +66,9 @@ void RacialAdjustmentTest::race_data() {
     QTest::newRow("lower-case name is no race")
         << "dwarf"
         << "18 18 18 18 18 18" << false << "18 18 18 18 18 18";
-    QTest::newRow("name with a leading blank is no race")
-        << " Human"
-        << "18 18 18 18 18 18" << false << "18 18 18 18 18 18";
+    QTest::newRow("name with blanks around it is the race it names")
+        << " Dwarf "
+        << "8 10 11 10 10 10" << true << "8 10 12 10 10 9";
     QTest::newRow("the prompt is no race") << "Select Race"
                                            << "18 18 18 18 18 18" << false << "18 18 18 18 18 18";
 }
@@ -86,7 +86,7 @@ void RacialAdjustmentTest::race() {
 
     QCOMPARE(abilitiesOf(s.sheet), after);
     QCOMPARE(s.sheet.text(Field::RAFLG), std::string(accepted ? "1" : "0"));
-    QCOMPARE(s.sheet.text(Field::PCRaceT), accepted ? race.toStdString() : std::string());
+    QCOMPARE(s.sheet.text(Field::PCRaceT), accepted ? race.trimmed().toStdString() : std::string());
 }
 
 void RacialAdjustmentTest::changesRerunTheAbilityTables() {

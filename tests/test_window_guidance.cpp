@@ -223,6 +223,15 @@ void WindowGuidanceTest::hitPointsAndGoldAreRolledOrRefused_data() {
         << "“mage” is not one of the classes (they are spelt as in the list: Mage); nothing was "
            "rolled."
         << untouched;
+    QTest::newRow("a class the accepted race may not take")
+        << QStringList{"faces 4", "click 1", "type PCRace Dwarf", "click 2", "type PCClass Ranger",
+                       "click 4"}
+        << "Ranger: no hit points or gold were rolled: Dwarves cannot be Rangers." << untouched;
+    QTest::newRow("a class whose minimums the abilities miss")
+        << QStringList{"faces 4", "click 1", "type PCClass Bard", "click 4"}
+        << "Bard: no hit points or gold were rolled: the class needs Intelligence 13 or more "
+           "(has 12), Charisma 15 or more (has 12)."
+        << untouched;
     QTest::newRow("abilities not rolled")
         << QStringList{"type PCClass Mage", "click 4"}
         << "Generate Statistics first: the hit points need the hit point adjustment of the "
@@ -317,7 +326,7 @@ void WindowGuidanceTest::forbiddenAlignmentIsKeptAndMarked_data() {
         << QStringList{"choose PCClass Druid", "type PCAlign Neutral Good"} << "Neutral Good"
         << "Druids must be True Neutral.";
     QTest::newRow("an edit elsewhere clears the sentence, the mark stays")
-        << QStringList{"type PCClass Paladin", "type PCAlign Chaotic Evil", "type WIS 9"}
+        << QStringList{"type PCClass Paladin", "type PCAlign Chaotic Evil", "type INL 9"}
         << "Chaotic Evil"
         << "";
     QTest::newRow("the class step puts a class back that forbids the alignment")
@@ -406,6 +415,15 @@ void WindowGuidanceTest::forbiddenClassIsKeptAndMarked_data() {
         << dwarf;
     QTest::newRow("a new character frees the class")
         << dwarfAccepted + QStringList{"type PCClass Mage", "click 1"} << "" << everyClass;
+    const QStringList weakBard{"type DEX 9", "type INL 13", "type CHA 8", "type PCClass Bard"};
+    QTest::newRow("a class whose minimums the abilities miss")
+        << weakBard << "Bard needs Dexterity 12 or more (has 9), Charisma 15 or more (has 8)."
+        << everyClass;
+    QTest::newRow("the minimums met once the abilities are raised")
+        << weakBard + QStringList{"type DEX 12", "type CHA 15"} << "" << everyClass;
+    QTest::newRow("each class of several has its minimums")
+        << QStringList{"type STG 9", "type INL 8", "type PCClass Fighter/Mage"}
+        << "Fighter/Mage needs Intelligence 9 or more (has 8)." << everyClass;
 }
 
 // As an alignment the class forbids: kept, marked, and said why.

@@ -400,12 +400,12 @@ void WindowInputTest::buttonsRunTheirSteps_data() {
         << QStringList{"The character class has already been chosen"} << 1;
     // A 3 on the mage's hit die, a 3 on its gold die (and 1 more).
     QTest::newRow("Roll Hit Points and Gold for a mage")
-        << QStringList{"CON=12", "PCClass=Mage"} << "Command4" << 1
+        << QStringList{"CON=12", "INL=9", "PCClass=Mage"} << "Command4" << 1
         << QStringList{"PCHP=3", "Text1=40", "HPROLL=d4 rolled 3, adjustment +0",
                        "GPROLL=1d4 + 1 rolled 3", "HPFLG=1"}
         << QStringList{} << 2;
     QTest::newRow("Roll Hit Points and Gold twice, told without a box")
-        << QStringList{"CON=12", "PCClass=Mage"} << "Command4" << 2
+        << QStringList{"CON=12", "INL=9", "PCClass=Mage"} << "Command4" << 2
         << QStringList{"PCHP=3", "Text1=40", "HPFLG=1", "PCClass=Mage"} << QStringList{} << 2;
 }
 

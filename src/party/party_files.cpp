@@ -73,9 +73,8 @@ Roster rosterOf(const std::vector<PartyMember>& party, const PartyRequest& reque
              {Field::PCRace, Field::PCClass, Field::PCAlign, Field::PCHP, Field::ARMC, Field::THAC0,
               Field::STG, Field::DEX, Field::CON, Field::INL, Field::WIS, Field::CHA})
             cells[column++] = textOf(member, field);
-        if (textOf(member, Field::STG) == "18" && textOf(member, Field::STPD) != "0" &&
-            !textOf(member, Field::STPD).empty())
-            cells[7] += "/" + textOf(member, Field::STPD);
+        // Strength as the record writes it: "18/05".
+        cells[7] = strengthScore(textOf(member, Field::STG), textOf(member, Field::STPD));
         for (const Field field : savingThrowFields)
             cells[column++] = textOf(member, field);
         roster.rows.push_back(std::move(cells));

@@ -63,7 +63,8 @@ struct Choice {
 };
 
 // Whether the steps accept the race and then the class for these abilities:
-// the very race step on a sheet of its own, then the class's minimums.
+// the very race step on a sheet of its own, then the minimums of every class
+// of the entry.
 bool stepsAccept(const Abilities& abilities, std::string_view race, std::string_view entry) {
     if (!mayTake(race, entry))
         return false;
@@ -73,25 +74,7 @@ bool stepsAccept(const Abilities& abilities, std::string_view race, std::string_
     trial.write(Field::PCRace, race);
     if (adjustForRace(trial).result != RaceOutcome::Result::Accepted)
         return false;
-    return std::ranges::all_of(lockedClasses, [&trial, entry](const Requirements& locked) {
-        return locked.name != entry || meets(trial, locked);
-    });
-}
-
-// How well the abilities suit an entry: its prime requisites' mean.
-double suitability(const Abilities& abilities, std::string_view entry) {
-    const std::vector<std::size_t> order = arrangingOrderFor(entry);
-    std::size_t primes = 0;
-    if (const auto classes = classesOf(entry))
-        for (const SingleClass& single : *classes)
-            for (const PrimeRequisites& row : primeRequisiteTable)
-                if (row.className == single.name)
-                    primes += row.count;
-    primes = std::clamp<std::size_t>(primes, 1, abilityCount);
-    double sum = 0;
-    for (std::size_t i = 0; i < primes; ++i)
-        sum += abilities[order[i]];
-    return sum / static_cast<double>(primes);
+    return meets(trial, classRequirements(entry));
 }
 
 // Chooses the class entry and race for a character. abilitiesFor gives the
@@ -120,7 +103,7 @@ private:
             std::vector<std::pair<double, std::string_view>> ranked;
             for (const std::string_view entry : classList)
                 if (wanted(entry) && (allowTaken || !taken(takenEntries_, entry)))
-                    ranked.emplace_back(suitability(abilitiesFor(entry), entry), entry);
+                    ranked.emplace_back(primeRequisiteMean(abilitiesFor(entry), entry), entry);
             std::ranges::stable_sort(ranked, std::greater{},
                                      &std::pair<double, std::string_view>::first);
             for (const auto& [suits, entry] : ranked)
@@ -222,15 +205,15 @@ Reading<std::vector<PartyMember>> makeParty(const PartyRequest& request, RandomS
             choice =
                 chooser.choose(member.meantFor, [&rolled](std::string_view) { return rolled; });
         }
-        // Human takes every single class, and a Thief needs nothing: there is
-        // always a choice.
+        // Every class has its minimums, so rolls too low for all of them leave
+        // the character with its abilities alone, and say so.
+        if (member.meantFor && !(choice && inGroup(choice->entry, *member.meantFor)))
+            member.missedGroup = PartyWords::tr("could not be %1: no race and class of that group "
+                                                "meets the rolls")
+                                     .arg(groupWords(*member.meantFor));
+        else if (!choice)
+            member.missedGroup = PartyWords::tr("no race and class meets the rolls");
         if (choice) {
-            if (member.meantFor && !inGroup(choice->entry, *member.meantFor))
-                member.missedGroup =
-                    PartyWords::tr("could not be %1: no race and class of that group meets the "
-                                   "rolls (a Fighter needs Strength 9 or more, a Paladin and a "
-                                   "Ranger more)")
-                        .arg(groupWords(*member.meantFor));
             sheet.write(Field::PCRace, choice->race);
             session.run(Step::RacialAdjustment, rules);
             sheet.write(Field::PCClass, choice->entry);

@@ -80,7 +80,8 @@ inline constexpr std::array<SingleClass, 9> singleClasses{{
 // clang-format on
 
 // The classes of an entry of the class list, in the order it names them;
-// nothing for a text that is not on the list.
+// nothing for a text that is not on the list. A picker's text is read as what
+// it names (pickedName).
 struct ClassesOf {
     static constexpr std::size_t most = 3;
     std::array<SingleClass, most> classes{};
@@ -91,6 +92,7 @@ struct ClassesOf {
 };
 
 constexpr std::optional<ClassesOf> classesOf(std::string_view entry) {
+    entry = pickedName(entry);
     if (!isClass(entry))
         return std::nullopt;
     ClassesOf made;
@@ -111,6 +113,7 @@ static_assert(std::ranges::all_of(classList, [](std::string_view entry) {
     return classesOf(entry).has_value();
 }));
 static_assert(classesOf("Fighter/Mage/Cleric")->count == 3 && !classesOf("Fighter/Bard"));
+static_assert(classesOf("Paladin ")->count == 1 && classesOf(" Fighter/Mage")->count == 2);
 
 // The richest group of a character's classes: the one its gold is rolled for.
 constexpr ClassGroup richestGroup(const ClassesOf& classes) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/prime_requisites.h"
 
+#include "rules/class_groups.h"
+
 #include <algorithm>
 
 namespace quillmere {
@@ -18,22 +20,34 @@ void add(std::vector<std::size_t>& order, Field ability) {
 
 } // namespace
 
+std::vector<std::size_t> primeRequisitesOf(std::string_view classEntry) {
+    std::vector<std::size_t> primes;
+    if (const auto classes = classesOf(classEntry))
+        for (const SingleClass& single : *classes)
+            for (const PrimeRequisites& row : primeRequisiteTable)
+                if (row.className == single.name)
+                    for (std::size_t i = 0; i < row.count; ++i)
+                        add(primes, row.abilities[i]);
+    return primes;
+}
+
 std::vector<std::size_t> arrangingOrderFor(std::string_view classEntry) {
-    std::vector<std::size_t> order;
-    while (!classEntry.empty()) {
-        const std::size_t slash = classEntry.find('/');
-        const std::string_view single = classEntry.substr(0, slash);
-        for (const PrimeRequisites& row : primeRequisiteTable)
-            if (row.className == single)
-                for (std::size_t i = 0; i < row.count; ++i)
-                    add(order, row.abilities[i]);
-        classEntry =
-            slash == std::string_view::npos ? std::string_view() : classEntry.substr(slash + 1);
-    }
+    std::vector<std::size_t> order = primeRequisitesOf(classEntry);
     add(order, Field::CON);
     for (const Field ability : abilityOrder)
         add(order, ability);
     return order;
+}
+
+double primeRequisiteMean(const std::array<int, abilityCount>& scores,
+                          std::string_view classEntry) {
+    const std::vector<std::size_t> primes = primeRequisitesOf(classEntry);
+    if (primes.empty())
+        return 0;
+    double sum = 0;
+    for (const std::size_t ability : primes)
+        sum += scores[ability];
+    return sum / static_cast<double>(primes.size());
 }
 
 } // namespace quillmere

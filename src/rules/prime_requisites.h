@@ -45,11 +45,19 @@ consteval bool everySingleClassHasPrimeRequisites() {
 }
 static_assert(everySingleClassHasPrimeRequisites());
 
+// The prime requisites of a class entry, each once: those of each of its
+// classes in turn (a multi-class takes the union of its classes'). As
+// abilities by index, 0 Strength to 5 Charisma; none for a text that names no
+// class.
+std::vector<std::size_t> primeRequisitesOf(std::string_view classEntry);
+
 // The six abilities in the order an arrangement for a class entry gives them
-// their scores, highest first: the prime requisites of each of its classes in
-// turn (a multi-class takes all of its classes'), then Constitution, then the
-// rest in the abilities' order. As abilities by index, 0 Strength to 5
-// Charisma.
+// their scores, highest first: its prime requisites (primeRequisitesOf), then
+// Constitution, then the rest in the abilities' order, each ability once.
 std::vector<std::size_t> arrangingOrderFor(std::string_view classEntry);
+
+// How well scores (by ability index) suit a class entry: the mean of its prime
+// requisites, each counted once; 0 for a text that names no class.
+double primeRequisiteMean(const std::array<int, abilityCount>& scores, std::string_view classEntry);
 
 } // namespace quillmere

@@ -6,6 +6,8 @@
 namespace quillmere {
 
 std::optional<std::string> classRefusal(std::string_view race, std::string_view classEntry) {
+    race = pickedName(race);
+    classEntry = pickedName(classEntry);
     const RaceClasses* found = raceClassesOf(race);
     if (!found || mayTake(race, classEntry))
         return std::nullopt;

@@ -73,8 +73,9 @@ inline constexpr std::array<std::string_view, raceClassColumns.size()> classPlur
     "Mages",    "Illusionists", "Thieves", "Bards",
 };
 
+// A race picker's text is read as what it names (pickedName).
 constexpr const RaceClasses* raceClassesOf(std::string_view race) {
-    const auto found = std::ranges::find(raceClassTable, race, &RaceClasses::race);
+    const auto found = std::ranges::find(raceClassTable, pickedName(race), &RaceClasses::race);
     return found == raceClassTable.end() ? nullptr : &*found;
 }
 
@@ -84,8 +85,11 @@ constexpr std::size_t classColumn(std::string_view singleClass) {
 }
 
 // Whether a race may take a class-list entry. A text that names no race or
-// no class on the lists is not refused: it is the steps' own to refuse.
+// no class on the lists is not refused: it is the steps' own to refuse. Both
+// are read as what the pickers name (pickedName).
 constexpr bool mayTake(std::string_view race, std::string_view classEntry) {
+    race = pickedName(race);
+    classEntry = pickedName(classEntry);
     // By place in the table, not by pointer: a pointer's test for null is not
     // a constant expression where a sanitizer instruments it.
     const auto found = std::ranges::find(raceClassTable, race, &RaceClasses::race);
@@ -130,5 +134,6 @@ static_assert(raceClassTableIsConsistent());
 static_assert(mayTake("Elf", "Fighter/Mage/Thief") && !mayTake("Dwarf", "Mage"));
 static_assert(!mayTake("Human", "Fighter/Mage") && mayTake("Human", "Paladin"));
 static_assert(mayTake("Select Race", "Mage") && mayTake("Dwarf", "Select Class"));
+static_assert(!mayTake("Dwarf ", "Paladin ") && !mayTake(" Human", "Fighter/Mage"));
 
 } // namespace quillmere

@@ -30,8 +30,7 @@ bool meetsMinimums(const Abilities& abilities, const Requirements& requirements)
 // Whether the abilities meet a class-list entry's minimums: those of the
 // classes that have any.
 bool meetsClass(const Abilities& abilities, std::string_view entry) {
-    const auto locked = std::ranges::find(lockedClasses, entry, &Requirements::name);
-    return locked == lockedClasses.end() || meetsMinimums(abilities, *locked);
+    return meetsMinimums(abilities, classRequirements(entry));
 }
 
 // Method VI: one place for each die, each an ability, none above the cap.

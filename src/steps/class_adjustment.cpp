@@ -52,7 +52,7 @@ ClassOutcome adjustForClass(Sheet& sheet, RandomSource& random) {
         return locked;
     }
     ClassOutcome outcome;
-    outcome.chosen = sheet.text(PCClass);
+    outcome.chosen = pickedName(sheet.text(PCClass));
     const std::string& chosen = outcome.chosen;
     if (auto refusal = classRefusal(acceptedRace(sheet), chosen)) {
         outcome.result = Result::NotAllowed;

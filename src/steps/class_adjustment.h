@@ -30,7 +30,7 @@ struct ClassOutcome {
         Accepted,      // a fighter, paladin or ranger, locked
     };
     Result result = Result::NeverLocked;
-    std::string chosen;          // the picker's text; for AlreadyChosen, the locked class
+    std::string chosen;          // what the picker names; for AlreadyChosen, the locked class
     std::string category;        // what the class category became; empty for AlreadyChosen
     bool spellCasterRow = false; // the spell-caster table wrote its row
     std::optional<std::string> percentile; // the Strength percentile written

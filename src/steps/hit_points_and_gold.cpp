@@ -2,13 +2,17 @@
 #include "steps/hit_points_and_gold.h"
 
 #include "rules/class_table.h"
+#include "rules/first_level_rules.h"
 #include "rules/hit_point_adjustment.h"
+#include "rules/race_and_class_lists.h"
+#include "rules/race_classes.h"
 #include "sheet/numbers.h"
 #include "sheet/sheet.h"
 #include "steps/random_source.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quillmere {
 namespace {
@@ -100,7 +104,7 @@ int goldPiecesOf(const GoldDice& dice, const std::vector<int>& faces) {
 HitPointsAndGoldOutcome rollHitPointsAndGold(Sheet& sheet, RandomSource& random,
                                              bool largestHitDice) {
     HitPointsAndGoldOutcome outcome;
-    outcome.chosen = sheet.text(PCClass);
+    outcome.chosen = pickedName(sheet.text(PCClass));
     const auto refused = [&outcome](Result why) {
         outcome.result = why;
         return outcome;
@@ -115,11 +119,18 @@ HitPointsAndGoldOutcome rollHitPointsAndGold(Sheet& sheet, RandomSource& random,
     const auto adjustment = hitPointAdjustment(sheet);
     if (!adjustment)
         return refused(Result::NotRolled);
+    if (auto refusal = classRefusal(acceptedRace(sheet), outcome.chosen)) {
+        outcome.reason = std::move(*refusal);
+        return refused(Result::NotAllowed);
+    }
     const bool locks = std::ranges::any_of(lockedClasses, [&](const Requirements& lockable) {
         return lockable.name == outcome.chosen;
     });
     if (locks && !(flagIsSet(sheet.text(CLFLG)) && sheet.text(PCClassT) == outcome.chosen))
         return refused(Result::NotAccepted);
+    outcome.unmet = shortfalls(sheet, classRequirements(outcome.chosen));
+    if (!outcome.unmet.empty())
+        return refused(Result::BelowMinimums);
 
     outcome.largest = largestHitDice;
     outcome.adjustment = *adjustment;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/class_groups.h"
+#include "rules/minimums.h"
 
 #include <string>
 #include <string_view>
@@ -25,11 +26,13 @@ struct HitPointsAndGoldOutcome {
         NoneChosen,    // the class picker still holds its prompt, or nothing
         Unknown,       // the class picker holds a text that is no class
         NotRolled,     // no hit point adjustment to read: the abilities are not rolled
+        NotAllowed,    // a class the accepted race may not take (see reason)
         NotAccepted,   // a fighter, paladin or ranger the class step has not accepted
+        BelowMinimums, // the abilities miss the class's minimums (see unmet)
         Rolled,        // hit points and gold written
     };
     Result result = Result::Rolled;
-    std::string chosen;           // the class picker's text
+    std::string chosen;           // what the class picker names
     bool largest = false;         // each hit die taken at its largest, not rolled
     std::vector<DieRoll> hitDice; // one a class, in the order the class names them
     double adjustment = 0;        // the hit point adjustment added
@@ -39,6 +42,8 @@ struct HitPointsAndGoldOutcome {
     std::string goldPieces;       // as written
     std::string hitPointRoll;     // the roll in words, as the sheet keeps it
     std::string goldRoll;
+    std::string reason;           // NotAllowed: "Dwarves cannot be Rangers."
+    std::vector<Shortfall> unmet; // BelowMinimums: every minimum missed
 };
 
 // "Roll Hit Points and Gold": for the class the class picker names, rolls
@@ -48,8 +53,9 @@ struct HitPointsAndGoldOutcome {
 // least 1, and rolls the richest group's gold; writes both into the sheet's hit points and gold
 // pieces with the rolls beside them, and marks the step done for this character. Refuses, changing
 // nothing, once done, for no class or one not on the list, before the
-// abilities are rolled, and for a fighter, paladin or ranger before the class
-// step accepts it.
+// abilities are rolled, for a class the accepted race may not take, for a
+// fighter, paladin or ranger before the class step accepts it, and for a
+// class (each class of several) whose minimums the abilities miss.
 HitPointsAndGoldOutcome rollHitPointsAndGold(Sheet& sheet, RandomSource& random,
                                              bool largestHitDice);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "steps/racial_adjustment.h"
 
+#include "rules/race_and_class_lists.h"
 #include "rules/race_classes.h"
 #include "rules/race_table.h"
 #include "sheet/numbers.h"
@@ -16,7 +17,7 @@ RaceOutcome adjustForRace(Sheet& sheet) {
     using Result = RaceOutcome::Result;
     if (flagIsSet(sheet.text(RAFLG)))
         return {Result::AlreadyChosen, sheet.text(PCRaceT), {}, {}, {}};
-    const std::string chosen = sheet.text(PCRace);
+    const std::string chosen(pickedName(sheet.text(PCRace)));
     for (const Race& race : raceTable) {
         if (chosen != race.requirements.name)
             continue;

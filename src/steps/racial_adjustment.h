@@ -34,8 +34,8 @@ struct RaceOutcome {
         Accepted,      // the race's changes were applied and the race locked
     };
     Result result;
-    std::string race;                    // the picker's text; for AlreadyChosen, the locked race
-    std::vector<Shortfall> unmet;        // Refused: every minimum missed
+    std::string race;             // what the picker names; for AlreadyChosen, the locked race
+    std::vector<Shortfall> unmet; // Refused: every minimum missed
     std::vector<AbilityChanged> changes; // Accepted: in the order applied
     std::string reason;                  // NotAllowed: "Dwarves cannot be Mages."
 };

@@ -2,14 +2,17 @@
 #include "window/sheet_view.h"
 
 #include "rules/alignment_table.h"
+#include "rules/class_table.h"
 #include "rules/first_level_rules.h"
 #include "rules/race_and_class_lists.h"
 #include "rules/race_classes.h"
+#include "sheet/numbers.h"
 #include "sheet/sheet.h"
 #include "window/outline.h"
 #include "window/placement.h"
 #include "window/qt_text.h"
 #include "window/sheet_font.h"
+#include "window/step_report.h"
 #include "window/whole_edits.h"
 
 #include <QAction>
@@ -28,9 +31,19 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace quillmere {
 namespace {
+
+// An ability some class has a minimum of.
+bool isClassMinimumAbility(Field field) {
+    return std::ranges::any_of(classMinimums, [field](const Requirements& row) {
+        return std::ranges::any_of(row.minimums, [field](const std::optional<Minimum>& minimum) {
+            return minimum && minimum->ability == field;
+        });
+    });
+}
 
 // A caption that needs more height than its label (two lines of 8.25 pt need
 // about 26 pixels, the abbreviations' labels are 25) sits on the bottom edge:
@@ -136,9 +149,9 @@ SheetView::SheetView(Sheet& sheet, const StepActions& steps, QWidget* parent)
         const bool raceChanged = field == Field::RAFLG || field == Field::PCRaceT;
         if (raceChanged)
             offerClasses();
-        if (raceChanged || field == Field::PCClass) {
+        if (raceChanged || field == Field::PCClass || isClassMinimumAbility(field)) {
             markClass();
-            const auto refusal = classRefusal(acceptedRace(sheet_), sheet_.text(Field::PCClass));
+            const auto refusal = classRefusalText();
             emit classChecked(refusal ? QString::fromUtf8(*refusal) : QString());
         }
     });
@@ -461,14 +474,28 @@ void SheetView::markAlignment() {
 }
 
 void SheetView::markClass() {
-    markPicker(Field::PCClass, classRefusal(acceptedRace(sheet_), sheet_.text(Field::PCClass)),
-               classMark_);
+    markPicker(Field::PCClass, classRefusalText(), classMark_);
+}
+
+// Why the class picker's class is not allowed: the accepted race may not take
+// it, or the abilities miss its minimums. A minimum of an ability with no
+// score yet is not held against it: every class would be marked before the
+// first roll.
+std::optional<std::string> SheetView::classRefusalText() const {
+    const std::string& chosen = sheet_.text(Field::PCClass);
+    if (auto refusal = classRefusal(acceptedRace(sheet_), chosen))
+        return refusal;
+    std::vector<Shortfall> unmet = shortfalls(sheet_, classRequirements(chosen));
+    std::erase_if(unmet, [](const Shortfall& missed) { return !strictReading(missed.has); });
+    if (unmet.empty())
+        return std::nullopt;
+    return minimumsNote(std::string(pickedName(chosen)), unmet).toStdString();
 }
 
 // A choice the rules forbid (an alignment the class does not allow, a class
-// the race may not take) is kept, and marked: a warning sign in the box, its
-// reason in the tooltip and the description a screen reader gives, and a
-// reddened box.
+// the race may not take or whose minimums the abilities miss) is kept, and
+// marked: a warning sign in the box, its reason in the tooltip and the
+// description a screen reader gives, and a reddened box.
 void SheetView::markPicker(Field field, const std::optional<std::string>& refusal, QAction*& mark) {
     QComboBox* picker = pickers_[indexOf(field)];
     const bool marked = mark && mark->isVisible();

@@ -55,8 +55,9 @@ signals:
     // The class or the alignment changed: refusal says why the class forbids
     // the alignment, and is empty when it allows it.
     void alignmentChecked(const QString& refusal);
-    // The class or the accepted race changed: refusal says why the race may
-    // not take the class ("Dwarves cannot be Mages."), and is empty when it may.
+    // The class, the accepted race or an ability changed: refusal says why the
+    // class is not allowed ("Dwarves cannot be Mages.", or the minimums the
+    // abilities miss), and is empty when it is.
     void classChecked(const QString& refusal);
     // The Thieving Skills button was clicked.
     void thievingSkillsRequested();
@@ -84,6 +85,7 @@ private:
     void markAlignment();
     void offerClasses();
     void markClass();
+    std::optional<std::string> classRefusalText() const;
     void offerInPicker(Field field, const QStringList& offered);
     void markPicker(Field field, const std::optional<std::string>& refusal, QAction*& mark);
 

@@ -95,6 +95,10 @@ QStringList classExtras(const ClassOutcome& outcome) {
 
 } // namespace
 
+QString minimumsNote(const std::string& entry, const std::vector<Shortfall>& unmet) {
+    return StepReport::tr("%1 %2.").arg(QString::fromUtf8(entry), needs(unmet));
+}
+
 QString reportOf(const RollOutcome& outcome) {
     QStringList rolled;
     for (std::size_t i = 0; i < rolledAbilities.size(); ++i)
@@ -203,6 +207,12 @@ QString reportOf(const HitPointsAndGoldOutcome& outcome) {
     case Result::NotRolled:
         return StepReport::tr("Generate Statistics first: the hit points need the hit point "
                               "adjustment of the Constitution.");
+    case Result::NotAllowed:
+        return StepReport::tr("%1: no hit points or gold were rolled: %2")
+            .arg(chosen, QString::fromUtf8(outcome.reason));
+    case Result::BelowMinimums:
+        return StepReport::tr("%1: no hit points or gold were rolled: the class %2.")
+            .arg(chosen, needs(outcome.unmet));
     case Result::NotAccepted:
         // Said alike before the class step and after it refused the class.
         return StepReport::tr("%1 is not accepted yet: Class Adjustment accepts it once its "

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/minimums.h"
 #include "steps/class_adjustment.h"
 #include "steps/hit_points_and_gold.h"
 #include "steps/racial_adjustment.h"
@@ -8,6 +9,8 @@
 #include "steps/thieving_points.h"
 
 #include <QString>
+#include <string>
+#include <vector>
 
 namespace quillmere {
 
@@ -17,6 +20,9 @@ QString reportOf(const RaceOutcome& outcome);
 QString reportOf(const ClassOutcome& outcome);
 QString reportOf(const HitPointsAndGoldOutcome& outcome);
 QString reportOf(const ThievingPointsOutcome& outcome);
+// Why the abilities do not allow a class entry: "Bard needs Dexterity 12 or
+// more (has 9), Charisma 15 or more (has 8)."
+QString minimumsNote(const std::string& entry, const std::vector<Shortfall>& unmet);
 // A roll by an arranged method that the player cancelled.
 QString notArrangedReport(RollingMethod method);
 
