@@ -347,7 +347,7 @@ void ArrangementModelTest::showsTheMinimumsMet_data() {
         << QList<int>{8, 16, 16, 16, 16, 16} << "Dwarf, Elf, Gnome, Half-elf, Halfling, Human"
         << "Mage, Thief, Cleric, Illusionist, Druid, Bard";
     QTest::newRow("Ranger but not Paladin")
-        << QList<int>{13, 13, 14, 14, 14, 9} << "Dwarf, Elf, Gnome, Half-elf, Halfling, Human"
+        << QList<int>{13, 16, 14, 13, 14, 15} << "Dwarf, Elf, Gnome, Half-elf, Halfling, Human"
         << "Fighter, Mage, Thief, Cleric, Ranger, Illusionist, Druid, Bard";
 }
 

@@ -504,6 +504,10 @@ void CommandLineTest::findsWhatAPlayerTried_data() {
     QTest::newRow("3. a human fighter/mage")
         << played({.race = "Human", .className = "Fighter/Mage"}) << none << 1
         << "the sheet's race and class are not allowed: Humans cannot take several classes.";
+    QTest::newRow("3. a bard short of Charisma")
+        << played(
+               {.className = "Bard", .rollIs = [](const Sheet& s) { return rolled(s, CHA) <= 14; }})
+        << none << 1 << "the Bard needs Charisma above 14, but the sheet has";
     QTest::newRow("3. a fighter made a paladin after hit points")
         << played({.className = "Fighter",
                    .rollIs = [](const Sheet& s) { return rolled(s, STG) >= 9; }},

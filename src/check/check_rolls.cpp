@@ -7,7 +7,9 @@
 #include "dice/table_code_dice.h"
 #include "rules/ability_rules.h"
 #include "rules/alignment_table.h"
+#include "rules/class_table.h"
 #include "rules/first_level_rules.h"
+#include "rules/minimums.h"
 #include "rules/race_classes.h"
 #include "rules/thieving_skills.h"
 #include "sheet/numbers.h"
@@ -333,8 +335,9 @@ private:
     }
 
     // Whether the rules allow the character the sheet shows, whatever the
-    // log: the race with the class, the alignment with the class, the
-    // thieving points, and hit points and gold rolled for the sheet's class.
+    // log: the race with the class, the class's minimums, the alignment with
+    // the class, the thieving points, and hit points and gold rolled for the
+    // sheet's class.
     void askTheRules() {
         Sheet shown;
         shown.load(texts_);
@@ -343,6 +346,11 @@ private:
             if (const auto refusal = classRefusal(race, classEntry))
                 differ(QStringLiteral("the sheet's race and class are not allowed: %1")
                            .arg(text(*refusal)));
+        for (const Shortfall& missed : shortfalls(shown, classRequirements(classEntry)))
+            differ(QStringLiteral("the %1 needs %2 above %3, but the sheet has %4")
+                       .arg(text(classEntry), text(info(missed.minimum.ability).description))
+                       .arg(missed.minimum.above)
+                       .arg(missed.has.empty() ? QStringLiteral("none") : text(missed.has)));
         if (const auto refusal = alignmentRefusal(classEntry, sheet(PCAlign)))
             differ(QStringLiteral("the alignment %1 is not allowed: %2")
                        .arg(quoted(text(sheet(PCAlign))), text(*refusal)));

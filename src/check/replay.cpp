@@ -121,6 +121,17 @@ QString whyNotRolled(const HitPointsAndGoldOutcome& outcome) {
         return QStringLiteral("the abilities were not rolled");
     case NotAccepted:
         return QStringLiteral("the class step has not accepted the %1").arg(text(outcome.chosen));
+    case NotAllowed:
+        return text(outcome.reason);
+    case BelowMinimums: {
+        QStringList missed;
+        for (const Shortfall& shortfall : outcome.unmet)
+            missed << QStringLiteral("%1 above %2")
+                          .arg(text(info(shortfall.minimum.ability).description))
+                          .arg(shortfall.minimum.above);
+        return QStringLiteral("the %1 needs %2")
+            .arg(text(outcome.chosen), missed.join(QStringLiteral(" and ")));
+    }
     case Rolled:
         break;
     }
