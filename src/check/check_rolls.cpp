@@ -150,11 +150,11 @@ public:
     Checker(const Sheet::Texts& texts, const RollLog& log, const QString& code,
             const RulesToCheck& rules)
         : texts_(texts), log_(log), code_(code), rules_(rules),
-          player_(text(texts[indexOf(PCPlayer)])) {}
+          player_(rules.player.isEmpty() ? text(texts[indexOf(PCPlayer)]) : rules.player) {}
 
     RollCheck run() {
         check_.player = player_;
-        if (const auto problem = playerNameProblem(player_))
+        if (const auto problem = playerNameDifference(text(sheet(PCPlayer)), rules_.player))
             differ(*problem);
         if (log_.entries.empty()) {
             differ(QStringLiteral("no rolls are logged, so nothing shows how this character was "
@@ -237,7 +237,7 @@ private:
             return;
         differ(QStringLiteral("the dice were made for another player's name, not %1 as the sheet "
                               "has it: they are compared as logged")
-                   .arg(quoted(player_)));
+                   .arg(printableName(player_)));
         recompute_ = false;
     }
 
@@ -791,7 +791,7 @@ private:
                              .arg(text(rowOf(*made).numeral), text(diceOf(rowOf(*made))))
                              .arg(stated(rules_.method == made));
         QString line = QStringLiteral("Checked for the player %1: %2; hit dice %3%4.")
-                           .arg(quoted(player_), method,
+                           .arg(printableName(player_), method,
                                 rules_.largestHitDice ? QStringLiteral("taken at their largest")
                                                       : QStringLiteral("rolled"),
                                 stated(true));
@@ -823,6 +823,21 @@ private:
     std::size_t unlike_ = 0;
 };
 
+// A line with every character that is not printable shown by its code
+// point: whatever a file's texts hold, the words are whole and on their
+// lines.
+QString printableLine(const QString& line) {
+    QString shown;
+    shown.reserve(line.size());
+    for (const QChar c : line) {
+        if (c.isPrint() || c.isSurrogate())
+            shown += c;
+        else
+            shown += QStringLiteral("[U+%1]").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    }
+    return shown;
+}
+
 } // namespace
 
 QString RollCheck::verdict() const {
@@ -835,9 +850,13 @@ QString RollCheck::verdict() const {
 }
 
 QString RollCheck::report() const {
-    QString out = verdict() + QLatin1Char('\n') + rules + QLatin1Char('\n');
-    for (const QString& difference : differences)
-        out += QStringLiteral("- %1\n").arg(difference);
+    QString out = verdict() + QLatin1Char('\n') + printableLine(rules) + QLatin1Char('\n');
+    for (const QString& difference :
+         differences.first(std::min(differences.size(), mostDifferencesShown)))
+        out += QStringLiteral("- %1\n").arg(printableLine(difference));
+    if (const qsizetype more = differences.size() - mostDifferencesShown; more > 0)
+        out += more == 1 ? QStringLiteral("and one thing more that does not hold\n")
+                         : QStringLiteral("and %1 things more that do not hold\n").arg(more);
     return out;
 }
 
