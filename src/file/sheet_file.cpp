@@ -13,6 +13,7 @@
 #include <QJsonValue>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -34,21 +35,41 @@ bool isJsonSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
+// What reading a file may take, whatever it holds: 64 MiB and four times
+// its size. Qt's JSON keeps each object and list in a container of its own,
+// some 200 bytes however little it holds, so a file is refused before Qt
+// reads it where its objects and lists would take more than that; a file
+// as Quillmere writes it, its log at the largest, takes a fraction.
+constexpr qint64 readingAllowance = qint64{64} << 20;
+constexpr qint64 bytesPerContainer = 256;
+// Twice the most names any object of a character file holds (the fields'):
+// a few more are refused by name once read.
+constexpr std::size_t mostNamesInAnObject = 2 * fieldInfos.size();
+// The names at a file's top. Nothing is kept that no version has: a file
+// with any other is refused, not carried along.
+constexpr std::array topNames{QLatin1StringView("format"), QLatin1StringView("version"),
+                              QLatin1StringView("fields"), QLatin1StringView("rolls")};
+
+qint64 mostContainers(qsizetype fileBytes) {
+    return (readingAllowance + 4 * qint64{fileBytes}) / bytesPerContainer;
+}
+
 // A name as Qt reads it, from its token in the file, quotes included: Qt
 // itself decodes one with escapes, so that "\u0053TG" is STG.
 QString nameOf(QByteArrayView token, bool escaped) {
     if (!escaped)
         return QString::fromUtf8(token.sliced(1, token.size() - 2));
     const QByteArray list = '[' + token.toByteArray() + ']';
-    return QJsonDocument::fromJson(list).array().first().toString();
+    return QJsonDocument::fromJson(list).array().at(0).toString();
 }
 
-// Qt's parser takes a name given twice in one object from its last
-// occurrence without a word, so the file's own bytes are looked through for
-// a name given twice in any one object: the sheet's, its fields', its roll
-// log's and each of the log's entries. Qt has read them as JSON already:
-// every string ends, and a string is a name where a colon follows it.
-std::optional<Problem> nameGivenTwice(QByteArrayView json) {
+// What the file's own bytes show before Qt reads them, in one pass: an object
+// of more names than a character file's largest, more objects and lists than
+// reading may take, and a name given twice in any one object (the sheet's,
+// its fields', its roll log's and each of the log's entries), which Qt's
+// parser takes from its last occurrence without a word. A string is a name
+// where a colon follows it; whatever is not JSON, Qt says so after.
+std::optional<Problem> refusalBeforeReading(QByteArrayView json) {
     struct Level {
         bool object = false;
         QString owner;       // the name the object or array is the value of
@@ -57,6 +78,7 @@ std::optional<Problem> nameGivenTwice(QByteArrayView json) {
     };
     std::vector<Level> levels;
     QString lastName;
+    qint64 containers = 0;
     const auto where = [&levels](const QString& name) {
         const std::size_t depth = levels.size();
         if (depth == 1)
@@ -74,6 +96,10 @@ std::optional<Problem> nameGivenTwice(QByteArrayView json) {
     for (qsizetype i = 0; i < json.size(); ++i) {
         const char c = json[i];
         if (c == '{' || c == '[') {
+            if (++containers > mostContainers(json.size()))
+                return Problem{QStringLiteral("it holds more objects and lists than a character "
+                                              "file of its size is read with (%1)")
+                                   .arg(mostContainers(json.size()))};
             const bool inArray = !levels.empty() && !levels.back().object;
             if (inArray && c == '{')
                 ++levels.back().entry;
@@ -91,7 +117,7 @@ std::optional<Problem> nameGivenTwice(QByteArrayView json) {
                     ++i;
                 }
             }
-            if (levels.empty() || !levels.back().object)
+            if (levels.empty() || !levels.back().object || i >= json.size())
                 continue;
             qsizetype after = i + 1;
             while (after < json.size() && isJsonSpace(json[after]))
@@ -99,9 +125,17 @@ std::optional<Problem> nameGivenTwice(QByteArrayView json) {
             if (after >= json.size() || json[after] != ':')
                 continue;
             const QString name = nameOf(json.sliced(start, i + 1 - start), escaped);
-            if (levels.back().names.contains(name))
+            if (levels.size() == 1 && std::ranges::find(topNames, name) == topNames.end())
+                return Problem{QStringLiteral("it has “%1” at its top, which no character file has")
+                                   .arg(name)};
+            QSet<QString>& names = levels.back().names;
+            if (names.contains(name))
                 return Problem{where(name)};
-            levels.back().names.insert(name);
+            if (static_cast<std::size_t>(names.size()) >= mostNamesInAnObject)
+                return Problem{QStringLiteral("it has an object of more than %1 names, more "
+                                              "than any object of a character file")
+                                   .arg(mostNamesInAnObject)};
+            names.insert(name);
             lastName = name;
         }
     }
@@ -143,21 +177,22 @@ QByteArray sheetJson(const Sheet::Texts& texts, const RollLog& log) {
     return QJsonDocument(sheet).toJson(QJsonDocument::Indented);
 }
 
-SheetReading readSheetJson(const QByteArray& json) {
+SheetReading readSheetJson(QByteArray json) {
     if (QByteArrayView(json).trimmed().isEmpty())
         return Problem{QStringLiteral("it is empty")};
+    if (auto refusal = refusalBeforeReading(json))
+        return *refusal;
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
         return Problem{QStringLiteral("it is not valid JSON (%1 at %2)")
                            .arg(error.errorString(), placeOf(json, error.offset))};
+    json = QByteArray(); // its room, for the texts read out of the document
     if (!document.isObject())
         return Problem{QStringLiteral("it is not a Quillmere character sheet")};
     const QJsonObject sheet = document.object();
     if (sheet.value(QLatin1String("format")) != QLatin1String(sheetFileFormat))
         return Problem{QStringLiteral("it is not a Quillmere character sheet")};
-    if (auto twice = nameGivenTwice(json))
-        return *twice;
 
     const QJsonValue versionValue = sheet.value(QLatin1String("version"));
     const double version = versionValue.toDouble(); // 0 when it is not a number
