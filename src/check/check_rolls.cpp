@@ -150,11 +150,13 @@ public:
     Checker(const Sheet::Texts& texts, const RollLog& log, const QString& code,
             const RulesToCheck& rules)
         : texts_(texts), log_(log), code_(code), rules_(rules),
-          player_(rules.player.isEmpty() ? text(texts[indexOf(PCPlayer)]) : rules.player) {}
+          player_(rules.player.isEmpty() ? readPlayerName(texts[indexOf(PCPlayer)])
+                                         : rules.player) {}
 
     RollCheck run() {
         check_.player = player_;
-        if (const auto problem = playerNameDifference(text(sheet(PCPlayer)), rules_.player))
+        if (const auto problem =
+                playerNameDifference(readPlayerName(sheet(PCPlayer)), rules_.player))
             differ(*problem);
         if (log_.entries.empty()) {
             differ(QStringLiteral("no rolls are logged, so nothing shows how this character was "
@@ -235,8 +237,8 @@ private:
                 return row.method != methodOfEntry && unlike(row.method) == 0;
             }))
             return;
-        differ(QStringLiteral("the dice were made for another player's name, not %1 as the sheet "
-                              "has it: they are compared as logged")
+        differ(QStringLiteral("the dice were made for another player's name, not %1: they are "
+                              "compared as logged")
                    .arg(printableName(player_)));
         recompute_ = false;
     }

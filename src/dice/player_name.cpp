@@ -105,9 +105,16 @@ std::optional<QString> characterProblem(char32_t c) {
 } // namespace
 
 QString foldedPlayerName(const QString& name, bool compatibilityForm) {
-    const QString trimmed = name.trimmed();
+    const QString trimmed = QStringView(name).trimmed().left(longestPlayerName).toString();
     return (compatibilityForm ? trimmed.normalized(QString::NormalizationForm_KC) : trimmed)
         .toCaseFolded();
+}
+
+QString readPlayerName(std::string_view utf8) {
+    // No character takes more than four bytes in UTF-8.
+    constexpr std::size_t enough = 4 * (longestPlayerName + 1);
+    const std::string_view read = utf8.substr(0, enough);
+    return QString::fromUtf8(read.data(), static_cast<qsizetype>(read.size()));
 }
 
 QString comparedPlayerName(const QString& name) {
@@ -128,9 +135,8 @@ QStringList playerNamesIn(const QString& list) {
 
 std::optional<QString> playerNameProblem(const QString& name) {
     if (name.size() > longestPlayerName)
-        return QStringLiteral("the player's name is %1 characters long, more than the %2 a name "
-                              "is read to")
-            .arg(name.size())
+        return QStringLiteral("the player's name is longer than the %1 characters a name is "
+                              "read to")
             .arg(longestPlayerName);
     QList<QChar::Script> scripts;
     for (const char32_t c : QStringView(name).toUcs4()) {
@@ -185,7 +191,7 @@ QString printableName(const QString& name) {
     }
     QString printed = QStringLiteral("“%1”").arg(shown);
     if (name.size() > longestPlayerName)
-        printed = QStringLiteral("“%1…” (%2 characters long)").arg(shown).arg(name.size());
+        printed = QStringLiteral("“%1…” (cut at %2 characters)").arg(shown).arg(longestPlayerName);
     if (!named.isEmpty())
         printed += QStringLiteral(" (%1)").arg(named.join(QStringLiteral(", ")));
     return printed;

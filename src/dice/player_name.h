@@ -4,20 +4,27 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string_view>
 
 namespace quillmere {
-
-// The player's name as the dice are made from it: trimmed, in Unicode's
-// compatibility form (NFKC, so that a full-width "Ａｎｎ" or a ligature is the
-// name it looks like), and case-folded, so that "Ann " and "ann" roll alike.
-// Files made before the rolling method was bound into the dice folded the
-// name without the compatibility form; their dice are made as they were.
-QString foldedPlayerName(const QString& name, bool compatibilityForm = true);
 
 // The longest player's name a check reads: a longer one is a difference,
 // and is folded, judged and printed only as far as this, so that a name of
 // megabytes costs no more than one of a thousand characters.
 inline constexpr qsizetype longestPlayerName = 1000;
+
+// The player's name as the dice are made from it: trimmed, its first
+// longestPlayerName characters, in Unicode's compatibility form (NFKC, so
+// that a full-width "Ａｎｎ" or a ligature is the name it looks like), and
+// case-folded, so that "Ann " and "ann" roll alike. Files made before the
+// rolling method was bound into the dice folded the name without the
+// compatibility form; their dice are made as they were.
+QString foldedPlayerName(const QString& name, bool compatibilityForm = true);
+
+// The sheet's player's name (UTF-8) as far as a check reads it: enough to
+// hold longestPlayerName characters and one more, so that a longer name is
+// seen to be one, however long it is.
+QString readPlayerName(std::string_view utf8);
 
 // The one fold two spellings of a name are compared by (the table's and the
 // sheet's, or two sheets' of one party): NFKC, case-folded, every run of
