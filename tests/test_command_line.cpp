@@ -231,6 +231,16 @@ void CommandLineTest::judgedWithoutADisplay_data() {
     QTest::newRow("--largest-hit-dice without --check")
         << QStringList{"--largest-hit-dice"} << 1
         << "quillmere: --method and --largest-hit-dice are the table's rules to check a file by";
+    QTest::newRow("--help lists --player") << QStringList{"--help"} << 0 << "--player <name>";
+    QTest::newRow("--player without --check")
+        << QStringList{"--player", "Ann"} << 1
+        << "quillmere: --player is the player of the file to check; name the file with --check";
+    QTest::newRow("--player empty")
+        << QStringList{"--check", "one.quillmere", "--code", "Wyvern", "--player", " "} << 1
+        << "quillmere: --player takes the player's name as the table spells it.";
+    QTest::newRow("--players of no name")
+        << QStringList{"--check", "one.quillmere", "--code", "Wyvern", "--players", " , "} << 1
+        << "quillmere: --players takes the players' names as the table spells them";
     // Qt takes its own options too: on the platform asked for, which needs no
     // display, the program gets as far as Qt's list of them.
     QTest::newRow("-platform offscreen, then --help-all")
@@ -640,7 +650,8 @@ void CommandLineTest::findsWhatAPlayerTried_data() {
                rolls.insert(QStringLiteral("entries"), entries);
                file.insert(QStringLiteral("rolls"), rolls);
            })
-        << none << 2 << "it holds more objects and lists than a character file of its size";
+        << none << 2
+        << "it holds more objects, lists and values than reading a file of its size may take";
     QTest::newRow("11. 60 differences: the first 50 said, and how many more")
         << forThePlayer(
                QStringLiteral("Ann"),

@@ -37,11 +37,13 @@ bool isJsonSpace(char c) {
 
 // What reading a file may take, whatever it holds: 64 MiB and four times
 // its size. Qt's JSON keeps each object and list in a container of its own,
-// some 200 bytes however little it holds, so a file is refused before Qt
-// reads it where its objects and lists would take more than that; a file
-// as Quillmere writes it, its log at the largest, takes a fraction.
+// some 200 bytes however little it holds, and each value in 16 bytes more,
+// so a file is refused before Qt reads it where its objects, lists and
+// values would take more than that; a file as Quillmere writes it, its log
+// at the largest, takes a fraction.
 constexpr qint64 readingAllowance = qint64{64} << 20;
 constexpr qint64 bytesPerContainer = 256;
+constexpr qint64 bytesPerValue = 16;
 // Twice the most names any object of a character file holds (the fields'):
 // a few more are refused by name once read.
 constexpr std::size_t mostNamesInAnObject = 2 * fieldInfos.size();
@@ -50,8 +52,8 @@ constexpr std::size_t mostNamesInAnObject = 2 * fieldInfos.size();
 constexpr std::array topNames{QLatin1StringView("format"), QLatin1StringView("version"),
                               QLatin1StringView("fields"), QLatin1StringView("rolls")};
 
-qint64 mostContainers(qsizetype fileBytes) {
-    return (readingAllowance + 4 * qint64{fileBytes}) / bytesPerContainer;
+qint64 mostToHold(qsizetype fileBytes) {
+    return readingAllowance + 4 * qint64{fileBytes};
 }
 
 // A name as Qt reads it, from its token in the file, quotes included: Qt
@@ -64,8 +66,8 @@ QString nameOf(QByteArrayView token, bool escaped) {
 }
 
 // What the file's own bytes show before Qt reads them, in one pass: an object
-// of more names than a character file's largest, more objects and lists than
-// reading may take, and a name given twice in any one object (the sheet's,
+// of more names than a character file's largest, more objects, lists and
+// values than reading may take, and a name given twice in any one object (the sheet's,
 // its fields', its roll log's and each of the log's entries), which Qt's
 // parser takes from its last occurrence without a word. A string is a name
 // where a colon follows it; whatever is not JSON, Qt says so after.
@@ -78,7 +80,7 @@ std::optional<Problem> refusalBeforeReading(QByteArrayView json) {
     };
     std::vector<Level> levels;
     QString lastName;
-    qint64 containers = 0;
+    qint64 toHold = 0; // what Qt will take to hold the objects, lists and values so far
     const auto where = [&levels](const QString& name) {
         const std::size_t depth = levels.size();
         if (depth == 1)
@@ -95,11 +97,12 @@ std::optional<Problem> refusalBeforeReading(QByteArrayView json) {
     };
     for (qsizetype i = 0; i < json.size(); ++i) {
         const char c = json[i];
+        toHold += c == '{' || c == '[' ? bytesPerContainer : c == ',' ? bytesPerValue : 0;
+        if (toHold > mostToHold(json.size()))
+            return Problem{QStringLiteral("it holds more objects, lists and values than reading a "
+                                          "file of its size may take (64 MiB and four times its "
+                                          "size)")};
         if (c == '{' || c == '[') {
-            if (++containers > mostContainers(json.size()))
-                return Problem{QStringLiteral("it holds more objects and lists than a character "
-                                              "file of its size is read with (%1)")
-                                   .arg(mostContainers(json.size()))};
             const bool inArray = !levels.empty() && !levels.back().object;
             if (inArray && c == '{')
                 ++levels.back().entry;
