@@ -18,6 +18,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace quillmere {
@@ -180,23 +181,56 @@ QByteArray sheetJson(const Sheet::Texts& texts, const RollLog& log) {
     return QJsonDocument(sheet).toJson(QJsonDocument::Indented);
 }
 
-SheetReading readSheetJson(QByteArray json) {
-    if (QByteArrayView(json).trimmed().isEmpty())
-        return Problem{QStringLiteral("it is empty")};
-    if (auto refusal = refusalBeforeReading(json))
-        return *refusal;
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError)
-        return Problem{QStringLiteral("it is not valid JSON (%1 at %2)")
-                           .arg(error.errorString(), placeOf(json, error.offset))};
-    json = QByteArray(); // its room, for the texts read out of the document
-    if (!document.isObject())
-        return Problem{QStringLiteral("it is not a Quillmere character sheet")};
-    const QJsonObject sheet = document.object();
-    if (sheet.value(QLatin1String("format")) != QLatin1String(sheetFileFormat))
-        return Problem{QStringLiteral("it is not a Quillmere character sheet")};
+namespace {
 
+// The texts of the fields the version holds, in the sheet's order, as Qt
+// gives them; or why they cannot be read.
+Reading<std::vector<QString>> fieldTexts(const QJsonObject& fields, std::span<const FieldInfo> held,
+                                         double version) {
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        const auto field = fieldNamed(it.key().toStdString());
+        if (!field || indexOf(*field) >= held.size())
+            return Problem{QStringLiteral("it has a field “%1” that the sheet does not have%2")
+                               .arg(it.key(), field ? QStringLiteral(" in version %1").arg(version)
+                                                    : QString())};
+    }
+    std::vector<QString> given;
+    QStringList missing;
+    for (const FieldInfo& entry : held) {
+        const QString name = QString::fromUtf8(entry.name);
+        const QJsonValue text = fields.value(name);
+        if (text.isUndefined())
+            missing.append(name);
+        else if (!text.isString())
+            return Problem{QStringLiteral("its field %1 does not hold a text").arg(name)};
+        given.push_back(text.toString());
+    }
+    if (!missing.isEmpty())
+        return Problem{QStringLiteral("it lacks the field%1 %2")
+                           .arg(missing.size() > 1 ? QStringLiteral("s") : QString(),
+                                missing.join(QStringLiteral(", ")))};
+    return given;
+}
+
+// The roll log a file of the version holds, or why it cannot be read.
+Reading<RollLog> rollLogOf(const QJsonObject& sheet, double version) {
+    const QJsonValue rolls = sheet.value(QLatin1String("rolls"));
+    if (version < firstVersionWithLog) {
+        if (!rolls.isUndefined())
+            return Problem{
+                QStringLiteral("it has a roll log, which version %1 has not").arg(version)};
+        return RollLog{};
+    }
+    if (!rolls.isObject())
+        return Problem{QStringLiteral("it holds no roll log")};
+    Reading<RollLog> log = readRollLogJson(rolls.toObject());
+    if (auto* read = std::get_if<RollLog>(&log); read && version < firstVersionWithMethodInDice)
+        read->methodInDice = false;
+    return log;
+}
+
+// The file's version, or why it is not one Quillmere reads.
+Reading<double> versionOf(const QJsonObject& sheet) {
     const QJsonValue versionValue = sheet.value(QLatin1String("version"));
     const double version = versionValue.toDouble(); // 0 when it is not a number
     if (version > sheetFileVersion)
@@ -206,52 +240,46 @@ SheetReading readSheetJson(QByteArray json) {
                            .arg(sheetFileVersion)};
     if (!versionValue.isDouble() || version < 1 || version != std::floor(version))
         return Problem{QStringLiteral("its file format version is not one Quillmere knows")};
+    return version;
+}
+
+} // namespace
+
+SheetReading readSheetJson(QByteArray json) {
+    if (QByteArrayView(json).trimmed().isEmpty())
+        return Problem{QStringLiteral("it is empty")};
+    if (auto refusal = refusalBeforeReading(json))
+        return *refusal;
+    QJsonParseError error{};
+    QJsonObject sheet = QJsonDocument::fromJson(json, &error).object();
+    if (error.error != QJsonParseError::NoError)
+        return Problem{QStringLiteral("it is not valid JSON (%1 at %2)")
+                           .arg(error.errorString(), placeOf(json, error.offset))};
+    json = QByteArray(); // its room, for the texts read out of the document
+    if (sheet.value(QLatin1String("format")) != QLatin1String(sheetFileFormat))
+        return Problem{QStringLiteral("it is not a Quillmere character sheet")};
+    const Reading<double> version = versionOf(sheet);
+    if (const auto* problem = std::get_if<Problem>(&version))
+        return *problem;
     // The fields this version holds; the later ones start as a new sheet's.
-    const std::span<const FieldInfo> held(fieldInfos.begin(),
-                                          fieldsOfVersion(static_cast<int>(version)));
-
-    const QJsonValue fieldsValue = sheet.value(QLatin1String("fields"));
-    if (!fieldsValue.isObject())
+    const std::span<const FieldInfo> held(
+        fieldInfos.begin(), fieldsOfVersion(static_cast<int>(std::get<double>(version))));
+    if (!sheet.value(QLatin1String("fields")).isObject())
         return Problem{QStringLiteral("it holds no fields")};
-    const QJsonObject fields = fieldsValue.toObject();
-    for (auto it = fields.begin(); it != fields.end(); ++it) {
-        const auto field = fieldNamed(it.key().toStdString());
-        if (!field || indexOf(*field) >= held.size())
-            return Problem{QStringLiteral("it has a field “%1” that the sheet does not have%2")
-                               .arg(it.key(), field ? QStringLiteral(" in version %1").arg(version)
-                                                    : QString())};
-    }
-
-    Character character{Sheet().texts(), {}};
-    Sheet::Texts& texts = character.texts;
-    QStringList missing;
-    for (const FieldInfo& entry : held) {
-        const QString name = QString::fromUtf8(entry.name);
-        const QJsonValue text = fields.value(name);
-        if (text.isUndefined())
-            missing.append(name);
-        else if (!text.isString())
-            return Problem{QStringLiteral("its field %1 does not hold a text").arg(name)};
-        else
-            texts[indexOf(entry.field)] = text.toString().toStdString();
-    }
-    if (!missing.isEmpty())
-        return Problem{QStringLiteral("it lacks the field%1 %2")
-                           .arg(missing.size() > 1 ? QStringLiteral("s") : QString(),
-                                missing.join(QStringLiteral(", ")))};
-    const QJsonValue rolls = sheet.value(QLatin1String("rolls"));
-    if (version >= firstVersionWithLog) {
-        if (!rolls.isObject())
-            return Problem{QStringLiteral("it holds no roll log")};
-        Reading<RollLog> log = readRollLogJson(rolls.toObject());
-        if (const auto* problem = std::get_if<Problem>(&log))
-            return *problem;
-        character.log = std::move(std::get<RollLog>(log));
-        if (version < firstVersionWithMethodInDice)
-            character.log.methodInDice = false;
-    } else if (!rolls.isUndefined()) {
-        return Problem{QStringLiteral("it has a roll log, which version %1 has not").arg(version)};
-    }
+    Reading<std::vector<QString>> given = fieldTexts(
+        sheet.value(QLatin1String("fields")).toObject(), held, std::get<double>(version));
+    if (const auto* problem = std::get_if<Problem>(&given))
+        return *problem;
+    Reading<RollLog> log = rollLogOf(sheet, std::get<double>(version));
+    if (const auto* problem = std::get_if<Problem>(&log))
+        return *problem;
+    // The document let go before its texts are made the sheet's, so that a
+    // text of tens of megabytes is never held three times over.
+    sheet = QJsonObject();
+    Character character{Sheet().texts(), std::move(std::get<RollLog>(log))};
+    auto& texts = std::get<std::vector<QString>>(given);
+    for (std::size_t i = 0; i < held.size(); ++i)
+        character.texts[indexOf(held[i].field)] = std::exchange(texts[i], {}).toStdString();
     return character;
 }
 
