@@ -140,7 +140,7 @@ std::optional<QString> playerNameProblem(const QString& name) {
             .arg(longestPlayerName);
     QList<QChar::Script> scripts;
     for (const char32_t c : QStringView(name).toUcs4()) {
-        if (const auto problem = characterProblem(c))
+        if (auto problem = characterProblem(c))
             return problem;
         // Marks and digits belong to whatever they follow; letters tell the script.
         const QChar::Script script = QChar::script(c);
