@@ -105,7 +105,8 @@ std::optional<QString> characterProblem(char32_t c) {
 } // namespace
 
 QString foldedPlayerName(const QString& name, bool compatibilityForm) {
-    const QString trimmed = QStringView(name).trimmed().left(longestPlayerName).toString();
+    // Cut before it is trimmed, so that a name read only so far folds alike.
+    const QString trimmed = QStringView(name).left(longestPlayerName).trimmed().toString();
     return (compatibilityForm ? trimmed.normalized(QString::NormalizationForm_KC) : trimmed)
         .toCaseFolded();
 }

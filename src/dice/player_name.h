@@ -13,8 +13,8 @@ namespace quillmere {
 // megabytes costs no more than one of a thousand characters.
 inline constexpr qsizetype longestPlayerName = 1000;
 
-// The player's name as the dice are made from it: trimmed, its first
-// longestPlayerName characters, in Unicode's compatibility form (NFKC, so
+// The player's name as the dice are made from it: its first
+// longestPlayerName characters, trimmed, in Unicode's compatibility form (NFKC, so
 // that a full-width "Ａｎｎ" or a ligature is the name it looks like), and
 // case-folded, so that "Ann " and "ann" roll alike. Files made before the
 // rolling method was bound into the dice folded the name without the
