@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping a character in a file: saving and opening a rolled sheet, and the
-// largest sheet a user can paste, a megabyte in every field; and opening and
-// checking a roll log of a megabyte and of the most entries a file may hold.
-#include "dice/character_dice.h"
+// largest sheet a user can paste, a megabyte in every field; opening and
+// checking a roll log of a megabyte and of the most entries a file may hold;
+// and files made by hand to cost the most: a 40 MB name, 3 million unknown
+// names, 10,000 entries of 100 wrong dice. Every one is held to 1 s for
+// every 10 MB of the file (time linear in its size) and to a memory's peak
+// of 64 MiB and four times the file.
 #include "check/check_rolls.h"
+#include "dice/character_dice.h"
 #include "dice/clock_random_source.h"
 #include "dice/roll_entries.h"
 #include "dice/table_code_dice.h"
@@ -157,6 +161,66 @@ void openAndCheck(benchmark::State& state, const QString& path) {
     state.counters["peak_growth_bytes"] = peak;
 }
 
+// Opening and checking a file that a player has made to cost as much as it
+// can: its time and memory's peak, whether it is read or refused.
+void openAndCheckAnyway(benchmark::State& state, const QString& path) {
+    double peak = 0;
+    for (auto _ : state) {
+        resetPeak();
+        const long before = residentKiB("VmRSS:");
+        const SheetReading reading = openSheetFile(path);
+        if (const auto* read = std::get_if<Character>(&reading)) {
+            const RollCheck check =
+                checkRolls(read->texts, read->log, QStringLiteral("Wyvern's Rest"));
+            const QString report = check.report();
+            benchmark::DoNotOptimize(report);
+        }
+        peak = std::max(peak, 1024.0 * static_cast<double>(residentKiB("VmHWM:") - before));
+    }
+    state.counters["peak_growth_bytes"] = peak;
+}
+
+// A file as a player can make it by hand: a name of 40 MB; three million
+// names at the top that no character file has; 10,000 entries of 100 dice
+// unlike the code's, as Quillmere writes a log.
+QString aFortyMegabyteName(const QTemporaryDir& folder) {
+    LoggedCharacter made = rolledAgainAndAgain(1);
+    made.texts[indexOf(Field::PCPlayer)] = std::string(40'000'000, 'A');
+    const QString path = folder.filePath(QStringLiteral("name.quillmere"));
+    return saveSheetFile(made.texts, path, made.log) ? QString() : path;
+}
+
+QString threeMillionUnknownNames(const QTemporaryDir& folder) {
+    const LoggedCharacter made = rolledAgainAndAgain(1);
+    QByteArray json = sheetJson(made.texts, made.log);
+    QByteArray names;
+    for (int i = 0; i < 3'000'000; ++i)
+        names += "\"k" + QByteArray::number(i) + "\": 0,";
+    json.insert(1, names);
+    QFile file(folder.filePath(QStringLiteral("names.quillmere")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size())
+        return {};
+    return file.fileName();
+}
+
+QString tenThousandEntriesOfWrongDice(const QTemporaryDir& folder) {
+    LoggedCharacter made = rolledAgainAndAgain(1);
+    made.log.entries.clear();
+    const auto entries = static_cast<std::uint64_t>(mostRollLogEntries);
+    for (std::uint64_t attempt = 1; attempt <= entries; ++attempt) {
+        RollEntry entry;
+        entry.purpose = RollPurpose::AbilityScores;
+        entry.attempt = attempt;
+        entry.method = "I";
+        entry.firstDraw = 0;
+        entry.dice.assign(100, LoggedDie{6, 1}); // no code gives a hundred ones
+        made.log.entries.push_back(std::move(entry));
+    }
+    made.log.attempt = entries;
+    const QString path = folder.filePath(QStringLiteral("dice.quillmere"));
+    return saveSheetFile(made.texts, path, made.log) ? QString() : path;
+}
+
 // A file of the character's, saved; its path, or empty.
 QString saved(const QTemporaryDir& folder, const QString& name, const LoggedCharacter& made) {
     const QString path = folder.filePath(name);
@@ -199,6 +263,30 @@ int main(int argc, char* argv[]) {
                              .figure = "memory's peak",
                              .underBytes = 64.0 * 1024 * 1024 + 4 * fileBytes,
                              .limitIs = "64 MiB + 4 × the file"}}});
+    }
+    // Files made to cost: each read and checked, or refused, within the
+    // same bounds.
+    for (const auto& [name, make, figure] :
+         {std::tuple{"aFortyMegabyteName", &aFortyMegabyteName,
+                     "check a file whose player's name is 40 MB"},
+          std::tuple{"threeMillionUnknownNames", &threeMillionUnknownNames,
+                     "check a file of 3 million unknown names at its top"},
+          std::tuple{"tenThousandEntriesOfWrongDice", &tenThousandEntriesOfWrongDice,
+                     "check 10,000 entries of 100 wrong dice"}}) {
+        const QString path = make(folder);
+        const auto fileBytes = static_cast<double>(QFile(path).size());
+        const std::string benchmark = std::string("openAndCheckAnyway/") + name;
+        benchmark::RegisterBenchmark(benchmark.c_str(), openAndCheckAnyway, path)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+        checks.push_back({.benchmark = benchmark + "/iterations:1",
+                          .figure = std::string(figure) + " (" +
+                                    bench::shown(fileBytes, bench::mebibytes()) + ")",
+                          .underSeconds = fileBytes / 10e6,
+                          .heapLimits = {{.counter = "peak_growth_bytes",
+                                          .figure = "memory's peak",
+                                          .underBytes = 64.0 * 1024 * 1024 + 4 * fileBytes,
+                                          .limitIs = "64 MiB + 4 × the file"}}});
     }
     std::vector<bench::Target> targets{
         {.benchmark = "save/rolledSheet", .figure = "save a rolled sheet", .underSeconds = 2e-3},

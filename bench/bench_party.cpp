@@ -54,7 +54,7 @@ void checkTwelveFiles(benchmark::State& state) {
     QStringList files = std::get<QStringList>(written);
     files.removeLast(); // the PDF
     for (auto _ : state)
-        if (checkFiles(files, code, {RollingMethod::V, false}).status != 0)
+        if (checkFiles(files, code, {RollingMethod::V, false, {}}).status != 0)
             state.SkipWithError("a character of the party does not hold");
 }
 

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::holds_alternative<Character>(again) ||
         std::get<Character>(again).log != character.log)
         fail("a roll log that does not come back from its own file\n");
-    for (const RulesToCheck& rules : {RulesToCheck{}, RulesToCheck{RollingMethod::V, true}}) {
+    for (const RulesToCheck& rules : {RulesToCheck{}, RulesToCheck{RollingMethod::V, true, {}}}) {
         const RollCheck check =
             checkRolls(character.texts, character.log, QStringLiteral("Wyvern's Rest"), rules);
         if (check.rules.isEmpty() || !check.report().startsWith(check.verdict()) ||

@@ -29,6 +29,8 @@ private slots:
     void theSummarySaysWhatIsOnTheSheet();
     void playersNames_data();
     void playersNames();
+    void namesComparedAndPrinted_data();
+    void namesComparedAndPrinted();
 };
 
 void CheckRollsTest::anUntamperedCharacterHolds() {
@@ -314,6 +316,17 @@ void CheckRollsTest::playersNames_data() {
     QTest::newRow("a no-break space")
         << QStringLiteral("Ann\u00a0Lee")
         << "the player's name holds a space that is not a plain one, U+00A0";
+    QTest::newRow("a combining grapheme joiner")
+        << QStringLiteral("An\u034fn") << "the player's name holds an invisible character, U+034F";
+    QTest::newRow("a variation selector beyond the first plane")
+        << QStringLiteral("Ann\U000E0100")
+        << "the player's name holds an invisible character, U+E0100";
+    QTest::newRow("a braille blank")
+        << QStringLiteral("Ann\u2800Lee")
+        << "the player's name holds a blank that is not a space, U+2800";
+    QTest::newRow("two spaces in a row")
+        << QStringLiteral("Ann  Lee") << "the player's name holds two spaces in a row";
+    QTest::newRow("spaces around, which the dice trim") << QStringLiteral("  Ann Lee  ") << "";
 }
 
 // A name the game master cannot read for what it is, and only such a name,
@@ -323,6 +336,40 @@ void CheckRollsTest::playersNames() {
     QFETCH(QString, problem);
     QCOMPARE(playerNameProblem(name).value_or(QString()), problem);
     QCOMPARE(foldedPlayerName(QStringLiteral(" \uff21\uff4e\uff4e ")), QStringLiteral("ann"));
+}
+
+void CheckRollsTest::namesComparedAndPrinted_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("compared"); // as two spellings are compared
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("case, width and white space")
+        << QStringLiteral(" \uff21nn \t LEE ") << "ann lee"
+        << QStringLiteral("“ \uff21nn [U+0009] LEE ” (U+FF21 Latin)");
+    QTest::newRow("a NUL and a bell, shown by their code points")
+        << QStringLiteral("Ann") + QChar(0) + QStringLiteral("\u0007")
+        << QStringLiteral("ann") + QChar(0) + QStringLiteral("\u0007") << "“Ann[U+0000][U+0007]”";
+    QTest::newRow("a dotless i with a dot is no i")
+        << QStringLiteral("B\u0131\u0307ll") << QStringLiteral("b\u0131\u0307ll")
+        << QStringLiteral("“B\u0131\u0307ll” (U+0131 Latin, U+0307 combining)");
+    QTest::newRow("a Cyrillic name that reads as Latin")
+        << QStringLiteral("\u0410\u0412\u0415") << QStringLiteral("\u0430\u0432\u0435")
+        << QStringLiteral("“\u0410\u0412\u0415” (U+0410 Cyrillic, U+0412 Cyrillic, U+0415 "
+                          "Cyrillic)");
+    QTest::newRow("a name past a thousand characters, read to one more")
+        << QString(5000, QLatin1Char('A')) << QString(1001, QLatin1Char('a'))
+        << QStringLiteral("“%1…” (cut at 1000 characters)").arg(QString(1000, QLatin1Char('A')));
+}
+
+// Names are compared after one fold, and printed so that a game master sees
+// what they hold; a name of thousands of characters is folded only as far as
+// a check reads it, for the dice too.
+void CheckRollsTest::namesComparedAndPrinted() {
+    QFETCH(QString, name);
+    QFETCH(QString, compared);
+    QFETCH(QString, printed);
+    QCOMPARE(comparedPlayerName(name), compared);
+    QCOMPARE(printableName(name), printed);
+    QCOMPARE(foldedPlayerName(name), foldedPlayerName(name.left(longestPlayerName)));
 }
 
 QTEST_GUILESS_MAIN(CheckRollsTest)

@@ -7,9 +7,15 @@
 #include "dice/table_code_dice.h"
 #include "fifo_writer.h"
 #include "file/sheet_file.h"
+#include "rules/ability_rules.h"
 #include "rules/thieving_skills.h"
+#include "scripted_random.h"
+#include "session/character_session.h"
 #include "session_table.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -123,6 +129,51 @@ Prepare played(const Play& play, const Tamper& tamper = {}) {
     };
 }
 
+// A character as the window makes it for the player under the table code,
+// through a session of its own: the abilities by method I (rolled as often
+// as asked), a half-elf, a fighter, hit points and gold.
+Character madeInASession(const QString& player, int rolls = 1) {
+    Sheet sheet;
+    attachAbilityRules(sheet);
+    ScriptedRandom clock; // unused while the code rolls
+    CharacterSession session(sheet, clock);
+    session.setTableCode(tableCode);
+    sheet.write(Field::PCPlayer, player.toStdString());
+    const StepRules rules{RollingMethod::I, false};
+    for (int roll = 0; roll < rolls; ++roll)
+        session.run(Step::GenerateStatistics, rules);
+    sheet.write(Field::PCRace, "Half-elf");
+    session.run(Step::RacialAdjustment, rules);
+    sheet.write(Field::PCClass, "Fighter");
+    session.run(Step::ClassAdjustment, rules);
+    session.run(Step::HitPointsAndGold, rules);
+    return {sheet.texts(), session.rolls()};
+}
+
+// That character for the player, as a tamper leaves it, saved.
+using Edit = std::function<void(Character&)>;
+Prepare forThePlayer(const QString& player, const Edit& edit = {}, int rolls = 1) {
+    return [=](const QTemporaryDir& folder, QString&) {
+        Character made = madeInASession(player, rolls);
+        if (edit)
+            edit(made);
+        const QString path = folder.filePath(QStringLiteral("character.quillmere"));
+        return saveSheetFile(made.texts, path, made.log) ? QString() : path;
+    };
+}
+
+// That character's file as JSON, with something more at its top or in its
+// fields, or with its roll log's entries in place of its own.
+Prepare aFileOfAnn(const std::function<void(QJsonObject&)>& change) {
+    return [change](const QTemporaryDir& folder, QString&) {
+        const Character made = madeInASession(QStringLiteral("Ann"));
+        QJsonObject file = QJsonDocument::fromJson(sheetJson(made.texts, made.log)).object();
+        change(file);
+        QString code;
+        return aFileHolding(QJsonDocument(file).toJson(QJsonDocument::Compact))(folder, code);
+    };
+}
+
 int rolled(const Sheet& sheet, Field ability) {
     return std::stoi(sheet.text(ability));
 }
@@ -149,6 +200,8 @@ private slots:
     void findsWhatAPlayerTried_data();
     void findsWhatAPlayerTried();
     void checksAPartyAndSaysWhichDoesNot();
+    void checksEachPlayersOneFile_data();
+    void checksEachPlayersOneFile();
 };
 
 void CommandLineTest::judgedWithoutADisplay_data() {
@@ -186,6 +239,16 @@ void CommandLineTest::judgedWithoutADisplay_data() {
     QTest::newRow("--largest-hit-dice without --check")
         << QStringList{"--largest-hit-dice"} << 1
         << "quillmere: --method and --largest-hit-dice are the table's rules to check a file by";
+    QTest::newRow("--help lists --player") << QStringList{"--help"} << 0 << "--player <name>";
+    QTest::newRow("--player without --check")
+        << QStringList{"--player", "Ann"} << 1
+        << "quillmere: --player is the player of the file to check; name the file with --check";
+    QTest::newRow("--player empty")
+        << QStringList{"--check", "one.quillmere", "--code", "Wyvern", "--player", " "} << 1
+        << "quillmere: --player takes the player's name as the table spells it.";
+    QTest::newRow("--players of no name")
+        << QStringList{"--check", "one.quillmere", "--code", "Wyvern", "--players", " , "} << 1
+        << "quillmere: --players takes the players' names as the table spells them";
     // Qt takes its own options too: on the platform asked for, which needs no
     // display, the program gets as far as Qt's list of them.
     QTest::newRow("-platform offscreen, then --help-all")
@@ -617,6 +680,102 @@ void CommandLineTest::findsWhatAPlayerTried_data() {
     QTest::newRow("9. no abilities logged")
         << played({}, [](Table& t, QString&) { t.log.entries[0].result.clear(); }) << none << 1
         << "attempt 1, abilities: no abilities are logged; the dice give";
+
+    // 10. Names that look like another, each of which would roll a fresh
+    // first attempt: without the table's spelling, a name a game master
+    // cannot read for what it is does not hold, and the name checked shows
+    // every character past plain ASCII by its code point.
+    const auto player = [](const QString& name) { return QStringList{"--player", name}; };
+    QTest::newRow("10. a combining grapheme joiner")
+        << forThePlayer(QStringLiteral("An\u034Fn")) << none << 1
+        << "Checked for the player “An[U+034F]n”";
+    QTest::newRow("10. a variation selector")
+        << forThePlayer(QStringLiteral("Ann\uFE0F")) << none << 1
+        << "the player's name holds an invisible character, U+FE0F";
+    QTest::newRow("10. a Mongolian free variation selector")
+        << forThePlayer(QStringLiteral("An\u180Bn")) << none << 1
+        << "the player's name holds an invisible character, U+180B";
+    QTest::newRow("10. a Khmer inherent vowel")
+        << forThePlayer(QStringLiteral("An\u17B4n")) << none << 1
+        << "the player's name holds an invisible character, U+17B4";
+    QTest::newRow("10. a Hangul filler")
+        << forThePlayer(QStringLiteral("Ann\u3164")) << none << 1
+        << "the player's name holds an invisible character, U+3164";
+    QTest::newRow("10. a braille blank")
+        << forThePlayer(QStringLiteral("Ann\u2800Lee")) << none << 1
+        << "the player's name holds a blank that is not a space, U+2800";
+    QTest::newRow("10. two spaces in a row") << forThePlayer(QStringLiteral("Ann  Lee")) << none
+                                             << 1 << "the player's name holds two spaces in a row";
+    QTest::newRow("10. a NUL: every word after it is said")
+        << forThePlayer(QStringLiteral("Ann") + QChar(0) + QStringLiteral("Lee")) << none << 1
+        << "Checked for the player “Ann[U+0000]Lee”: method I";
+    QTest::newRow("10. a name in Cyrillic that reads as Latin: named by its code points")
+        << forThePlayer(QStringLiteral("\u0410\u0412\u0415")) << none << 0
+        << "“АВЕ” (U+0410 Cyrillic, U+0412 Cyrillic, U+0415 Cyrillic)";
+    QTest::newRow("10. a name of 2,000 characters")
+        << forThePlayer(QString(2000, QLatin1Char('A'))) << none << 1
+        << "the player's name is longer than the 1000 characters";
+    // With the table's spelling, the sheet's name must fold to it.
+    QTest::newRow("10. the table's spelling, in another case and width")
+        << forThePlayer(QStringLiteral("ann lee")) << player(QStringLiteral(" \uFF21nn LEE ")) << 0
+        << "Checked for the player “\uFF21nn LEE” (U+FF21 Latin)";
+    QTest::newRow("10. the table's spelling of another player")
+        << forThePlayer(QStringLiteral("Ann")) << player(QStringLiteral("Bob")) << 1
+        << "- the sheet's player “Ann” is not “Bob” as the table spells it\n";
+    QTest::newRow("10. a name in Cyrillic, against the table's Latin")
+        << forThePlayer(QStringLiteral("\u0410\u0412\u0415")) << player(QStringLiteral("Abe")) << 1
+        << "the sheet's player “АВЕ” (U+0410 Cyrillic";
+    QTest::newRow("10. a Latin click letter for an l")
+        << forThePlayer(QStringLiteral("Bi\u01C0\u01C0")) << player(QStringLiteral("Bill")) << 1
+        << "the sheet's player “Biǀǀ” (U+01C0 Latin) is not “Bill” as the table spells it";
+    QTest::newRow("10. a dotless i with a combining dot")
+        << forThePlayer(QStringLiteral("B\u0131\u0307ll")) << player(QStringLiteral("Bill")) << 1
+        << "(U+0131 Latin, U+0307 combining) is not “Bill”";
+    QTest::newRow("10. two spaces, against the table's one")
+        << forThePlayer(QStringLiteral("Ann  Lee")) << player(QStringLiteral("Ann Lee")) << 1
+        << "the dice were made for another player's name";
+
+    // 11. Reading bounded: what no character file holds is refused before it
+    // is read, and a long check says 50 differences and how many more.
+    QTest::newRow("11. something unknown at the top")
+        << aFileOfAnn([](QJsonObject& file) { file.insert(QStringLiteral("notes"), 1); }) << none
+        << 2 << "it has “notes” at its top, which no character file has";
+    QTest::newRow("11. an object of too many names") << aFileOfAnn([](QJsonObject& file) {
+        QJsonObject fields = file.value(QStringLiteral("fields")).toObject();
+        for (int i = 0; i < 200; ++i)
+            fields.insert(QStringLiteral("extra%1").arg(i), QString());
+        file.insert(QStringLiteral("fields"), fields);
+    }) << none << 2 << "it has an object of more than";
+    QTest::newRow("11. 10,000 entries of 100 dice, written tight")
+        << aFileOfAnn([](QJsonObject& file) {
+               QJsonObject rolls = file.value(QStringLiteral("rolls")).toObject();
+               QJsonArray dice;
+               for (int i = 0; i < 100; ++i)
+                   dice.append(QJsonArray{6, 1});
+               QJsonArray entries;
+               for (int i = 1; i <= 10000; ++i)
+                   entries.append(QJsonObject{{"for", "abilities"},
+                                              {"attempt", i},
+                                              {"method", "I"},
+                                              {"draw", 0},
+                                              {"dice", dice}});
+               rolls.insert(QStringLiteral("entries"), entries);
+               file.insert(QStringLiteral("rolls"), rolls);
+           })
+        << none << 2
+        << "it holds more objects, lists and values than reading a file of its size may take";
+    QTest::newRow("11. 60 differences: the first 50 said, and how many more")
+        << forThePlayer(
+               QStringLiteral("Ann"),
+               [](Character& made) {
+                   for (RollEntry& entry : made.log.entries)
+                       if (entry.purpose == RollPurpose::AbilityScores)
+                           entry.dice[0].sides = 71;
+               },
+               60)
+        << none << 1
+        << "\n- attempt 50, abilities: die 1 is logged as a d71; the rules roll a "
+           "d6\nand 11 things more that do not hold\n";
 }
 
 void CommandLineTest::findsWhatAPlayerTried() {
@@ -634,12 +793,17 @@ void CommandLineTest::findsWhatAPlayerTried() {
     startWithoutADisplay(program, QStringList{"--check", path, "--code", code} + rules);
     QVERIFY(program.waitForFinished(-1));
     const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
     RulesToCheck table;
     if (const qsizetype method = rules.indexOf(QStringLiteral("--method")); method >= 0)
         table.method = methodNamed(rules.at(method + 1).toStdString());
     table.largestHitDice = rules.contains(QStringLiteral("--largest-hit-dice"));
-    QCOMPARE(out, checkedHere(path, code, table).out);
-    QVERIFY2(out.contains(said), qPrintable(out));
+    if (const qsizetype player = rules.indexOf(QStringLiteral("--player")); player >= 0)
+        table.player = rules.at(player + 1).trimmed();
+    const Said here = checkedHere(path, code, table);
+    QCOMPARE(out, here.out);
+    QCOMPARE(err, here.err);
+    QVERIFY2((exitCode == 2 ? err : out).contains(said), qPrintable(out + err));
     QCOMPARE(program.exitCode(), exitCode);
 }
 
@@ -673,6 +837,67 @@ void CommandLineTest::checksAPartyAndSaysWhichDoesNot() {
     QVERIFY2(out.endsWith(QStringLiteral("2 of 3 characters hold; %1 does not.\n")
                               .arg(QFileInfo(files[1]).completeBaseName())),
              qPrintable(out));
+}
+
+void CommandLineTest::checksEachPlayersOneFile_data() {
+    QTest::addColumn<QStringList>("players"); // the table's, on the command line
+    QTest::addColumn<bool>("bobReplaced");    // by a renamed copy of Ann's file
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("said");
+
+    QTest::newRow("each player's own file")
+        << QStringList() << false << 0 << QStringList{"\n3 of 3 characters hold.\n"};
+    QTest::newRow("the table's players, spelt their way")
+        << QStringList{"--players", " ann,BOB , Cy"} << false << 0
+        << QStringList{"Checked for the player “BOB”", "\n3 of 3 characters hold.\n"};
+    QTest::newRow("Bob's file a renamed copy of Ann's")
+        << QStringList() << true << 1
+        << QStringList{"- 2 files are made for the player “Ann”, who plays one character: "
+                       "“Ann - ",
+                       "1 of 3 characters hold; "};
+    QTest::newRow("Bob's file a renamed copy of Ann's, at a table of three")
+        << QStringList{"--players", "Ann, Bob, Cy"} << true << 1
+        << QStringList{"- 2 files are made for the player “Ann”", "; no file is made for Bob.\n"};
+    QTest::newRow("a player the table does not have")
+        << QStringList{"--players", "Ann, Bob"} << false << 1
+        << QStringList{"- the sheet's player “Cy” is none of the table's players (Ann, Bob)\n"};
+    QTest::newRow("--player for several files")
+        << QStringList{"--player", "Ann"} << false << 1
+        << QStringList{"--player names the player of one file"};
+    QTest::newRow("a player named twice") << QStringList{"--players", "Ann, Bob, ANN"} << false << 1
+                                          << QStringList{"--players names “ANN” twice"};
+}
+
+// A party's files checked together: each player has one character, and with
+// the table's players, each is checked for the name as the table spells it.
+void CommandLineTest::checksEachPlayersOneFile() {
+    QFETCH(QStringList, players);
+    QFETCH(bool, bobReplaced);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, said);
+    const QTemporaryDir folder;
+    QProcess maker;
+    startWithoutADisplay(maker, {"--party", "3", "--code", tableCode, "--players", "Ann, Bob, Cy",
+                                 "--out", folder.filePath("party")});
+    QVERIFY(maker.waitForFinished(-1));
+    QCOMPARE(maker.exitCode(), 0);
+    const QStringList files = QString::fromLocal8Bit(maker.readAllStandardOutput())
+                                  .split('\n', Qt::SkipEmptyParts)
+                                  .mid(0, 3);
+    if (bobReplaced) {
+        QVERIFY(QFile::remove(files[1]));
+        QVERIFY(QFile::copy(files[0], files[1]));
+    }
+
+    QProcess checker;
+    startWithoutADisplay(checker, QStringList{"--check"} + files +
+                                      QStringList{"--code", tableCode} + players);
+    QVERIFY(checker.waitForFinished(-1));
+    const QString out = QString::fromLocal8Bit(checker.readAllStandardOutput()) +
+                        QString::fromLocal8Bit(checker.readAllStandardError());
+    for (const QString& words : said)
+        QVERIFY2(out.contains(words), qPrintable(out));
+    QCOMPARE(checker.exitCode(), exitCode);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

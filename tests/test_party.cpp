@@ -99,7 +99,7 @@ void PartyTest::partiesAreWhatTheRulesAllow() {
         for (const SingleClass& single : *classes)
             groups.insert(single.group);
         if (byCode) {
-            const RollCheck check = checkRolls(member.texts, member.log, code, {method, false});
+            const RollCheck check = checkRolls(member.texts, member.log, code, {method, false, {}});
             QVERIFY2(check.holds(), qPrintable(check.report()));
         }
     }

@@ -539,6 +539,12 @@ void SheetFileTest::refusesWhatItCannotRead_data() {
         << withSheetMember("\"\\u0066ormat\": \"quillmere-sheet\",") << "it names “format” twice";
     QTest::newRow("the fields given twice")
         << withSheetMember("\"fields\": {},") << "it names “fields” twice";
+    // Nothing is carried along that no version has, not even what only
+    // looks like a name of the sheet's.
+    QTest::newRow("a name of the sheet in another case")
+        << withSheetMember("\"Version\": 1,") << "it has “Version” at its top";
+    QTest::newRow("a name at the top that a field has")
+        << withSheetMember("\"STG\": \"18\",") << "it has “STG” at its top";
 }
 
 void SheetFileTest::refusesWhatItCannotRead() {
@@ -557,10 +563,6 @@ void SheetFileTest::namesThatOnlyLookRepeatedAreRead_data() {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QString>("text1"); // what the sheet's field Text1 then holds
 
-    QTest::newRow("a name of the sheet in another case")
-        << withSheetMember("\"Version\": 1,") << "0";
-    QTest::newRow("a name of the sheet that a field has too")
-        << withSheetMember("\"STG\": \"18\",") << "0";
     QTest::newRow("names and backslashes inside texts")
         << sheetWith(QStringLiteral("Text1"),
                      QStringLiteral("\", \"STG\": \"18\", \"Text1\": \"\\"))

@@ -277,7 +277,7 @@ void WindowRollsTest::aPartyIsMadeFromTheFileMenu() {
         const auto character =
             std::get<Character>(openSheetFile(QDir(order.folder).filePath(name)));
         const RollCheck check =
-            checkRolls(character.texts, character.log, code, {RollingMethod::III, false});
+            checkRolls(character.texts, character.log, code, {RollingMethod::III, false, {}});
         QVERIFY2(check.holds(), qPrintable(check.report()));
     }
     // Check Files… checks the whole party at once, and sums it up.
@@ -285,12 +285,20 @@ void WindowRollsTest::aPartyIsMadeFromTheFileMenu() {
     for (const QString& name : made)
         files << QDir(order.folder).filePath(name);
     fixture.dialogs.filesToCheck = files;
-    fixture.dialogs.rulesToCheck = {RollingMethod::III, false};
+    fixture.dialogs.rulesToCheck = {RollingMethod::III, false, {}};
     fixture.dialogs.tableCodes = {code};
     menuAction(fixture.window, QStringLiteral("File/Check Rolls…"))->trigger();
     QVERIFY2(fixture.dialogs.informed.last().startsWith(QStringLiteral("Check Files: == ")),
              qPrintable(fixture.dialogs.informed.last()));
     QVERIFY(fixture.dialogs.informed.last().endsWith(QStringLiteral("4 of 4 characters hold.")));
+    // The Player box names the table's players: one of them left without a
+    // file does not hold.
+    fixture.dialogs.rulesToCheck.player = QStringLiteral("ann, Bob, Cy, Di, Ed");
+    fixture.dialogs.tableCodes = {code};
+    menuAction(fixture.window, QStringLiteral("File/Check Rolls…"))->trigger();
+    QVERIFY2(fixture.dialogs.informed.last().endsWith(
+                 QStringLiteral("4 of 4 characters hold; no file is made for Ed.")),
+             qPrintable(fixture.dialogs.informed.last()));
 
     // The same party again, into the same folder: refused, nothing written over.
     fixture.dialogs.parties = {order};
@@ -317,6 +325,14 @@ void WindowRollsTest::checkRollsChecksByTheTablesRules() {
     menuAction(fixture.window, QStringLiteral("File/Check Rolls…"))->trigger();
     QVERIFY2(!fixture.dialogs.informed.last().startsWith(
                  QStringLiteral("Check Rolls: Every roll holds")),
+             qPrintable(fixture.dialogs.informed.last()));
+    // The Player box: the table spells the player otherwise than the sheet.
+    fixture.dialogs.rulesToCheck = {};
+    fixture.dialogs.rulesToCheck.player = QStringLiteral("Anne");
+    fixture.dialogs.tableCodes = {code};
+    menuAction(fixture.window, QStringLiteral("File/Check Rolls…"))->trigger();
+    QVERIFY2(fixture.dialogs.informed.last().contains(
+                 QStringLiteral("the sheet's player “Ann” is not “Anne” as the table spells it")),
              qPrintable(fixture.dialogs.informed.last()));
     QVERIFY(fixture.dialogs.asked.contains(QStringLiteral("check ") + code));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/check_rolls.h"
 #include "dice/clock_random_source.h"
+#include "dice/player_name.h"
 #include "file/sheet_file.h"
 #include "party/party_check.h"
 #include "party/party_maker.h"
@@ -97,10 +98,10 @@ int checkFile(const QString& path, const QString& code, const quillmere::RulesTo
 // differences (or, on standard error, why it could not be read), then one
 // line that sums them up ("5 of 6 characters hold; Bob - Elf Mage does not").
 int checkFilesSaying(const QStringList& paths, const QString& code,
-                     const quillmere::RulesToCheck& rules) {
-    if (paths.size() == 1)
+                     const quillmere::RulesToCheck& rules, const QStringList& players) {
+    if (paths.size() == 1 && players.isEmpty())
         return checkFile(paths.first(), code, rules);
-    const quillmere::FilesCheck checked = quillmere::checkFiles(paths, code, rules);
+    const quillmere::FilesCheck checked = quillmere::checkFiles(paths, code, rules, players);
     for (const auto& file : checked.files) {
         std::printf("%s== %s\n", &"\n"[&file == &checked.files.front() ? 1 : 0],
                     qPrintable(file.path));
@@ -117,12 +118,53 @@ int checkFilesSaying(const QStringList& paths, const QString& code,
     return checked.status;
 }
 
+// What is wrong with how --player and --players were given to --check, in
+// words, or nothing.
+std::optional<QString> mistakeInPlayers(const QCommandLineParser& options,
+                                        const QCommandLineOption& player,
+                                        const QCommandLineOption& players, qsizetype files) {
+    if (!options.isSet(player))
+        return std::nullopt;
+    if (options.values(player).size() > 1 || options.isSet(players) || files > 1)
+        return QStringLiteral("--player names the player of one file; for several files, give "
+                              "each player once in --players \"A, B, …\".");
+    if (options.value(player).trimmed().isEmpty())
+        return QStringLiteral("--player takes the player's name as the table spells it.");
+    return std::nullopt;
+}
+
+// The same player given twice in --players, or nothing.
+std::optional<QString> playerGivenTwice(const QStringList& players) {
+    QStringList folded;
+    for (const QString& name : players) {
+        if (folded.contains(quillmere::comparedPlayerName(name)))
+            return QStringLiteral("--players names %1 twice; each player has one character.")
+                .arg(quillmere::printableName(name));
+        folded << quillmere::comparedPlayerName(name);
+    }
+    return std::nullopt;
+}
+
 // What is wrong with how --check and --code were given, in words, or nothing.
 std::optional<QString>
 mistakeInCheck(const QCommandLineParser& options, const QCommandLineOption& check,
                const QCommandLineOption& code, const QCommandLineOption& method,
-               const QCommandLineOption& largest, const QCommandLineOption& party) {
+               const QCommandLineOption& largest, const QCommandLineOption& party,
+               const QCommandLineOption& player, const QCommandLineOption& players) {
     const QStringList files = options.values(check);
+    if (files.isEmpty() && options.isSet(player))
+        return QStringLiteral("--player is the player of the file to check; name the file with "
+                              "--check FILE.");
+    if (!files.isEmpty()) {
+        if (auto mistake = mistakeInPlayers(options, player, players,
+                                            files.size() + options.positionalArguments().size()))
+            return mistake;
+        if (options.isSet(players) && quillmere::playerNamesIn(options.value(players)).isEmpty())
+            return QStringLiteral("--players takes the players' names as the table spells them, "
+                                  "separated by commas.");
+        if (auto twice = playerGivenTwice(quillmere::playerNamesIn(options.value(players))))
+            return twice;
+    }
     const QStringList codes = options.values(code);
     if (files.isEmpty() && !options.isSet(party) &&
         (options.isSet(method) || options.isSet(largest)))
@@ -168,6 +210,7 @@ quillmere::RulesToCheck tableRules(const QCommandLineParser& options,
         rules.method =
             quillmere::methodNamed(options.value(method).trimmed().toUpper().toStdString());
     rules.largestHitDice = options.isSet(largest);
+    rules.player = options.value(QStringLiteral("player")).trimmed();
     return rules;
 }
 
@@ -191,9 +234,7 @@ int partyFromCommandLine(const QCommandLineParser& options, const QCommandLineOp
     request.method = rules.method.value_or(quillmere::RollingMethod::I);
     request.largestHitDice = rules.largestHitDice;
     request.tableCode = options.value(code).trimmed();
-    for (const QString& name : options.value(players).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        if (!name.trimmed().isEmpty())
-            request.players << name.trimmed();
+    request.players = quillmere::playerNamesIn(options.value(players));
     if (request.tableCode.isEmpty() && options.isSet(players))
         return refuse(QStringLiteral("--players names whom each character is rolled for under a "
                                      "table code; give the code with --code CODE."));
@@ -247,13 +288,19 @@ int main(int argc, char* argv[]) {
         QStringLiteral("N"));
     const QCommandLineOption players(
         QStringLiteral("players"),
-        QStringLiteral("The players' names, separated by commas, one for each character of "
-                       "--party (with --code)."),
+        QStringLiteral("The players' names, separated by commas: one for each character of "
+                       "--party (with --code), or the table's players with --check, each of "
+                       "whom has one file, checked for the name as spelt here."),
         QStringLiteral("names"));
+    const QCommandLineOption player(
+        QStringLiteral("player"),
+        QStringLiteral("The player's name as the table spells it (with --check FILE): the dice "
+                       "are made for it, and a sheet whose name is another does not hold."),
+        QStringLiteral("name"));
     const QCommandLineOption out(QStringLiteral("out"),
                                  QStringLiteral("The folder --party writes the party into."),
                                  QStringLiteral("folder"));
-    options.addOptions({check, code, method, largest, party, players, out});
+    options.addOptions({check, code, method, largest, party, players, player, out});
     addQtOptions(options);
 
     // The command line is judged, and --help and --version answered, before
@@ -269,7 +316,8 @@ int main(int argc, char* argv[]) {
         if (!helpAll) {
             // What is not understood ends the program here, with the reason.
             options.process(noDisplayYet);
-            if (const auto mistake = mistakeInCheck(options, check, code, method, largest, party)) {
+            if (const auto mistake =
+                    mistakeInCheck(options, check, code, method, largest, party, player, players)) {
                 std::fprintf(stderr, "quillmere: %s\n", qPrintable(*mistake));
                 // A party refused makes nothing, and says so as any party not made.
                 return options.isSet(party) ? 2 : EXIT_FAILURE;
@@ -278,7 +326,8 @@ int main(int argc, char* argv[]) {
             // display. A pipe is read in this application's event loop.
             if (options.isSet(check))
                 return checkFilesSaying(options.values(check) + options.positionalArguments(),
-                                        options.value(code), tableRules(options, method, largest));
+                                        options.value(code), tableRules(options, method, largest),
+                                        quillmere::playerNamesIn(options.value(players)));
             if (options.isSet(party))
                 partyWanted = true;
             const QStringList files = options.positionalArguments();

@@ -28,11 +28,13 @@ public:
     Checker(const Sheet::Texts& texts, const RollLog& log, const QString& code,
             const RulesToCheck& rules)
         : texts_(texts), log_(log), code_(code), rules_(rules),
-          player_(rules.player.isEmpty() ? text(texts[indexOf(PCPlayer)]) : rules.player) {}
+          player_(rules.player.isEmpty() ? readPlayerName(texts[indexOf(PCPlayer)])
+                                         : rules.player) {}
 
     RollCheck run() {
         check_.player = player_;
-        if (const auto problem = playerNameProblem(player_))
+        if (const auto problem =
+                playerNameDifference(readPlayerName(sheet(PCPlayer)), rules_.player))
             differ(*problem);
         if (log_.entries.empty()) {
             differ(QStringLiteral("no rolls are logged, so nothing shows how this character was "
@@ -106,9 +108,8 @@ private:
                 return row.method != methodNamed(first->method) && unlike(row.method) == 0;
             }))
             return true;
-        differ(QStringLiteral("the dice were made for another player's name, not %1 as the sheet "
-                              "has it")
-                   .arg(quoted(player_)));
+        differ(QStringLiteral("the dice were made for another player's name, not %1")
+                   .arg(printableName(player_)));
         return false;
     }
 
@@ -421,7 +422,7 @@ private:
                              .arg(text(rowOf(*made).numeral), text(diceOf(rowOf(*made))))
                              .arg(stated(rules_.method == made));
         return QStringLiteral("Checked for the player %1: %2; hit dice %3%4.")
-            .arg(quoted(player_), method,
+            .arg(printableName(player_), method,
                  rules_.largestHitDice ? QStringLiteral("taken at their largest")
                                        : QStringLiteral("rolled"),
                  stated(true));
@@ -440,6 +441,21 @@ private:
     std::optional<std::size_t> lastRoll_;
 };
 
+// A line with every character that is not printable shown by its code
+// point: whatever a file's texts hold, the words are whole and on their
+// lines.
+QString printableLine(const QString& line) {
+    QString shown;
+    shown.reserve(line.size());
+    for (const QChar c : line) {
+        if (c.isPrint() || c.isSurrogate())
+            shown += c;
+        else
+            shown += QStringLiteral("[U+%1]").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    }
+    return shown;
+}
+
 } // namespace
 
 QString RollCheck::verdict() const {
@@ -452,9 +468,13 @@ QString RollCheck::verdict() const {
 }
 
 QString RollCheck::report() const {
-    QString out = verdict() + QLatin1Char('\n') + rules + QLatin1Char('\n');
-    for (const QString& difference : differences)
-        out += QStringLiteral("- %1\n").arg(difference);
+    QString out = verdict() + QLatin1Char('\n') + printableLine(rules) + QLatin1Char('\n');
+    for (const QString& difference :
+         differences.first(std::min(differences.size(), mostDifferencesShown)))
+        out += QStringLiteral("- %1\n").arg(printableLine(difference));
+    if (const qsizetype more = differences.size() - mostDifferencesShown; more > 0)
+        out += more == 1 ? QStringLiteral("and one thing more that does not hold\n")
+                         : QStringLiteral("and %1 things more that do not hold\n").arg(more);
     return out;
 }
 

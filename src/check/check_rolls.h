@@ -15,6 +15,11 @@ namespace quillmere {
 // method, or hit dice taken at their largest where the table rolls them (or
 // the other way round), does not hold. Without a method, any method holds and
 // the check names the one used.
+// The player's name is the table's spelling where the game master gives it:
+// the dice are made for it, and a sheet whose name does not fold to it
+// (dice/player_name.h, comparedPlayerName) does not hold. Empty, the dice
+// are made for the sheet's own name, and a name a game master cannot read
+// for what it is does not hold.
 struct RulesToCheck {
     std::optional<RollingMethod> method;
     bool largestHitDice = false;
@@ -27,7 +32,9 @@ struct RulesToCheck {
 // that does not hold, in words a game master reads, in the order it happened;
 // none when the character is as its rolls made it.
 struct RollCheck {
-    QString player; // the player's name the dice were checked for, as the sheet holds it
+    // The player's name the dice were checked for: the table's spelling
+    // where it was given, else the sheet's.
+    QString player;
     // The player, the method and the hit dice, on a line of their own:
     // "Checked for the player “Ann”: method V (4d6, lowest dropped, arranged),
     // hit dice rolled."
@@ -37,8 +44,12 @@ struct RollCheck {
     // One line: that the sheet passes, or how many things do not hold.
     QString verdict() const;
     // All of it as the command line prints it and the Check Rolls box shows
-    // it: the verdict, the rules' line, then each difference after "- ".
+    // it: the verdict, the rules' line, then each difference after "- ", the
+    // first mostDifferencesShown of them and a line saying how many more.
+    // Every character that is not printable (a NUL, a control) is shown by
+    // its code point, so that nothing the file holds cuts the words short.
     QString report() const;
+    static constexpr qsizetype mostDifferencesShown = 50;
 };
 
 // Makes the character again: a fresh session, with the code's dice for the

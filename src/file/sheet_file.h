@@ -39,7 +39,9 @@ struct Character {
 using SheetReading = Reading<Character>;
 
 QByteArray sheetJson(const Sheet::Texts& texts, const RollLog& log = {});
-SheetReading readSheetJson(const QByteArray& json);
+// Reading takes at most 64 MiB and four times the bytes given, in time linear
+// in them: what would take more is refused before it is read.
+SheetReading readSheetJson(QByteArray json);
 
 // Atomic: the file on disk is either the old one, whole, or the new one.
 Failure saveSheetFile(const Sheet::Texts& texts, const QString& path, const RollLog& log = {});

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace quillmere {
 namespace {
@@ -37,10 +38,10 @@ SheetReading readBySize(QFile& file) {
     if (size > largestSheetFile)
         return Problem{
             QStringLiteral("it is larger than a character sheet can be (%1 MB)").arg(size >> 20)};
-    const QByteArray json = file.read(size);
+    QByteArray json = file.read(size);
     if (file.error() != QFileDevice::NoError)
         return Problem{file.errorString()};
-    return readSheetJson(json);
+    return readSheetJson(std::move(json));
 }
 
 } // namespace
@@ -115,7 +116,7 @@ void SheetFileReader::readMore() {
     else if (bytes_.size() > largestSheetFile)
         finish(Problem{QStringLiteral("it is larger than a character sheet can be")});
     else if (read == 0)
-        finish(readSheetJson(bytes_));
+        finish(readSheetJson(std::exchange(bytes_, {})));
 }
 
 void SheetFileReader::finish(const SheetReading& reading) {

@@ -26,6 +26,12 @@ struct FilesCheck {
     int status = 0;
 };
 
-FilesCheck checkFiles(const QStringList& paths, const QString& code, const RulesToCheck& rules);
+// Each player has one character at the table: two files made for the same
+// player (their names the same by comparedPlayerName) do not hold, each
+// naming the other. With the table's players given, each file is checked
+// for the player its name folds to, in the table's spelling; a file for
+// none of them does not hold, and nor does a player left without a file.
+FilesCheck checkFiles(const QStringList& paths, const QString& code, const RulesToCheck& rules,
+                      const QStringList& players = {});
 
 } // namespace quillmere

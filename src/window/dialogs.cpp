@@ -179,8 +179,13 @@ std::optional<Dialogs::CheckRequest> ScreenDialogs::askCheck(QWidget* parent,
     auto* largest =
         new QCheckBox(DialogsWords::tr("The table takes hit dice at their &largest"), &dialog);
     largest->setObjectName(QStringLiteral("largestHitDice"));
+    auto* player = new QLineEdit(&dialog);
+    player->setObjectName(QStringLiteral("player"));
+    player->setAccessibleName(DialogsWords::tr("The player's name as the table spells it"));
+    player->setPlaceholderText(DialogsWords::tr("The sheet's own; for several files, “Ann, Bob”"));
     auto* form = new QFormLayout;
     form->addRow(DialogsWords::tr("Table &code:"), code);
+    form->addRow(DialogsWords::tr("&Player:"), player);
     form->addRow(DialogsWords::tr("Rolling &method:"), method);
     form->addRow(QString(), largest);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
@@ -203,6 +208,7 @@ std::optional<Dialogs::CheckRequest> ScreenDialogs::askCheck(QWidget* parent,
         request.rules.method =
             methodTable[static_cast<std::size_t>(method->currentIndex() - 1)].method;
     request.rules.largestHitDice = largest->isChecked();
+    request.rules.player = player->text().trimmed();
     return request;
 }
 

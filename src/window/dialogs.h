@@ -42,7 +42,9 @@ public:
     // when the player cancels.
     virtual std::optional<QString> askTableCode(QWidget* parent, const QString& current) = 0;
     // What File > Check Rolls… checks with: the game master's code and the
-    // table's rules; nothing when the user cancels.
+    // table's rules, the player as the table spells them in rules.player
+    // (for Check Files…, the table's players separated by commas; empty for
+    // each sheet's own); nothing when the user cancels.
     struct CheckRequest {
         QString code;
         RulesToCheck rules;

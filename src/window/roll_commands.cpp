@@ -2,6 +2,7 @@
 #include "window/roll_commands.h"
 
 #include "check/check_rolls.h"
+#include "dice/player_name.h"
 #include "io/problem.h"
 #include "page/page_size.h"
 #include "party/party_check.h"
@@ -49,7 +50,11 @@ void checkRolls(const CharacterSession& session, Dialogs& dialogs, QWidget& wind
     if (!request)
         return;
     if (!request->files.isEmpty()) {
-        const FilesCheck checked = checkFiles(request->files, request->code, request->rules);
+        // The Player box names the table's players, one for each file.
+        RulesToCheck rules = request->rules;
+        rules.player.clear();
+        const FilesCheck checked =
+            checkFiles(request->files, request->code, rules, playerNamesIn(request->rules.player));
         QStringList parts;
         for (const FilesCheck::File& file : checked.files)
             parts << QStringLiteral("== %1\n%2")
