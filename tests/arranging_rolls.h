@@ -7,7 +7,10 @@
 #include "steps/statistics_roll.h"
 
 #include <QList>
+#include <QString>
+#include <QStringList>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace arranging {
@@ -40,6 +43,16 @@ inline quillmere::AbilityRoll rolled(quillmere::RollingMethod method,
     ScriptedRandom random;
     random.scriptFaces(faces);
     return quillmere::rollForArranging(method, random);
+}
+
+// The six abilities as one line to compare, "15 12 9 14 10 8"; empty for none.
+inline QString joined(const std::optional<quillmere::Abilities>& abilities) {
+    if (!abilities)
+        return {};
+    QStringList values;
+    for (const int value : *abilities)
+        values << QString::number(value);
+    return values.join(QLatin1Char(' '));
 }
 
 } // namespace arranging

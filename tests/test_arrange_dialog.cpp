@@ -36,15 +36,6 @@ Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 
-QString joined(const std::optional<Abilities>& abilities) {
-    if (!abilities)
-        return {};
-    QStringList values;
-    for (const int value : *abilities)
-        values << QString::number(value);
-    return values.join(QLatin1Char(' '));
-}
-
 QString accessibleName(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }

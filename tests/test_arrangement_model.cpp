@@ -48,15 +48,6 @@ char* toString(const Refusal& refusal) {
 
 namespace {
 
-QString joined(const std::optional<Abilities>& abilities) {
-    if (!abilities)
-        return {};
-    QStringList values;
-    for (const int value : *abilities)
-        values << QString::number(value);
-    return values.join(QLatin1Char(' '));
-}
-
 // "3 -" as places: 3, then none.
 std::vector<std::optional<std::size_t>> placesIn(const QString& text) {
     std::vector<std::optional<std::size_t>> places;

@@ -28,26 +28,11 @@ QString plural(std::uint64_t count, const QString& one, const QString& many) {
 }
 
 QString times(std::size_t count) {
-    if (count == 1)
-        return QStringLiteral("once");
-    if (count == 2)
-        return QStringLiteral("twice");
-    return QStringLiteral("%1 times").arg(count);
+    return text(timesWords(count));
 }
 
 QString ordinal(std::size_t number) {
-    const std::size_t tens = number % 100;
-    const std::size_t units = number % 10;
-    QString suffix = QStringLiteral("th");
-    if (tens < 11 || tens > 13) {
-        if (units == 1)
-            suffix = QStringLiteral("st");
-        else if (units == 2)
-            suffix = QStringLiteral("nd");
-        else if (units == 3)
-            suffix = QStringLiteral("rd");
-    }
-    return QString::number(number) + suffix;
+    return text(ordinalWords(number));
 }
 
 QString signedNumber(double value) {

@@ -7,10 +7,8 @@
 #include <tuple>
 
 namespace quillmere {
-namespace {
-
 // "once", "twice", "3 times"
-std::string times(std::size_t count) {
+std::string timesWords(std::size_t count) {
     if (count == 1)
         return "once";
     if (count == 2)
@@ -19,7 +17,7 @@ std::string times(std::size_t count) {
 }
 
 // "1st", "2nd", "3rd", "4th", "11th", "21st"
-std::string ordinal(std::uint64_t number) {
+std::string ordinalWords(std::uint64_t number) {
     const std::uint64_t tens = number % 100;
     const std::uint64_t units = number % 10;
     const char* suffix = "th";
@@ -33,8 +31,6 @@ std::string ordinal(std::uint64_t number) {
     }
     return std::to_string(number) + suffix;
 }
-
-} // namespace
 
 std::string_view purposeWords(RollPurpose purpose) {
     constexpr std::array<std::string_view, 9> words{
@@ -83,10 +79,11 @@ std::string rollSummary(const RollLog& log) {
         if (count == 0)
             return what + " not rolled";
         if (!shown)
-            return what + " rolled " + times(count) + ", none on the sheet";
+            return what + " rolled " + timesWords(count) + ", none on the sheet";
         if (count == 1)
             return what + " rolled once";
-        return what + " rolled " + times(count) + " (the " + ordinal(*shown) + " is on the sheet)";
+        return what + " rolled " + timesWords(count) + " (the " + ordinalWords(*shown) +
+               " is on the sheet)";
     };
     return said("Abilities", abilities, abilitiesShown) + "; " +
            said("hit points and gold", hitPoints, hitPointsShown) + '.';

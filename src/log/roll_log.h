@@ -101,6 +101,11 @@ std::string rollSummary(const RollLog& log);
 // again since.
 std::vector<bool> inEffect(const RollLog& log);
 
+// How often a roll was made, and which of them, in words: "once", "twice",
+// "3 times"; "1st", "2nd", "3rd", "11th".
+std::string timesWords(std::size_t count);
+std::string ordinalWords(std::uint64_t number);
+
 // The words for what an entry is for: "Abilities", "Strength percentile".
 std::string_view purposeWords(RollPurpose purpose);
 
