@@ -174,6 +174,18 @@ Prepare aFileOfAnn(const std::function<void(QJsonObject&)>& change) {
     };
 }
 
+// The log as Quillmere 1.1 wrote it: the dice alone, no choices beside them
+// (a character played with no undo, so no entry points at another).
+void asQuillmere11Wrote(Table& t, QString&) {
+    std::erase_if(t.log.entries, [](const RollEntry& entry) {
+        return entry.purpose == RollPurpose::Race || entry.purpose == RollPurpose::Class ||
+               entry.purpose == RollPurpose::ThievingPoints;
+    });
+    for (RollEntry& entry : t.log.entries)
+        entry.choice.clear();
+    t.log.choicesLogged = false;
+}
+
 int rolled(const Sheet& sheet, Field ability) {
     return std::stoi(sheet.text(ability));
 }
@@ -641,6 +653,32 @@ void CommandLineTest::findsWhatAPlayerTried_data() {
     QTest::newRow("2. a log whose dice are not bound to the method")
         << played({}, [](Table& t, QString&) { t.log.methodInDice = false; }) << none << 1
         << "made by a development version before 1.1";
+    // Files of Quillmere 1.1 logged the dice alone: their choices are the
+    // sheet's, made in the order the sheet's buttons stand.
+    QTest::newRow("1.1: a fighter/thief as 1.1 logged it")
+        << played({}, asQuillmere11Wrote) << none << 0 << "Every roll holds";
+    QTest::newRow("1.1: a thief's points as 1.1 logged them")
+        << played({.className = "Thief",
+                   .afterClass =
+                       [](Table& t) {
+                           t.spendThievingPoints({30, 0, 20, 10});
+                       }},
+                  asQuillmere11Wrote)
+        << none << 0 << "Every roll holds";
+    QTest::newRow("1.1: a Strength 18 fighter as 1.1 logged it")
+        << played({.method = RollingMethod::V,
+                   .className = "Fighter",
+                   .rollIs = [](const Sheet& s) { return rolled(s, STG) == 18; }},
+                  asQuillmere11Wrote)
+        << none << 0 << "Every roll holds";
+    QTest::newRow("1.1: a dwarf chosen after the hit points is named")
+        << played({.race = "Dwarf",
+                   .className = "Fighter",
+                   .rollIs =
+                       [](const Sheet& s) { return rolled(s, CON) == 16 && rolled(s, STG) >= 9; },
+                   .raceStep = Play::AfterHitPoints},
+                  asQuillmere11Wrote)
+        << none << 1 << "an adjustment of +2 is logged; Constitution 17 gives +3";
     // Orders of the steps the window allows, and that hold.
     QTest::newRow("honest: a fighter at Strength 18, then a halfling")
         << played({.method = RollingMethod::V,
