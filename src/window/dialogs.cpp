@@ -111,6 +111,21 @@ Dialogs::Unsaved ScreenDialogs::askToSave(QWidget* parent, const QString& fileNa
     }
 }
 
+Dialogs::Kept ScreenDialogs::askToRecover(QWidget* parent) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Quillmere"),
+                    DialogsWords::tr("A character was kept when Quillmere last closed without "
+                                     "it being saved."),
+                    QMessageBox::Cancel, parent);
+    box.setInformativeText(DialogsWords::tr("Recover it in place of this one, or discard it?"));
+    QPushButton* recover = box.addButton(DialogsWords::tr("&Recover"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QMessageBox::Discard);
+    box.setDefaultButton(recover);
+    box.exec();
+    if (box.clickedButton() == recover)
+        return Kept::Recover;
+    return box.clickedButton() == discard ? Kept::Discard : Kept::Cancel;
+}
+
 void ScreenDialogs::tell(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillmere"), text, QMessageBox::Ok,
                     parent);
