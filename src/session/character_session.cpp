@@ -55,7 +55,8 @@ StepResult CharacterSession::run(Step step, const StepRules& rules, const Player
     std::iota(rolls.begin(), rolls.end(), logged);
     for (const std::size_t roll : rolls)
         result.logged.push_back(log_.entries[roll]);
-    const bool anyRolled = !rolls.empty();
+    const bool anyRolled = std::ranges::any_of(
+        result.logged, [](const RollEntry& entry) { return !entry.dice.empty(); });
     remember(new StepCommand(*this, tr(nameOf(step).data()), result.changes, std::move(rolls)),
              anyRolled);
     return result;
@@ -71,7 +72,7 @@ StepResult CharacterSession::spendThievingPoints(const SkillValues& points) {
     result.changes = sheet_.stopRecording();
     log({thievingPointsEntry(now(), log_.attempt, points, outcome)});
     result.logged.push_back(log_.entries.back());
-    remember(new StepCommand(*this, tr("Thieving Skills"), result.changes, {logged}), true);
+    remember(new StepCommand(*this, tr("Thieving Skills"), result.changes, {logged}), false);
     return result;
 }
 
@@ -197,13 +198,15 @@ void CharacterSession::exchange(RollLog& log, QString& path) {
     emit filePathChanged(filePath_);
 }
 
-// A use that changed nothing leaves no entry; one that logged a roll (an
+// A use that changed nothing leaves no entry; one that rolled dice (an
 // arrangement cancelled, say) has still changed the character, whose file no
-// longer holds its whole log, and not even undoing gets back to the file.
-void CharacterSession::remember(SheetCommand* command, bool logged) {
+// longer holds its whole log, and not even undoing gets back to the file. A
+// choice logged that changed nothing (a locked race clicked again) leaves no
+// mark.
+void CharacterSession::remember(SheetCommand* command, bool rolled) {
     if (command->changes().empty()) {
         delete command;
-        if (logged)
+        if (rolled)
             history_->resetClean();
         return;
     }

@@ -152,7 +152,7 @@ private:
     void exchange(RollLog& log, QString& path);
     void replaceWith(Sheet::Texts texts, RollLog log, const QString& path, const QString& text,
                      bool derive);
-    void remember(SheetCommand* command, bool logged);
+    void remember(SheetCommand* command, bool rolled);
 
     Sheet& sheet_;
     CharacterDice dice_;
