@@ -300,7 +300,11 @@ std::optional<Dialogs::PartyOrder> ScreenDialogs::askParty(QWidget* parent,
     const int playersRefusalRow = form->rowCount();
     auto* playersRefusal = addRefusalRow(*form, QStringLiteral("playersRefusal"));
     form->addRow(QString(), largest);
-    form->addRow(DialogsWords::tr("&Folder:"), folderRow);
+    // A row of a box and a button: the label takes the box as its buddy, so
+    // that its mnemonic reaches the box and is not shown as an ampersand.
+    auto* folderLabel = new QLabel(DialogsWords::tr("&Folder:"), &dialog);
+    folderLabel->setBuddy(folder);
+    form->addRow(folderLabel, folderRow);
     const int folderRefusalRow = form->rowCount();
     auto* folderRefusal = addRefusalRow(*form, QStringLiteral("folderRefusal"));
     const auto orderNow = [&] {
@@ -328,6 +332,8 @@ std::optional<Dialogs::PartyOrder> ScreenDialogs::askParty(QWidget* parent,
                     atFolder ? refusal->words : QString());
         if (!refusal)
             dialog.accept();
+        else // tall enough for the refusal's lines
+            dialog.adjustSize();
     });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     explanation->setWordWrap(true);
