@@ -245,6 +245,7 @@ void WindowKeptTest::keptCharacterIsOfferedAndRecovered() {
     QCOMPARE(window->filePath(), QString());
     QVERIFY(window->session().isModified());
     QCOMPARE(parts.dialogs.kept.size(), 0);
+    QVERIFY(window->statusText().contains(QStringLiteral("until it is saved")));
     QVERIFY(KeptCharacter::exists()); // until it is saved
 
     const QString path = files_.filePath(QStringLiteral("recovered.quillmere"));
@@ -268,6 +269,7 @@ void WindowKeptTest::decliningTheKeptCharacterRemovesIt() {
     recover->trigger();
     QVERIFY(!KeptCharacter::exists());
     QVERIFY(!recover->isEnabled());
+    QVERIFY(fixture.window.statusText().contains(QStringLiteral("discarded")));
     QVERIFY(fixture.sheet.texts() == freshTexts());
     StartParts parts; // nothing is offered now
     const auto window = parts.start();

@@ -76,6 +76,7 @@ void SheetDocument::recoverKept() {
     case Dialogs::Kept::Discard:
         KeptCharacter::forget();
         emit keptChanged();
+        emit said(tr("The kept character has been discarded."));
         return;
     case Dialogs::Kept::Recover:
         break;
@@ -92,13 +93,15 @@ void SheetDocument::recoverKept() {
     loading_ = false;
     recovered_ = true;
     emit opened();
+    emit said(tr("The last character is back, tied to no file: it stays kept until it is saved."));
 }
 
-bool SheetDocument::keepUnsaved() {
+bool SheetDocument::keepUnsaved(bool mayTell) {
     if (!session_.filePath().isEmpty() || !session_.holdsWork())
         return true;
     if (const Failure failure = KeptCharacter::keep(session_)) {
-        tellFailure(dialogs_, &window_, tr("keep the character"), *failure);
+        if (mayTell)
+            tellFailure(dialogs_, &window_, tr("keep the character"), *failure);
         return false;
     }
     emit keptChanged();

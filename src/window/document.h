@@ -53,9 +53,9 @@ public:
     // recovered character is saved.
     void recoverKept();
     // As the window closes: a character tied to no file that holds anything
-    // is kept (see KeptCharacter). False, once the user has been told why,
-    // where it could not be kept.
-    bool keepUnsaved();
+    // is kept (see KeptCharacter). False where it could not be kept, once the
+    // user has been told why if they may be asked anything.
+    bool keepUnsaved(bool mayTell = true);
     // Stops a pipe being read, as closing does.
     void stopReading();
     void fillRecentMenu(QMenu& menu);

@@ -334,7 +334,7 @@ void SheetWindow::commitData(QSessionManager& manager) {
     } else if (!session_.filePath().isEmpty() && session_.isModified()) {
         document_.save();
     } else {
-        document_.keepUnsaved();
+        document_.keepUnsaved(false); // nobody to tell
     }
 }
 
