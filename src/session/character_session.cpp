@@ -55,7 +55,10 @@ StepResult CharacterSession::run(Step step, const StepRules& rules, const Player
     std::iota(rolls.begin(), rolls.end(), logged);
     for (const std::size_t roll : rolls)
         result.logged.push_back(log_.entries[roll]);
-    remember(new StepCommand(*this, tr(nameOf(step).data()), result.changes, std::move(rolls)));
+    const bool anyRolled = std::ranges::any_of(
+        result.logged, [](const RollEntry& entry) { return !entry.dice.empty(); });
+    remember(new StepCommand(*this, tr(nameOf(step).data()), result.changes, std::move(rolls)),
+             anyRolled);
     return result;
 }
 
@@ -69,7 +72,7 @@ StepResult CharacterSession::spendThievingPoints(const SkillValues& points) {
     result.changes = sheet_.stopRecording();
     log({thievingPointsEntry(now(), log_.attempt, points, outcome)});
     result.logged.push_back(log_.entries.back());
-    remember(new StepCommand(*this, tr("Thieving Skills"), result.changes, {logged}));
+    remember(new StepCommand(*this, tr("Thieving Skills"), result.changes, {logged}), false);
     return result;
 }
 
@@ -195,10 +198,16 @@ void CharacterSession::exchange(RollLog& log, QString& path) {
     emit filePathChanged(filePath_);
 }
 
-// A use that changed nothing leaves no entry, and no unsaved mark.
-void CharacterSession::remember(SheetCommand* command) {
+// A use that changed nothing leaves no entry; one that rolled dice (an
+// arrangement cancelled, say) has still changed the character, whose file no
+// longer holds its whole log, and not even undoing gets back to the file. A
+// choice logged that changed nothing (a locked race clicked again) leaves no
+// mark.
+void CharacterSession::remember(SheetCommand* command, bool rolled) {
     if (command->changes().empty()) {
         delete command;
+        if (rolled)
+            history_->resetClean();
         return;
     }
     pushing_ = true;
@@ -216,7 +225,8 @@ void CharacterSession::endEdit(Field field, EditKind kind) {
         return;
     remember(new EditCommand(*this,
                              tr("Edit of %1").arg(QString::fromUtf8(info(field).description)),
-                             field, kind, typingRun_, std::move(changes)));
+                             field, kind, typingRun_, std::move(changes)),
+             false);
     // A paste or a cut is an entry of its own: nothing typed after it goes on it.
     if (kind == EditKind::Other)
         endTypingRun();
@@ -227,23 +237,48 @@ void CharacterSession::endTypingRun() {
 }
 
 void CharacterSession::open(Sheet::Texts texts, RollLog log, const QString& path) {
+    replaceWith(std::move(texts), std::move(log), QFileInfo(path).absoluteFilePath(),
+                tr("Open %1").arg(QFileInfo(path).fileName()), true);
+    setSaved(path);
+}
+
+void CharacterSession::startNew() {
+    replaceWith(Sheet().texts(), RollLog{}, {}, tr("New Character"), false);
+}
+
+void CharacterSession::recover(Sheet::Texts texts, RollLog log) {
+    replaceWith(std::move(texts), std::move(log), {}, tr("Recover Last Character"), true);
+    history_->resetClean(); // kept, not saved: not even undoing gets back to a file
+}
+
+bool CharacterSession::holdsWork() const {
+    return !log_.entries.empty() || sheet_.texts() != Sheet().texts();
+}
+
+// Another character in place of this one, as one entry of the history. What
+// follows the abilities and the choices is derived as a kept character comes
+// in, in the same entry: a row typed over in the file follows its ability
+// again, and a click that changes nothing the player made leaves no mark.
+void CharacterSession::replaceWith(Sheet::Texts texts, RollLog log, const QString& path,
+                                   const QString& text, bool derive) {
     endTypingRun();
     sheet_.startRecording();
     sheet_.load(std::move(texts));
-    // What follows the abilities and the choices is derived as the file
-    // opens, in the same entry: a row typed over in the file follows its
-    // ability again, and a click that changes nothing the player made leaves
-    // no mark.
-    applyAbilityTables(sheet_);
-    deriveFromChoices(sheet_);
+    if (derive) {
+        applyAbilityTables(sheet_);
+        deriveFromChoices(sheet_);
+    }
     Changes changes = sheet_.stopRecording();
-    QString opened = QFileInfo(path).absoluteFilePath();
-    // The opened character's rolls and file come in; the command keeps the
-    // ones they replaced.
-    exchange(log, opened);
-    remember(new OpenCommand(*this, tr("Open %1").arg(QFileInfo(path).fileName()),
-                             std::move(changes), std::move(log), std::move(opened)));
-    setSaved(path);
+    QString other = path;
+    // The new character's rolls and file come in; the command keeps the ones
+    // they replaced. Only a character the same in every way leaves no entry.
+    exchange(log, other);
+    if (changes.empty() && log == log_ && other == filePath_)
+        return;
+    pushing_ = true;
+    history_->push(
+        new OpenCommand(*this, text, std::move(changes), std::move(log), std::move(other)));
+    pushing_ = false;
 }
 
 void CharacterSession::setSaved(const QString& path) {

@@ -120,6 +120,16 @@ public:
     // Puts a character read from a file in place of this one, as one entry of
     // the history, tied to the file and with nothing unsaved.
     void open(Sheet::Texts texts, RollLog log, const QString& path);
+    // Puts a new character in place of this one, as a new sheet has it, with
+    // no rolls and tied to no file: one entry of the history, which undone
+    // brings the character before back. The table code stays the table's.
+    void startNew();
+    // Puts a character kept from an earlier run in place of this one, as
+    // opening its file does, but tied to no file and unsaved.
+    void recover(Sheet::Texts texts, RollLog log);
+    // Something was rolled or written for the character: a new sheet with
+    // nothing logged holds nothing to lose.
+    bool holdsWork() const;
     // The character is now saved in the file: tied to it, nothing unsaved.
     void setSaved(const QString& path);
     // Unsaved changes: the history is not where the file was saved.
@@ -140,7 +150,9 @@ private:
     void log(std::vector<RollEntry> entries);
     void logTaken(RollPurpose purpose, const std::vector<std::size_t>& rolls);
     void exchange(RollLog& log, QString& path);
-    void remember(SheetCommand* command);
+    void replaceWith(Sheet::Texts texts, RollLog log, const QString& path, const QString& text,
+                     bool derive);
+    void remember(SheetCommand* command, bool rolled);
 
     Sheet& sheet_;
     CharacterDice dice_;

@@ -4,6 +4,7 @@
 #include "file/sheet_file.h"
 #include "io/problem.h"
 #include "window/arrange_dialog.h"
+#include "window/party_order.h"
 #include "window/thieving_skills_dialog.h"
 
 #include <QCheckBox>
@@ -67,6 +68,32 @@ bool runForm(QDialog& dialog, QLabel& explanation, QFormLayout& form, QDialogBut
     return dialog.exec() == QDialog::Accepted;
 }
 
+// A row under a field that says, when the field's value is refused, what to
+// change; hidden until then.
+QLabel* addRefusalRow(QFormLayout& form, const QString& name) {
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    QFont bold = label->font(); // apart from the form's own words
+    bold.setBold(true);
+    label->setFont(bold);
+    form.addRow(QString(), label);
+    form.setRowVisible(form.rowCount() - 1, false);
+    return label;
+}
+
+// Says beside the field why its value is refused, and puts the focus there;
+// nothing said: the refusal row goes. A screen reader hears it as the
+// field's description.
+void showRefusal(QFormLayout& form, int row, QLabel& label, QWidget& field, const QString& words) {
+    label.setText(words);
+    form.setRowVisible(row, !words.isEmpty());
+    field.setAccessibleDescription(words);
+    if (!words.isEmpty())
+        field.setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace
 
 void tellFailure(Dialogs& dialogs, QWidget* parent, const QString& doing, const Problem& problem) {
@@ -109,6 +136,21 @@ Dialogs::Unsaved ScreenDialogs::askToSave(QWidget* parent, const QString& fileNa
     default:
         return Unsaved::Cancel;
     }
+}
+
+Dialogs::Kept ScreenDialogs::askToRecover(QWidget* parent) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Quillmere"),
+                    DialogsWords::tr("A character was kept when Quillmere last closed without "
+                                     "it being saved."),
+                    QMessageBox::Cancel, parent);
+    box.setInformativeText(DialogsWords::tr("Recover it in place of this one, or discard it?"));
+    QPushButton* recover = box.addButton(DialogsWords::tr("&Recover"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QMessageBox::Discard);
+    box.setDefaultButton(recover);
+    box.exec();
+    if (box.clickedButton() == recover)
+        return Kept::Recover;
+    return box.clickedButton() == discard ? Kept::Discard : Kept::Cancel;
 }
 
 void ScreenDialogs::tell(QWidget* parent, const QString& text) {
@@ -261,21 +303,53 @@ std::optional<Dialogs::PartyOrder> ScreenDialogs::askParty(QWidget* parent,
     form->addRow(DialogsWords::tr("Rolling &method:"), method);
     form->addRow(DialogsWords::tr("Table &code:"), code);
     form->addRow(DialogsWords::tr("&Players:"), players);
+    const int playersRefusalRow = form->rowCount();
+    auto* playersRefusal = addRefusalRow(*form, QStringLiteral("playersRefusal"));
     form->addRow(QString(), largest);
-    form->addRow(DialogsWords::tr("&Folder:"), folderRow);
+    // A row of a box and a button: the label takes the box as its buddy, so
+    // that its mnemonic reaches the box and is not shown as an ampersand.
+    auto* folderLabel = new QLabel(DialogsWords::tr("&Folder:"), &dialog);
+    folderLabel->setBuddy(folder);
+    form->addRow(folderLabel, folderRow);
+    const int folderRefusalRow = form->rowCount();
+    auto* folderRefusal = addRefusalRow(*form, QStringLiteral("folderRefusal"));
+    const auto orderNow = [&] {
+        PartyOrder order{start, folder->text().trimmed()};
+        order.request.size = size->value();
+        order.request.method = methodTable[static_cast<std::size_t>(method->currentIndex())].method;
+        order.request.tableCode = code->text().trimmed();
+        order.request.players.clear();
+        for (const QString& name : players->text().split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (!name.trimmed().isEmpty())
+                order.request.players << name.trimmed();
+        order.request.largestHitDice = largest->isChecked();
+        return order;
+    };
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    if (!runForm(dialog, *explanation, *form, *buttons))
+    // An order that cannot be made is refused here, the dialog and all that
+    // was typed kept, and the field to change said beside it and focused.
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        const std::optional<PartyOrderRefusal> refusal = refusalOf(orderNow());
+        const bool atPlayers = refusal && refusal->where == PartyOrderRefusal::Where::Players;
+        const bool atFolder = refusal && refusal->where == PartyOrderRefusal::Where::Folder;
+        showRefusal(*form, playersRefusalRow, *playersRefusal, *players,
+                    atPlayers ? refusal->words : QString());
+        showRefusal(*form, folderRefusalRow, *folderRefusal, *folder,
+                    atFolder ? refusal->words : QString());
+        if (!refusal)
+            dialog.accept();
+        else // tall enough for the refusal's lines
+            dialog.adjustSize();
+    });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    explanation->setWordWrap(true);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(explanation);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    PartyOrder order{start, folder->text().trimmed()};
-    order.request.size = size->value();
-    order.request.method = methodTable[static_cast<std::size_t>(method->currentIndex())].method;
-    order.request.tableCode = code->text().trimmed();
-    order.request.players.clear();
-    for (const QString& name : players->text().split(QLatin1Char(','), Qt::SkipEmptyParts))
-        if (!name.trimmed().isEmpty())
-            order.request.players << name.trimmed();
-    order.request.largestHitDice = largest->isChecked();
-    return order;
+    return orderNow();
 }
 
 void ScreenDialogs::inform(QWidget* parent, const QString& title, const QString& text) {

@@ -34,6 +34,10 @@ public:
     virtual bool preparePrinter(QWidget* parent, QPrinter& printer) = 0;
     // What to do with the unsaved changes of the sheet in the named file.
     virtual Unsaved askToSave(QWidget* parent, const QString& fileName) = 0;
+    // Whether to bring back the character kept when the window last closed on
+    // one tied to no file, or to throw it away.
+    enum class Kept { Recover, Discard, Cancel };
+    virtual Kept askToRecover(QWidget* parent) = 0;
     // A problem with a file, told in a modal box that returns once dismissed.
     virtual void tell(QWidget* parent, const QString& text) = 0;
     // Where the player puts a roll by method III to VI; nothing when they cancel.
@@ -87,6 +91,7 @@ public:
     QString pdfPath(QWidget* parent, const QString& suggestion) override;
     bool preparePrinter(QWidget* parent, QPrinter& printer) override;
     Unsaved askToSave(QWidget* parent, const QString& fileName) override;
+    Kept askToRecover(QWidget* parent) override;
     void tell(QWidget* parent, const QString& text) override;
     std::optional<Arrangement> arrange(QWidget* parent, const AbilityRoll& roll) override;
     std::optional<QString> askTableCode(QWidget* parent, const QString& current) override;

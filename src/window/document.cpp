@@ -7,6 +7,7 @@
 #include "window/control_table.h"
 #include "window/dialogs.h"
 #include "window/file_names.h"
+#include "window/kept_character.h"
 #include "window/settings.h"
 
 #include <QDir>
@@ -60,6 +61,53 @@ void SheetDocument::stopReading() {
     emit said({});
 }
 
+void SheetDocument::newCharacter() {
+    stopReading();
+    if (!maybeSave())
+        return;
+    session_.startNew();
+    recovered_ = false;
+}
+
+void SheetDocument::recoverKept() {
+    switch (dialogs_.askToRecover(&window_)) {
+    case Dialogs::Kept::Cancel:
+        return;
+    case Dialogs::Kept::Discard:
+        KeptCharacter::forget();
+        emit keptChanged();
+        emit said(tr("The kept character has been discarded."));
+        return;
+    case Dialogs::Kept::Recover:
+        break;
+    }
+    stopReading();
+    if (!maybeSave())
+        return;
+    SheetReading reading = KeptCharacter::read();
+    if (const auto* problem = std::get_if<Problem>(&reading))
+        return tellFailure(dialogs_, &window_, tr("recover the last character"), *problem);
+    auto& character = std::get<Character>(reading);
+    loading_ = true;
+    session_.recover(std::move(character.texts), std::move(character.log));
+    loading_ = false;
+    recovered_ = true;
+    emit opened();
+    emit said(tr("The last character is back, tied to no file: it stays kept until it is saved."));
+}
+
+bool SheetDocument::keepUnsaved(bool mayTell) {
+    if (!session_.filePath().isEmpty() || !session_.holdsWork())
+        return true;
+    if (const Failure failure = KeptCharacter::keep(session_)) {
+        if (mayTell)
+            tellFailure(dialogs_, &window_, tr("keep the character"), *failure);
+        return false;
+    }
+    emit keptChanged();
+    return true;
+}
+
 void SheetDocument::open() {
     stopReading();
     if (!maybeSave())
@@ -106,6 +154,7 @@ void SheetDocument::load(const QString& path, Character character) {
     loading_ = true;
     session_.open(std::move(character.texts), std::move(character.log), path);
     loading_ = false;
+    recovered_ = false;
     Settings::rememberRecentFile(path);
     emit opened();
 }
@@ -134,6 +183,10 @@ bool SheetDocument::saveTo(const QString& path) {
     }
     session_.setSaved(path);
     Settings::rememberRecentFile(path);
+    if (std::exchange(recovered_, false)) {
+        KeptCharacter::forget(); // the file holds it now
+        emit keptChanged();
+    }
     return true;
 }
 

@@ -29,6 +29,9 @@ public:
     SheetDocument(CharacterSession& session, Dialogs& dialogs, QWidget& window);
     ~SheetDocument() override;
 
+    // File > New: a new character in place of this one, once maybeSave
+    // allows it.
+    void newCharacter();
     void open();
     // Opens a file, as Open does once the file is chosen; a file that cannot
     // be read leaves the character as it was and says why. True when the
@@ -44,6 +47,15 @@ public:
     // file goes without a question, as it always has; one with a file asks
     // Save / Discard / Cancel before its unsaved changes are lost.
     bool maybeSave();
+    // File > Recover Last Character…: brings back the character kept when
+    // the window last closed, tied to no file and unsaved, once maybeSave
+    // allows it; or lets it go, as the user says. The kept file goes once the
+    // recovered character is saved.
+    void recoverKept();
+    // As the window closes: a character tied to no file that holds anything
+    // is kept (see KeptCharacter). False where it could not be kept, once the
+    // user has been told why if they may be asked anything.
+    bool keepUnsaved(bool mayTell = true);
     // Stops a pipe being read, as closing does.
     void stopReading();
     void fillRecentMenu(QMenu& menu);
@@ -55,6 +67,8 @@ signals:
     void said(const QString& sentence);
     // A character was put in place from a file.
     void opened();
+    // A character was kept in the data folder, or one kept was let go.
+    void keptChanged();
 
 private:
     void load(const QString& path, Character character);
@@ -68,6 +82,7 @@ private:
     SheetFileReader* reader_;
     QString readingPath_; // the pipe being read
     bool loading_ = false;
+    bool recovered_ = false; // the character is the kept one, not saved since
     bool changedWhileReading_ = false;
     Sheet::ListenerId listenerId_ = 0;
 };

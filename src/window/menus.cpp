@@ -47,9 +47,13 @@ using enum MenuRow::Kind;
 // clang-format off
 const std::array menuTable{
     MenuRow{Menu, QT_TRANSLATE_NOOP("Menus", "&File")},
+    MenuRow{Entry, QT_TRANSLATE_NOOP("Menus", "&New"), Command::New, QKeySequence::New, Qt::CTRL | Qt::Key_N,
+            QT_TRANSLATE_NOOP("Menus", "Start a new character in this window")},
     MenuRow{Entry, QT_TRANSLATE_NOOP("Menus", "&Open…"), Command::Open, QKeySequence::Open, Qt::CTRL | Qt::Key_O,
             QT_TRANSLATE_NOOP("Menus", "Open a saved character")},
     MenuRow{Recent, QT_TRANSLATE_NOOP("Menus", "Open &Recent")},
+    MenuRow{Entry, QT_TRANSLATE_NOOP("Menus", "Recover &Last Character…"), Command::RecoverLast, QKeySequence::UnknownKey, {},
+            QT_TRANSLATE_NOOP("Menus", "Bring back the character kept when Quillmere last closed without saving it")},
     MenuRow{Separator},
     MenuRow{Entry, QT_TRANSLATE_NOOP("Menus", "&Save"), Command::Save, QKeySequence::Save, Qt::CTRL | Qt::Key_S,
             QT_TRANSLATE_NOOP("Menus", "Save the character to its file")},
@@ -176,6 +180,8 @@ Menus createMenus(QMainWindow& window, const StepActions& steps, QUndoStack& his
             describe(*action, row);
             QObject::connect(action, &QAction::triggered, &window,
                              [run = handlers.run, command = row.command] { run(command); });
+            if (row.command == Command::RecoverLast)
+                menus.recoverLast = action;
             break;
         }
         case Separator:

@@ -16,6 +16,8 @@ namespace quillmere {
 
 // The window's commands that are not steps, each one entry of the menu bar.
 enum class Command : unsigned char {
+    New,
+    RecoverLast,
     NewParty,
     Open,
     Save,
@@ -37,8 +39,9 @@ enum class Command : unsigned char {
 
 // What the menus hand back to the window: the entries it fills or reads later.
 struct Menus {
-    QMenu* recent = nullptr; // Open Recent, filled as it opens
-    QAction* undo = nullptr; // the history's own Undo and Redo
+    QMenu* recent = nullptr;        // Open Recent, filled as it opens
+    QAction* recoverLast = nullptr; // Recover Last Character, there while one is kept
+    QAction* undo = nullptr;        // the history's own Undo and Redo
     QAction* redo = nullptr;
     QSet<QKeySequence> shortcuts; // every entry's keys, which win over a box's own
 };

@@ -9,6 +9,7 @@
 #include "party/party_files.h"
 #include "session/character_session.h"
 #include "window/dialogs.h"
+#include "window/party_order.h"
 #include "window/roll_history_dialog.h"
 #include "window/settings.h"
 
@@ -25,6 +26,17 @@ namespace {
 struct RollCommandsWords {
     Q_DECLARE_TR_FUNCTIONS(RollCommands)
 };
+
+// Makes the party with a window that shows how far it is, gone once the
+// party is made, before anything is told.
+Reading<std::vector<PartyMember>> makeShowingProgress(const PartyRequest& request,
+                                                      RandomSource& clock, QWidget& window) {
+    QProgressDialog progress(RollCommandsWords::tr("Making the party…"), QString(), 0, request.size,
+                             &window);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    return makeParty(request, clock, [&progress](int done, int) { progress.setValue(done); });
+}
 
 } // namespace
 
@@ -83,15 +95,15 @@ void makeNewParty(const CharacterSession& session, RandomSource& clock, Dialogs&
     if (!order)
         return;
     const QString doing = RollCommandsWords::tr("make the party");
+    // Judged before anything shows how far the making is: a refusal is told
+    // alone, never under a progress window. The screen's dialog judges it
+    // itself, and keeps what was typed.
     if (order->folder.isEmpty())
         return tellFailure(dialogs, &window, doing,
                            {RollCommandsWords::tr("no folder was given to write it into")});
-    QProgressDialog progress(RollCommandsWords::tr("Making the party…"), QString(), 0,
-                             order->request.size, &window);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    const auto made =
-        makeParty(order->request, clock, [&progress](int done, int) { progress.setValue(done); });
+    if (const std::optional<PartyOrderRefusal> refusal = refusalOf(*order))
+        return tellFailure(dialogs, &window, doing, {refusal->words});
+    const auto made = makeShowingProgress(order->request, clock, window);
     if (const auto* problem = std::get_if<Problem>(&made))
         return tellFailure(dialogs, &window, doing, *problem);
     const auto& party = std::get<std::vector<PartyMember>>(made);

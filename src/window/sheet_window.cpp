@@ -5,6 +5,7 @@
 #include "window/control_table.h"
 #include "window/dialogs.h"
 #include "window/help_boxes.h"
+#include "window/kept_character.h"
 #include "window/message_box.h"
 #include "window/placement.h"
 #include "window/roll_commands.h"
@@ -143,6 +144,9 @@ SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& rando
     // The file's pair is the player's own, marked on the picker but not told
     // as news at the next edit.
     connect(&document_, &SheetDocument::opened, this, [this] { takeNotes(); });
+    menus_.recoverLast->setEnabled(KeptCharacter::exists());
+    connect(&document_, &SheetDocument::keptChanged, this,
+            [this] { menus_.recoverLast->setEnabled(KeptCharacter::exists()); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &SheetWindow::commitData);
 
     // So the menus' shortcuts win over a box's keys, and a picker's, which
@@ -234,6 +238,11 @@ void SheetWindow::shareOutThievingPoints() {
 
 void SheetWindow::run(Command command) {
     switch (command) {
+    case Command::New:
+        document_.newCharacter();
+        return;
+    case Command::RecoverLast:
+        return document_.recoverKept();
     case Command::NewParty:
         return makeNewParty(session_, clock_, dialogs_, *this);
     case Command::Open:
@@ -276,6 +285,12 @@ void SheetWindow::run(Command command) {
     }
 }
 
+void SheetWindow::offerKeptCharacter() {
+    if (KeptCharacter::exists())
+        say(tr("A character kept when Quillmere last closed can be brought back: File > Recover "
+               "Last Character…"));
+}
+
 void SheetWindow::say(const QString& sentence) {
     statusLine_->say(sentence);
 }
@@ -298,8 +313,10 @@ bool SheetWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+// A character tied to no file goes without a question, as it always has,
+// and is kept for the next start.
 void SheetWindow::closeEvent(QCloseEvent* event) {
-    if (document_.maybeSave()) {
+    if (document_.maybeSave() && document_.keepUnsaved()) {
         document_.stopReading();
         event->accept();
     } else {
@@ -309,13 +326,15 @@ void SheetWindow::closeEvent(QCloseEvent* event) {
 
 // Logging out asks about unsaved changes as closing does, where the session
 // manager lets the program ask; where it does not, a character tied to a file
-// is saved to it.
+// is saved to it. One tied to no file is kept either way.
 void SheetWindow::commitData(QSessionManager& manager) {
     if (manager.allowsInteraction()) {
-        if (!document_.maybeSave())
+        if (!document_.maybeSave() || !document_.keepUnsaved())
             manager.cancel();
     } else if (!session_.filePath().isEmpty() && session_.isModified()) {
         document_.save();
+    } else {
+        document_.keepUnsaved(false); // nobody to tell
     }
 }
 

@@ -54,6 +54,9 @@ public:
     // Opens a file into the session, as File > Open does once the file is
     // chosen (see SheetDocument::openFile).
     bool openFile(const QString& path) { return document_.openFile(path); }
+    // Says on the status line that a character kept when the window last
+    // closed can be recovered, where one is kept.
+    void offerKeptCharacter();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -78,6 +78,7 @@ std::unique_ptr<SheetWindow> startSheet(Sheet& sheet, MessageBox& messages, Rand
     if (!window)
         build();
     window->show();
+    window->offerKeptCharacter();
     if (!file.isEmpty())
         window->openFile(file);
     return window;

@@ -19,7 +19,9 @@ inline constexpr std::string_view welcomeMessage =
 
 // Start-up: shows the welcome message, builds the window on the sheet as it
 // stands (no rule runs for the initial texts) while the message is up, and
-// shows the window, with STG focused, once the message has been dismissed.
+// shows the window, with STG focused, once the message has been dismissed,
+// saying on its status line where a character kept when it last closed can
+// be recovered.
 // A file given is then opened into the sheet, or the window says why not.
 std::unique_ptr<SheetWindow> startSheet(Sheet& sheet, MessageBox& messages, RandomSource& random,
                                         Dialogs& dialogs, const QString& file = {});

@@ -10,7 +10,8 @@
 
 // Answers the window's questions about files and printing from a script, and
 // records what was asked ("open FOLDER", "save SUGGESTION", "pdf SUGGESTION",
-// "print", "unsaved NAME", "arrange METHOD", "table code CURRENT", "thieving skills") and told.
+// "print", "unsaved NAME", "arrange METHOD", "table code CURRENT", "thieving skills", "recover")
+// and told.
 class ScriptedDialogs final : public quillmere::Dialogs {
 public:
     QStringList paths;      // the answers to open and save questions, in turn; none: cancel
@@ -51,6 +52,11 @@ public:
     Unsaved askToSave(QWidget*, const QString& fileName) override {
         asked.append(QStringLiteral("unsaved ") + fileName);
         return answers.isEmpty() ? Unsaved::Cancel : answers.takeFirst();
+    }
+    QList<Kept> kept; // the answers about a kept character, in turn; none: cancel
+    Kept askToRecover(QWidget*) override {
+        asked.append(QStringLiteral("recover"));
+        return kept.isEmpty() ? Kept::Cancel : kept.takeFirst();
     }
     void tell(QWidget*, const QString& text) override {
         told.append(text);
