@@ -110,8 +110,8 @@ RollEntry raceEntry(std::string when, std::uint64_t attempt, const RaceOutcome& 
 
 std::vector<RollEntry> classEntries(std::string when, std::uint64_t attempt, const RolledDice& dice,
                                     const ClassOutcome& outcome) {
-    std::vector<RollEntry> entries{
-        choiceEntry(when, attempt, RollPurpose::Class, outcome.chosen, resultWords(outcome.result))};
+    std::vector<RollEntry> entries{choiceEntry(when, attempt, RollPurpose::Class, outcome.chosen,
+                                               resultWords(outcome.result))};
     if (!outcome.percentile || dice.empty())
         return entries;
     RollEntry entry = entryOf(std::move(when), attempt, RollPurpose::StrengthPercentile,
@@ -130,7 +130,8 @@ RollEntry thievingPointsEntry(std::string when, std::uint64_t attempt, const Ski
         given += std::to_string(point);
     }
     return choiceEntry(std::move(when), attempt, RollPurpose::ThievingPoints, std::move(given),
-                       outcome.result == ThievingPointsOutcome::Result::Spent ? "spent" : "refused");
+                       outcome.result == ThievingPointsOutcome::Result::Spent ? "spent"
+                                                                              : "refused");
 }
 
 std::vector<RollEntry> hitPointsAndGoldEntries(std::string when, std::uint64_t attempt,
