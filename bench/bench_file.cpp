@@ -185,7 +185,7 @@ void openAndCheckAnyway(benchmark::State& state, const QString& path) {
 // unlike the code's, as Quillmere writes a log.
 QString aFortyMegabyteName(const QTemporaryDir& folder) {
     LoggedCharacter made = rolledAgainAndAgain(1);
-    made.texts[indexOf(Field::PCPlayer)] = std::string(40'000'000, 'A');
+    made.texts[indexOf(Field::PCPlayer)].resize(40'000'000, 'A');
     const QString path = folder.filePath(QStringLiteral("name.quillmere"));
     return saveSheetFile(made.texts, path, made.log) ? QString() : path;
 }
