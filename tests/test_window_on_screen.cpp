@@ -3,9 +3,12 @@
 // and scale factor (CTest runs this on several): at its place from the
 // layout where it fits there, moved just enough where it does not, and with
 // the sheet scrolling inside it where the screen is smaller than the window.
+#include "window/verdict_dialog.h"
 #include "window_fixture.h"
 
+#include <QClipboard>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -19,6 +22,7 @@ class WindowOnScreenTest : public QObject {
 private slots:
     void windowIsWholeOnItsScreen();
     void windowPlacedPartlyOffTheScreenIsMovedBack();
+    void aLongVerdictScrollsWithinTheScreen();
 };
 
 void WindowOnScreenTest::windowIsWholeOnItsScreen() {
@@ -84,6 +88,33 @@ void WindowOnScreenTest::windowPlacedPartlyOffTheScreenIsMovedBack() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY2(available.contains(window.frameGeometry()),
                  qPrintable(QStringLiteral("window at %1,%2").arg(window.x()).arg(window.y())));
+}
+
+// The verdict of a dozen files, hundreds of lines long: the window that tells
+// it is never taller than the screen, its summary comes first and its
+// details scroll, and Copy puts all of it on the clipboard.
+void WindowOnScreenTest::aLongVerdictScrollsWithinTheScreen() {
+    WindowFixture fixture;
+    QStringList lines;
+    for (int i = 1; i <= 300; ++i)
+        lines << QStringLiteral("- attempt 1, abilities: die %1 (d6) shows 6; the code gives 1")
+                     .arg(i);
+    const Verdict verdict{QStringLiteral("Check Files"),
+                          QStringLiteral("11 of 12 characters hold; Bob does not."),
+                          lines.join(QLatin1Char('\n')), false};
+    VerdictDialog dialog(verdict, &fixture.window);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect available = dialog.screen()->availableGeometry();
+    QVERIFY2(dialog.frameGeometry().height() <= available.height(),
+             qPrintable(QStringLiteral("%1 tall on a screen of %2")
+                            .arg(dialog.frameGeometry().height())
+                            .arg(available.height())));
+    QCOMPARE(dialog.summaryShown(), verdict.summary);
+    auto* details = dialog.findChild<QPlainTextEdit*>();
+    QVERIFY(details->verticalScrollBar()->isVisible());
+    dialog.copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), verdict.text());
 }
 
 QTEST_MAIN(WindowOnScreenTest)

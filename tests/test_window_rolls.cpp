@@ -288,17 +288,20 @@ void WindowRollsTest::aPartyIsMadeFromTheFileMenu() {
     fixture.dialogs.rulesToCheck = {RollingMethod::III, false, {}};
     fixture.dialogs.tableCodes = {code};
     menuAction(fixture.window, QStringLiteral("File/Check Rolls…"))->trigger();
-    QVERIFY2(fixture.dialogs.informed.last().startsWith(QStringLiteral("Check Files: == ")),
+    // The summary first, then each file below it; good news.
+    QVERIFY2(fixture.dialogs.informed.last().startsWith(
+                 QStringLiteral("Check Files: 4 of 4 characters hold.\n== ")),
              qPrintable(fixture.dialogs.informed.last()));
-    QVERIFY(fixture.dialogs.informed.last().endsWith(QStringLiteral("4 of 4 characters hold.")));
+    QVERIFY(fixture.dialogs.informedGood.last());
     // The Player box names the table's players: one of them left without a
     // file does not hold.
     fixture.dialogs.rulesToCheck.player = QStringLiteral("ann, Bob, Cy, Di, Ed");
     fixture.dialogs.tableCodes = {code};
     menuAction(fixture.window, QStringLiteral("File/Check Rolls…"))->trigger();
-    QVERIFY2(fixture.dialogs.informed.last().endsWith(
-                 QStringLiteral("4 of 4 characters hold; no file is made for Ed.")),
+    QVERIFY2(fixture.dialogs.informed.last().startsWith(
+                 QStringLiteral("Check Files: 4 of 4 characters hold; no file is made for Ed.\n")),
              qPrintable(fixture.dialogs.informed.last()));
+    QVERIFY(!fixture.dialogs.informedGood.last());
 
     // The same party again, into the same folder: refused, nothing written over.
     fixture.dialogs.parties = {order};

@@ -6,6 +6,7 @@
 #include "window/arrange_dialog.h"
 #include "window/party_order.h"
 #include "window/thieving_skills_dialog.h"
+#include "window/verdict_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -352,10 +353,9 @@ std::optional<Dialogs::PartyOrder> ScreenDialogs::askParty(QWidget* parent,
     return orderNow();
 }
 
-void ScreenDialogs::inform(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+void ScreenDialogs::inform(QWidget* parent, const Verdict& verdict) {
+    VerdictDialog dialog(verdict, parent);
+    dialog.exec();
 }
 
 std::optional<SkillValues> ScreenDialogs::distributeThievingPoints(QWidget* parent,

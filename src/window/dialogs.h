@@ -5,6 +5,7 @@
 #include "party/party_maker.h"
 #include "rules/thieving_skills.h"
 #include "steps/statistics_roll.h"
+#include "window/verdict.h"
 
 #include <QString>
 #include <optional>
@@ -65,8 +66,9 @@ public:
         QString folder;
     };
     virtual std::optional<PartyOrder> askParty(QWidget* parent, const PartyRequest& start) = 0;
-    // What a check found, told in a modal box that returns once dismissed.
-    virtual void inform(QWidget* parent, const QString& title, const QString& text) = 0;
+    // What a check found or a party made, its summary first, in a window
+    // that returns once dismissed.
+    virtual void inform(QWidget* parent, const Verdict& verdict) = 0;
     // The thieving skill points the player adds to the sheet's skills;
     // nothing when they cancel.
     virtual std::optional<SkillValues> distributeThievingPoints(QWidget* parent,
@@ -97,7 +99,7 @@ public:
     std::optional<QString> askTableCode(QWidget* parent, const QString& current) override;
     std::optional<CheckRequest> askCheck(QWidget* parent, const QString& code) override;
     std::optional<PartyOrder> askParty(QWidget* parent, const PartyRequest& start) override;
-    void inform(QWidget* parent, const QString& title, const QString& text) override;
+    void inform(QWidget* parent, const Verdict& verdict) override;
     std::optional<SkillValues> distributeThievingPoints(QWidget* parent,
                                                         const Sheet& sheet) override;
 };

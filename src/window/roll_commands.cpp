@@ -74,15 +74,18 @@ void checkRolls(const CharacterSession& session, Dialogs& dialogs, QWidget& wind
                               file.check ? file.check->report().trimmed()
                                          : RollCommandsWords::tr("Could not be read: %1.")
                                                .arg(file.problem));
-        parts << checked.summary;
-        dialogs.inform(&window, RollCommandsWords::tr("Check Files"),
-                       parts.join(QStringLiteral("\n\n")));
+        // The summary first, then each file's verdict below it.
+        dialogs.inform(&window, {RollCommandsWords::tr("Check Files"), checked.summary,
+                                 parts.join(QStringLiteral("\n\n")), checked.status == 0});
         return;
     }
     const RollCheck check = quillmere::checkRolls(session.sheet().texts(), session.rolls(),
                                                   request->code, request->rules);
-    // What the command line prints, word for word.
-    dialogs.inform(&window, RollCommandsWords::tr("Check Rolls"), check.report());
+    // What the command line prints, word for word: the verdict, then the rest.
+    const QString report = check.report();
+    const qsizetype firstLine = report.indexOf(QLatin1Char('\n'));
+    dialogs.inform(&window, {RollCommandsWords::tr("Check Rolls"), report.left(firstLine),
+                             report.mid(firstLine + 1).trimmed(), check.holds()});
 }
 
 void makeNewParty(const CharacterSession& session, RandomSource& clock, Dialogs& dialogs,
@@ -118,7 +121,9 @@ void makeNewParty(const CharacterSession& session, RandomSource& clock, Dialogs&
         if (!party[i].missedGroup.isEmpty())
             lines << RollCommandsWords::tr("%1 %2.").arg(
                 partyMemberName(party[i], static_cast<int>(i) + 1), party[i].missedGroup);
-    dialogs.inform(&window, RollCommandsWords::tr("New Party"), lines.join(QLatin1Char('\n')));
+    const QString summary = lines.takeFirst();
+    dialogs.inform(&window,
+                   {RollCommandsWords::tr("New Party"), summary, lines.join(QLatin1Char('\n'))});
 }
 
 } // namespace quillmere

@@ -24,7 +24,8 @@ public:
     std::function<std::optional<quillmere::Arrangement>(const quillmere::AbilityRoll&)> arranger;
     // The table codes the player gives, in turn; none: they cancel.
     QList<std::optional<QString>> tableCodes;
-    QStringList informed; // "TITLE: TEXT"
+    QStringList informed;     // "TITLE: SUMMARY\nDETAILS"
+    QList<bool> informedGood; // whether each was good news
     // The thieving skill points the player gives, in turn; none: they cancel.
     QList<std::optional<quillmere::SkillValues>> skillPoints;
 
@@ -93,8 +94,9 @@ public:
             return std::nullopt;
         return parties.takeFirst();
     }
-    void inform(QWidget*, const QString& title, const QString& text) override {
-        informed.append(title + QStringLiteral(": ") + text);
+    void inform(QWidget*, const quillmere::Verdict& verdict) override {
+        informed.append(verdict.title + QStringLiteral(": ") + verdict.text());
+        informedGood.append(verdict.good);
     }
     std::optional<quillmere::SkillValues>
     distributeThievingPoints(QWidget*, const quillmere::Sheet&) override {
