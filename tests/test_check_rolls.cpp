@@ -8,8 +8,8 @@
 #include "sheet/numbers.h"
 
 #include <QTest>
+#include <algorithm>
 #include <functional>
-#include <ranges>
 
 using namespace quillmere;
 
@@ -240,8 +240,9 @@ void CheckRollsTest::aRaceChangesTheAbilitiesItShould() {
     QVERIFY(std::ranges::none_of(check.differences, [](const QString& said) {
         return said.contains(QLatin1String("typed by hand"));
     }));
-    const auto roll = std::ranges::find(table.log.entries | std::views::reverse,
-                                        RollPurpose::AbilityScores, &RollEntry::purpose);
+    const auto roll = std::find_if(
+        table.log.entries.rbegin(), table.log.entries.rend(),
+        [](const RollEntry& entry) { return entry.purpose == RollPurpose::AbilityScores; });
     const std::string rolledCharisma =
         QString::fromStdString(roll->result).split(' ')[5].toStdString();
     table.s.sheet.write(Field::CHA, rolledCharisma);
