@@ -4,8 +4,8 @@
 // a long roll log against its table code.
 #include "check/check_rolls.h"
 #include "dice/clock_random_source.h"
-#include "dice/roll_entries.h"
 #include "rules/ability_rules.h"
+#include "session/character_session.h"
 #include "sheet/sheet.h"
 #include "steps/racial_adjustment.h"
 #include "steps/random_source.h"
@@ -82,24 +82,17 @@ BENCHMARK(pasteMegabyteIntoConstitutionThenAdjust)->Unit(benchmark::kMillisecond
 void checkThousandLoggedRolls(benchmark::State& state) {
     const QString code = QStringLiteral("Wyvern's Rest");
     Sheet sheet = ruledSheet();
-    sheet.write(Field::PCPlayer, "Ann");
     ClockRandomSource clock; // unused while the code rolls
-    CharacterDice dice(clock);
-    RollLog log;
-    log.codeFingerprint = tableCodeFingerprint(code).toStdString();
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        ++log.attempt;
-        dice.use(code, QString::fromStdString(sheet.text(Field::PCPlayer)), log.attempt, 0);
-        const RollOutcome outcome = rollStatistics(sheet, dice, RollingMethod::I);
-        log.entries.push_back(abilitiesEntry("2026-12-13T21:00:00Z", log.attempt, dice.take(),
-                                             outcome.roll, {}, outcome));
-        log.nextDraw = *dice.nextDraw();
-    }
+    CharacterSession session(sheet, clock);
+    session.setTableCode(code);
+    sheet.write(Field::PCPlayer, "Ann");
+    for (int attempt = 0; attempt < 1000; ++attempt)
+        session.run(Step::GenerateStatistics, {RollingMethod::I, false});
     RollCheck check;
     for (auto _ : state)
-        check = checkRolls(sheet.texts(), log, code);
+        check = checkRolls(sheet.texts(), session.rolls(), code);
     // Every die is the code's, so the one thing said is the rolls made again.
-    if (log.entries.back().dice.size() != 21 || check.differences.size() != 1 ||
+    if (session.rolls().entries.back().dice.size() != 21 || check.differences.size() != 1 ||
         !check.differences.front().contains(QLatin1String("rolled 1000 times")))
         state.SkipWithError("the check did not find the log as it was rolled");
 }
