@@ -72,7 +72,8 @@ QRectF captionInk(const QLabel& label) {
         painter.setFont(label.font());
         label.style()->drawItemText(&painter, label.contentsRect().translated(pad, pad),
                                     static_cast<int>(label.alignment()) | Qt::TextWordWrap |
-                                        Qt::TextDontClip,
+                                        Qt::TextDontClip |
+                                        (label.buddy() ? Qt::TextShowMnemonic : 0),
                                     label.palette(), true, label.text(), QPalette::WindowText);
     }
     const QImage image = canvas.toImage();

@@ -44,6 +44,8 @@ class WindowInputTest : public QObject {
 private slots:
     void initTestCase() { quietOffscreenLimits(); }
     void keyboardFollowsTheSheetOrder();
+    void captionMnemonicsReachTheirBoxes_data();
+    void captionMnemonicsReachTheirBoxes();
     void typingFillsTheStrengthRowAtEachKeystroke_data();
     void typingFillsTheStrengthRowAtEachKeystroke();
     void sheetChangesShowWithoutEcho_data();
@@ -82,19 +84,41 @@ void WindowInputTest::keyboardFollowsTheSheetOrder() {
     }
     QCOMPARE(visited, expected);
 
-    // The sheet's first controls keep their order; the alignment, saving
-    // throws, rolls, name and player come after them as they are read: row by
-    // row from the top, each row from the left.
+    // The sheet's first controls keep their order; the controls added since
+    // come after them group by group, each group as it is read.
     const qsizetype added = visited.indexOf(QStringLiteral("CLCAT")) + 1;
-    QCOMPARE(visited.mid(added).first(), QStringLiteral("PCAlign"));
-    const auto before = [&fixture](const QString& first, const QString& second) {
-        const QRect a = fixture.control(first)->geometry();
-        const QRect b = fixture.control(second)->geometry();
-        return a.top() < b.top() || (a.top() == b.top() && a.left() < b.left());
+    const QStringList groups{
+        "PCName",   "PCPlayer",                    // name and player
+        "PCAlign",  "MAXLVL",   "HPFLG", "RLMETH", // the pickers' row
+        "SVPP",     "SVRS",     "SVPE",  "SVBW",   "SVSP",   "SVRB",     "THAC0", // saving throws
+        "ARMC",     "MOVE",     "PRWS",  "PRNS", // first-level numbers
+        "Command5", "TPPP",     "TSPP",  "TPOL",   "TSOL",   "TPFT",     "TSFT", // thieving skills
+        "TPMS",     "TSMS",     "TPHS",  "TSHS",   "TPDN",   "TSDN",     "TPCW",
+        "TSCW",     "TPRL",     "TSRL",  "HPROLL", "GPROLL", "Command4", // hit points and gold
     };
-    for (qsizetype i = added; i + 2 < visited.size(); ++i)
-        QVERIFY2(before(visited[i], visited[i + 1]),
-                 qPrintable(visited[i] + QStringLiteral(" before ") + visited[i + 1]));
+    QCOMPARE(visited.mid(added, groups.size()), groups);
+}
+
+void WindowInputTest::captionMnemonicsReachTheirBoxes_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Race") << Qt::Key_R << "PCRace";
+    QTest::newRow("Class") << Qt::Key_L << "PCClass";
+    QTest::newRow("Alignment") << Qt::Key_A << "PCAlign";
+    QTest::newRow("Character Name") << Qt::Key_N << "PCName";
+    QTest::newRow("Player") << Qt::Key_P << "PCPlayer";
+}
+
+void WindowInputTest::captionMnemonicsReachTheirBoxes() {
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, control);
+    WindowFixture fixture;
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+    QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+    QCOMPARE(focusedControl(), control);
+    // The name a screen reader speaks has no mnemonic's mark in it.
+    QVERIFY(!fixture.control(control)->accessibleName().contains(QLatin1Char('&')));
 }
 
 void WindowInputTest::typingFillsTheStrengthRowAtEachKeystroke_data() {

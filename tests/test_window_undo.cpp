@@ -21,7 +21,7 @@ namespace {
 QAction* methodEntry(const QWidget& window, const QString& numeral) {
     QAction* menu = menuAction(window, QStringLiteral("Character/Rolling Method"));
     for (QAction* entry : menu->menu()->actions())
-        if (entry->text().startsWith(numeral + QLatin1Char(':')))
+        if (entry->text().contains(QLatin1Char(' ') + numeral + QLatin1Char(':')))
             return entry;
     return nullptr;
 }
@@ -89,15 +89,17 @@ void WindowUndoTest::methodIsChosenAndRemembered() {
         emit menu->menu()->aboutToShow();
         QStringList entries;
         for (const QAction* entry : menu->menu()->actions()) {
+            QVERIFY(entry->text().startsWith(QLatin1Char('&')));
             entries << entry->text().remove(QLatin1Char('&'));
             QVERIFY(entry->isCheckable());
         }
-        QCOMPARE(entries, (QStringList{"I: 3d6 for each ability, in order",
-                                       "II: 3d6 twice for each ability, the better kept",
-                                       "III: 3d6 six times, arranged",
-                                       "IV: 3d6 twelve times, six kept and arranged",
-                                       "V: 4d6, lowest dropped, arranged",
-                                       "VI: every ability 8, 7d6 added as you choose"}));
+        // Each entry's mnemonic is its numeral's value.
+        QCOMPARE(entries, (QStringList{"1 I: 3d6 for each ability, in order",
+                                       "2 II: 3d6 twice for each ability, the better kept",
+                                       "3 III: 3d6 six times, arranged",
+                                       "4 IV: 3d6 twelve times, six kept and arranged",
+                                       "5 V: 4d6, lowest dropped, arranged",
+                                       "6 VI: every ability 8, 7d6 added as you choose"}));
         QVERIFY(methodEntry(fixture.window, "I")->isChecked());
         methodEntry(fixture.window, "II")->trigger();
     }

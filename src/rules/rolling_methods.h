@@ -16,13 +16,12 @@ enum class RollingMethod : unsigned char { I, II, III, IV, V, VI };
 struct MethodRow {
     RollingMethod method;
     std::string_view numeral;
-    std::string_view name;      // the numeral and the dice, as the record names it
-    std::string_view menuEntry; // the name with the Rolling Method menu's mnemonic
-    int scores;                 // scores rolled: one for each ability in order, or a pool
-    int dicePerScore;           // six-sided dice summed for each score
-    bool bestOfTwo;             // two scores for each ability, the better kept
-    bool dropLowest;            // the lowest die of each score dropped
-    bool arranged;              // the player puts the scores (or dice) where they like
+    std::string_view name; // the numeral and the dice, as the record names it
+    int scores;            // scores rolled: one for each ability in order, or a pool
+    int dicePerScore;      // six-sided dice summed for each score
+    bool bestOfTwo;        // two scores for each ability, the better kept
+    bool dropLowest;       // the lowest die of each score dropped
+    bool arranged;         // the player puts the scores (or dice) where they like
 };
 
 // Method VI: every ability starts at this, and the player adds each of the
@@ -37,13 +36,13 @@ inline constexpr int abilityCount = 6;
 
 // clang-format off
 inline constexpr std::array<MethodRow, 6> methodTable{{
-    //                     Numeral  Name and menu entry (the numerals share their letters, so each mnemonic is in the dice)  Scores  Dice  Best of 2  Drop   Arranged
-    {RollingMethod::I,   "I",   "I: 3d6 for each ability, in order",                "I: 3d6 for each ability, in &order",                6,  3, false, false, false},
-    {RollingMethod::II,  "II",  "II: 3d6 twice for each ability, the better kept",  "II: 3d6 t&wice for each ability, the better kept",  12, 3, true,  false, false},
-    {RollingMethod::III, "III", "III: 3d6 six times, arranged",                     "III: 3d6 &six times, arranged",                     6,  3, false, false, true},
-    {RollingMethod::IV,  "IV",  "IV: 3d6 twelve times, six kept and arranged",      "IV: 3d6 twelve times, six &kept and arranged",      12, 3, false, false, true},
-    {RollingMethod::V,   "V",   "V: 4d6, lowest dropped, arranged",                 "V: 4d6, lowest &dropped, arranged",                 6,  4, false, true,  true},
-    {RollingMethod::VI,  "VI",  "VI: every ability 8, 7d6 added as you choose",     "VI: every ability 8, 7d6 added as you &choose",     0,  0, false, false, true},
+    //                     Numeral  Name  Scores  Dice  Best of 2  Drop   Arranged
+    {RollingMethod::I,   "I",   "I: 3d6 for each ability, in order",                6,  3, false, false, false},
+    {RollingMethod::II,  "II",  "II: 3d6 twice for each ability, the better kept",  12, 3, true,  false, false},
+    {RollingMethod::III, "III", "III: 3d6 six times, arranged",                     6,  3, false, false, true},
+    {RollingMethod::IV,  "IV",  "IV: 3d6 twelve times, six kept and arranged",      12, 3, false, false, true},
+    {RollingMethod::V,   "V",   "V: 4d6, lowest dropped, arranged",                 6,  4, false, true,  true},
+    {RollingMethod::VI,  "VI",  "VI: every ability 8, 7d6 added as you choose",     0,  0, false, false, true},
 }};
 // clang-format on
 
@@ -64,21 +63,12 @@ constexpr std::string_view diceOf(const MethodRow& row) {
     return row.name.substr(row.numeral.size() + 2);
 }
 
-// Each name begins with its numeral, and its menu entry is the name with one
-// mnemonic put in.
-// Compared as views, not strings: clang does not build a std::string at
-// compile time with the standard library Debian ships.
+// Each name begins with its numeral.
 consteval bool methodNamesAgree() {
     for (const MethodRow& row : methodTable) {
         const std::string_view name = row.name;
         if (name.substr(0, row.numeral.size()) != row.numeral ||
             name.substr(row.numeral.size(), 2) != ": ")
-            return false;
-        const std::size_t mark = row.menuEntry.find('&');
-        if (mark == std::string_view::npos ||
-            row.menuEntry.find('&', mark + 1) != std::string_view::npos ||
-            row.menuEntry.substr(0, mark) != name.substr(0, mark) ||
-            row.menuEntry.substr(mark + 1) != name.substr(mark))
             return false;
     }
     return true;

@@ -76,6 +76,13 @@ constexpr ControlRow caption(std::string_view name, Twips place, Look look, Fiel
     return {name, ControlKind::Label, place, info(field).caption, look, field};
 }
 
+// The label beside a picker or name box, with the field's caption and a
+// mnemonic put in: Alt and the letter take the keyboard to the box.
+constexpr ControlRow mnemonicCaption(std::string_view name, Twips place, Look look, Field field,
+                                     std::string_view withMnemonic) {
+    return {name, ControlKind::Label, place, withMnemonic, look, field};
+}
+
 // An instruction beside a step's button.
 constexpr ControlRow instruction(std::string_view name, Twips place, std::string_view caption,
                                  Look look, Step step) {
@@ -115,9 +122,9 @@ inline constexpr auto controlTable = [] {
     // clang-format off
     return std::array{
         // Pickers and the step-state line under them
-        caption("Label8", {120, 120, 735, 255}, {9.75, Bold}, PCRace),
+        mnemonicCaption("Label8", {120, 120, 735, 255}, {9.75, Bold}, PCRace, "&Race"),
         picker(PCRace, {840, 120, 2415, 315}, 10),
-        caption("Label20", {3600, 120, 735, 255}, {9.75, Bold}, PCClass),
+        mnemonicCaption("Label20", {3600, 120, 735, 255}, {9.75, Bold}, PCClass, "C&lass"),
         picker(PCClass, {4320, 120, 2775, 315}, 20),
         line("Line1", 120, 480, 10080, 480),
         box(RAFLG, {2280, 600, 255, 285}, plain, 12),
@@ -205,76 +212,76 @@ inline constexpr auto controlTable = [] {
         instruction("Label13", {7320, 7440, 1935, 495}, "Step Three: Choose a class and Click - - >", {9.75, Plain}, ClassAdjustment),
         button("Command3", {9240, 7560, 1575, 495}, "Class Adjustment", 11, ClassAdjustment),
         // Who the character is: the alignment beside the class that limits it
-        caption("Label37", {7440, 120, 1080, 255}, {9.75, Bold}, PCAlign),
-        picker(PCAlign, {8520, 120, 2415, 315}, 39),
+        mnemonicCaption("Label37", {7440, 120, 1080, 255}, {9.75, Bold}, PCAlign, "&Alignment"),
+        picker(PCAlign, {8520, 120, 2415, 315}, 41),
         // Line1 carried on under the alignment picker
         line("Line3", 10095, 480, 10920, 480),
         // The hit point and gold step's progress, beside the other steps'
-        box(HPFLG, {7200, 600, 255, 285}, plain, 41),
+        box(HPFLG, {7200, 600, 255, 285}, plain, 43),
         // The rolling method the abilities came from, beside the steps' progress
-        box(RLMETH, {7560, 600, 495, 285}, plain, 42),
+        box(RLMETH, {7560, 600, 495, 285}, plain, 44),
         // Saving throws, each caption sitting on its box, and the attack roll in a cell of its own
         shape("Shape4", {2280, 3240, 8655, 1455}),
         label("Label38", {2400, 3360, 1800, 255}, "Saving Throws", {9.75, Bold}),
         caption("Label39", {2400, 3615, 1680, 570}, {0, Lowered}, SVPP),
-        box(SVPP, {2400, 4200, 495, 375}, plain, 52),
+        box(SVPP, {2400, 4200, 495, 375}, plain, 45),
         caption("Label40", {4200, 3615, 960, 570}, {0, Lowered}, SVRS),
-        box(SVRS, {4200, 4200, 495, 375}, plain, 53),
+        box(SVRS, {4200, 4200, 495, 375}, plain, 46),
         caption("Label41", {5280, 3615, 1080, 570}, {0, Lowered}, SVPE),
-        box(SVPE, {5280, 4200, 495, 375}, plain, 54),
+        box(SVPE, {5280, 4200, 495, 375}, plain, 47),
         caption("Label42", {6480, 3615, 720, 570}, {0, Lowered}, SVBW),
-        box(SVBW, {6480, 4200, 495, 375}, plain, 55),
+        box(SVBW, {6480, 4200, 495, 375}, plain, 48),
         caption("Label43", {7320, 3615, 480, 570}, {0, Lowered}, SVSP),
-        box(SVSP, {7320, 4200, 495, 375}, plain, 56),
+        box(SVSP, {7320, 4200, 495, 375}, plain, 49),
         caption("Label44", {7920, 3615, 1920, 570}, {0, Lowered}, SVRB),
-        box(SVRB, {7920, 4200, 1920, 375}, plain, 57),
+        box(SVRB, {7920, 4200, 1920, 375}, plain, 50),
         line("Line4", 9960, 3240, 9960, 4680),
         caption("Label45", {10080, 3615, 600, 570}, {0, Lowered}, THAC0),
-        box(THAC0, {10080, 4200, 495, 375}, plain, 58),
+        box(THAC0, {10080, 4200, 495, 375}, plain, 51),
         // The hit point and gold rolls beside their boxes, and their step
         shape("Shape5", {1560, 4800, 5535, 2295}),
-        box(HPROLL, {1680, 4920, 5280, 375}, plain, 61),
-        box(GPROLL, {1680, 5520, 5280, 375}, plain, 64),
+        box(HPROLL, {1680, 4920, 5280, 375}, plain, 73),
+        box(GPROLL, {1680, 5520, 5280, 375}, plain, 74),
         instruction("Label46", {3600, 6360, 1095, 495}, "Step Four: Click - - - - >", {9.75, Plain}, HitPointsAndGold),
-        button("Command4", {4680, 6480, 2280, 495}, "Roll Hit Points and Gold", 69, HitPointsAndGold),
+        button("Command4", {4680, 6480, 2280, 495}, "Roll Hit Points and Gold", 75, HitPointsAndGold),
         // Name, player and level
         shape("Shape6", {120, 7200, 6975, 1335}),
-        caption("Label47", {240, 7440, 1320, 375}, {8.25, Bold}, PCName),
-        box(PCName, {1680, 7440, 5280, 375}, plain, 74),
-        caption("Label48", {240, 7920, 1320, 375}, {8.25, Bold}, PCPlayer),
-        box(PCPlayer, {1680, 7920, 3480, 375}, plain, 75),
+        mnemonicCaption("Label47", {240, 7440, 1320, 375}, {8.25, Bold}, PCName, "Character &Name"),
+        box(PCName, {1680, 7440, 5280, 375}, plain, 39),
+        mnemonicCaption("Label48", {240, 7920, 1320, 375}, {8.25, Bold}, PCPlayer, "&Player"),
+        box(PCPlayer, {1680, 7920, 3480, 375}, plain, 40),
         label("Label49", {6120, 7920, 840, 375}, "Level 1", {8.25, Bold}),
         // The highest level the race allows the class, at the end of the pickers' row
         caption("Label50", {11040, 120, 1440, 255}, {9.75, Bold}, MAXLVL),
-        box(MAXLVL, {12480, 120, 2160, 315}, plain, 40),
+        box(MAXLVL, {12480, 120, 2160, 315}, plain, 42),
         line("Line5", 10920, 480, 14625, 480),
         // The numbers a first-level character plays with, and the thieving skills
         shape("Shape7", {11040, 600, 3600, 7935}),
         caption("Label51", {11160, 720, 2640, 375}, plain, ARMC),
-        box(ARMC, {13920, 720, 495, 375}, plain, 43),
+        box(ARMC, {13920, 720, 495, 375}, plain, 52),
         caption("Label52", {11160, 1200, 2640, 375}, plain, MOVE),
-        box(MOVE, {13920, 1200, 495, 375}, plain, 44),
+        box(MOVE, {13920, 1200, 495, 375}, plain, 53),
         caption("Label53", {11160, 1680, 2640, 375}, plain, PRWS),
-        box(PRWS, {13920, 1680, 495, 375}, plain, 45),
+        box(PRWS, {13920, 1680, 495, 375}, plain, 54),
         caption("Label54", {11160, 2160, 2640, 375}, plain, PRNS),
-        box(PRNS, {13920, 2160, 495, 375}, plain, 46),
+        box(PRNS, {13920, 2160, 495, 375}, plain, 55),
         line("Line6", 11040, 2640, 14625, 2640),
         label("Label55", {11160, 2760, 1560, 375}, "Thieving Skills", {9.75, Bold}),
-        button("Command5", {12840, 2760, 1680, 375}, "Thieving Skills\u2026", 47, None),
+        button("Command5", {12840, 2760, 1680, 375}, "Thieving Skills\u2026", 56, None),
         label("Label56", {12840, 3240, 735, 255}, "Points", {8.25, Centred}),
         label("Label57", {13920, 3240, 495, 255}, "%", {8.25, Centred}),
         caption("Label58", {11160, 3600, 1680, 375}, plain, TSPP),
-        box(TPPP, {12960, 3600, 495, 375}, plain, 48),
-        box(TSPP, {13920, 3600, 495, 375}, plain, 49),
+        box(TPPP, {12960, 3600, 495, 375}, plain, 57),
+        box(TSPP, {13920, 3600, 495, 375}, plain, 58),
         caption("Label59", {11160, 4080, 1680, 375}, plain, TSOL),
-        box(TPOL, {12960, 4080, 495, 375}, plain, 50),
-        box(TSOL, {13920, 4080, 495, 375}, plain, 51),
+        box(TPOL, {12960, 4080, 495, 375}, plain, 59),
+        box(TSOL, {13920, 4080, 495, 375}, plain, 60),
         caption("Label60", {11160, 4560, 1680, 375}, plain, TSFT),
-        box(TPFT, {12960, 4560, 495, 375}, plain, 59),
-        box(TSFT, {13920, 4560, 495, 375}, plain, 60),
+        box(TPFT, {12960, 4560, 495, 375}, plain, 61),
+        box(TSFT, {13920, 4560, 495, 375}, plain, 62),
         caption("Label61", {11160, 5040, 1680, 375}, plain, TSMS),
-        box(TPMS, {12960, 5040, 495, 375}, plain, 62),
-        box(TSMS, {13920, 5040, 495, 375}, plain, 63),
+        box(TPMS, {12960, 5040, 495, 375}, plain, 63),
+        box(TSMS, {13920, 5040, 495, 375}, plain, 64),
         caption("Label62", {11160, 5520, 1680, 375}, plain, TSHS),
         box(TPHS, {12960, 5520, 495, 375}, plain, 65),
         box(TSHS, {13920, 5520, 495, 375}, plain, 66),
@@ -282,11 +289,11 @@ inline constexpr auto controlTable = [] {
         box(TPDN, {12960, 6000, 495, 375}, plain, 67),
         box(TSDN, {13920, 6000, 495, 375}, plain, 68),
         caption("Label64", {11160, 6480, 1680, 375}, plain, TSCW),
-        box(TPCW, {12960, 6480, 495, 375}, plain, 70),
-        box(TSCW, {13920, 6480, 495, 375}, plain, 71),
+        box(TPCW, {12960, 6480, 495, 375}, plain, 69),
+        box(TSCW, {13920, 6480, 495, 375}, plain, 70),
         caption("Label65", {11160, 6960, 1680, 375}, plain, TSRL),
-        box(TPRL, {12960, 6960, 495, 375}, plain, 72),
-        box(TSRL, {13920, 6960, 495, 375}, plain, 73),
+        box(TPRL, {12960, 6960, 495, 375}, plain, 71),
+        box(TSRL, {13920, 6960, 495, 375}, plain, 72),
     };
     // clang-format on
 }();
@@ -319,6 +326,16 @@ constexpr const ControlRow& buttonOf(Step step) {
     });
 }
 
+// The caption of a field, with at most one mnemonic put in.
+constexpr bool isCaptionOf(std::string_view text, Field field) {
+    const std::string_view caption = info(field).caption;
+    const std::size_t mark = text.find('&');
+    if (mark == std::string_view::npos)
+        return text == caption;
+    return text.size() == caption.size() + 1 && text.substr(0, mark) == caption.substr(0, mark) &&
+           text.substr(mark + 1) == caption.substr(mark);
+}
+
 // Mistakes in the table that would otherwise only show on the screen.
 consteval bool controlTableIsConsistent() {
     std::array<int, fieldCount> shown{};
@@ -338,6 +355,8 @@ consteval bool controlTableIsConsistent() {
             return false; // every box, picker and button has a place in the keyboard order
         if (showsField(row.kind))
             ++shown[indexOf(*row.field)];
+        if (row.kind == ControlKind::Label && row.field && !isCaptionOf(row.text, *row.field))
+            return false; // a label captions its field with the field's own caption
     }
     // Every field is shown once, and each place in the keyboard order is taken once.
     return std::ranges::all_of(shown, [](int boxes) { return boxes == 1; }) &&

@@ -132,8 +132,12 @@ void describe(QAction& action, const MenuRow& row) {
 void addMethods(QMenu& character, const MenuRow& row) {
     QMenu* methods = character.addMenu(translated(row.text));
     auto* group = new QActionGroup(methods);
+    // The numerals share their letters, so each entry's mnemonic is its
+    // numeral's value: Alt+C, M, 5 chooses method V.
     for (const MethodRow& method : methodTable) {
-        QAction* entry = methods->addAction(QString::fromUtf8(method.menuEntry));
+        const auto number = static_cast<int>(method.method) + 1;
+        QAction* entry = methods->addAction(
+            QStringLiteral("&%1 %2").arg(number).arg(QString::fromUtf8(method.name)));
         entry->setCheckable(true);
         entry->setData(static_cast<int>(method.method));
         entry->setStatusTip(QCoreApplication::translate(context, "Roll the abilities by method %1")

@@ -345,7 +345,9 @@ void SheetView::describeControls() {
         label->setBuddy(box);
         const QString words = QString::fromUtf8(info(*row.field).description);
         // A caption of no words ("/") is no name to speak: the full words are.
-        const QString caption = label->text();
+        // The mnemonic's mark is not spoken.
+        QString caption = label->text();
+        caption.remove(QLatin1Char('&'));
         const bool spoken = std::ranges::any_of(caption, [](QChar c) { return c.isLetter(); });
         box->setAccessibleName(spoken ? caption : words);
         if (words.compare(caption, Qt::CaseInsensitive) != 0)
