@@ -16,10 +16,15 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTranslator>
 #include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace quillmere;
 
@@ -95,6 +100,70 @@ QRectF captionInk(const QLabel& label) {
                   (bottom - top + 1) / ratio);
 }
 
+// What keeps a caption from being read whole: ink outside its label, or
+// under a box, picker or button it reaches into. Empty when nothing does.
+QString captionProblem(const WindowFixture& fixture, const QLabel& label) {
+    const QRect contents = label.contentsRect();
+    const QRectF ink = captionInk(label);
+    if (ink.isEmpty())
+        return QStringLiteral("no ink");
+    if (!QRectF(contents).contains(ink))
+        return QStringLiteral("ink %1,%2 %3x%4 in %5x%6")
+            .arg(ink.x())
+            .arg(ink.y())
+            .arg(ink.width())
+            .arg(ink.height())
+            .arg(contents.width())
+            .arg(contents.height());
+    // Some label boxes reach into the box beside them; their captions must
+    // still end before it, or the box would cover them.
+    const QRectF inkOnSheet = ink.translated(label.pos());
+    for (const ControlRow& other : controlTable) {
+        const QWidget* control = fixture.control(nameOf(other));
+        if (takesFocus(other.kind) && !control->isHidden() &&
+            inkOnSheet.intersects(QRectF(control->geometry())))
+            return QStringLiteral("runs under %1").arg(control->objectName());
+    }
+    return {};
+}
+
+QString buttonProblem(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QRect contents =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const QSize caption = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+    if (caption.width() <= contents.width() && caption.height() <= contents.height())
+        return {};
+    return QStringLiteral("%1x%2 in %3x%4")
+        .arg(caption.width())
+        .arg(caption.height())
+        .arg(contents.width())
+        .arg(contents.height());
+}
+
+// A translation into a language of longer words: each word of every text
+// 40 % longer, its first letters repeated at its end; a mnemonic's mark and
+// a placeholder are kept as they are.
+class LengtheningTranslator final : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override {
+        QString text = QString::fromUtf8(source);
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
+        QString longer;
+        qsizetype from = 0;
+        for (const QRegularExpressionMatch& match : word.globalMatch(text)) {
+            longer += text.mid(from, match.capturedEnd() - from);
+            const QString letters = match.captured();
+            longer += letters.left((letters.size() * 4 + 9) / 10).toLower();
+            from = match.capturedEnd();
+        }
+        return longer + text.mid(from);
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(ControlRow)
@@ -114,6 +183,8 @@ private slots:
     void captionsFitTheirBoxes();
     void buttonCaptionsFit_data();
     void buttonCaptionsFit();
+    void captionsFitWhenTheyGrow();
+    void sheetGrowsWithTheWindow();
     void boxesShowTheirTextsWhole_data();
     void boxesShowTheirTextsWhole();
     void boxesHaveAccessibleNames_data();
@@ -251,27 +322,8 @@ void WindowTest::captionsFitTheirBoxes_data() {
 void WindowTest::captionsFitTheirBoxes() {
     QFETCH(QString, name);
     WindowFixture fixture;
-    const auto* label = fixture.control<QLabel>(name);
-    const QRect contents = label->contentsRect();
-    const QRectF ink = captionInk(*label);
-    QVERIFY(!ink.isEmpty());
-    QVERIFY2(QRectF(contents).contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4 in %5x%6")
-                                                            .arg(ink.x())
-                                                            .arg(ink.y())
-                                                            .arg(ink.width())
-                                                            .arg(ink.height())
-                                                            .arg(contents.width())
-                                                            .arg(contents.height())));
-
-    // Some label boxes reach into the box beside them; their captions must
-    // still end before it, or the box would cover them.
-    const QRectF inkOnSheet = ink.translated(label->pos());
-    for (const ControlRow& other : controlTable) {
-        const QWidget* control = fixture.control(nameOf(other));
-        if (takesFocus(other.kind) && !control->isHidden())
-            QVERIFY2(!inkOnSheet.intersects(QRectF(control->geometry())),
-                     qPrintable(QStringLiteral("runs under %1").arg(control->objectName())));
-    }
+    const QString problem = captionProblem(fixture, *fixture.control<QLabel>(name));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void WindowTest::buttonCaptionsFit_data() {
@@ -284,19 +336,58 @@ void WindowTest::buttonCaptionsFit_data() {
 void WindowTest::buttonCaptionsFit() {
     QFETCH(QString, name);
     WindowFixture fixture;
-    auto* button = fixture.control<QPushButton>(name);
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    const QRect contents =
-        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    const QSize caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
-    QVERIFY2(caption.width() <= contents.width() && caption.height() <= contents.height(),
-             qPrintable(QStringLiteral("%1x%2 in %3x%4")
-                            .arg(caption.width())
-                            .arg(caption.height())
-                            .arg(contents.width())
-                            .arg(contents.height())));
+    const QString problem = buttonProblem(*fixture.control<QPushButton>(name));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// Every caption a translation makes 40 % longer, word by word: the sheet
+// stretches across until each fits whole, and none runs into another or
+// under a box.
+void WindowTest::captionsFitWhenTheyGrow() {
+    LengtheningTranslator longer;
+    QCoreApplication::installTranslator(&longer);
+    WindowFixture fixture;
+    QCoreApplication::removeTranslator(&longer);
+    QStringList problems;
+    std::vector<std::pair<QString, QRectF>> inks;
+    for (const ControlRow& row : controlTable) {
+        const QWidget* control = fixture.control(nameOf(row));
+        if (control->isHidden())
+            continue;
+        QString problem;
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            problem = captionProblem(fixture, *label);
+            inks.emplace_back(nameOf(row), captionInk(*label).translated(label->pos()));
+        } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+            problem = buttonProblem(*button);
+        }
+        if (!problem.isEmpty())
+            problems << nameOf(row) + QStringLiteral(": ") + problem;
+    }
+    for (std::size_t i = 0; i < inks.size(); ++i)
+        for (std::size_t j = i + 1; j < inks.size(); ++j)
+            if (inks[i].second.intersects(inks[j].second))
+                problems << inks[i].first + QStringLiteral(" overlaps ") + inks[j].first;
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    // The longer captions made the sheet wider than drawn.
+    QVERIFY(fixture.view().minimumWidth() > clientSize().width());
+}
+
+// The window can be made larger, and the sheet grows with it.
+void WindowTest::sheetGrowsWithTheWindow() {
+    WindowFixture fixture;
+    QMainWindow& window = fixture.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.maximumWidth() > window.width() && window.maximumHeight() > window.height());
+    const QRect before = fixture.control(QStringLiteral("Shape7"))->geometry();
+    window.resize(window.size() + QSize(clientSize().width() / 2, clientSize().height() / 2));
+    QTRY_COMPARE(fixture.view().width(), clientSize().width() * 3 / 2);
+    const QRect after = fixture.control(QStringLiteral("Shape7"))->geometry();
+    QVERIFY2(std::abs(after.right() - (before.right() + 1) * 3 / 2) <= 2,
+             qPrintable(QString::number(after.right())));
+    QVERIFY(std::abs(after.bottom() - (before.bottom() + 1) * 3 / 2) <= 2);
+    QCOMPARE(fixture.control(QStringLiteral("STG"))->font().pointSizeF(), 9.75);
 }
 
 void WindowTest::boxesShowTheirTextsWhole_data() {
@@ -380,20 +471,23 @@ void WindowTest::boxesHaveAccessibleNames_data() {
                                   << "Class"
                                   << "Label20";
     QTest::newRow("race flag") << "RAFLG"
-                               << "Race chosen"
-                               << "";
+                               << "Race step"
+                               << "Label66";
     QTest::newRow("accepted race") << "PCRaceT"
                                    << "Accepted race"
                                    << "";
     QTest::newRow("class flag") << "CLFLG"
-                                << "Class chosen"
-                                << "";
+                                << "Class step"
+                                << "Label67";
     QTest::newRow("accepted class") << "PCClassT"
                                     << "Accepted class"
                                     << "";
+    QTest::newRow("hit point and gold flag, its caption an abbreviation") << "HPFLG"
+                                                                          << "HP"
+                                                                          << "Label69";
     QTest::newRow("class category") << "CLCAT"
-                                    << "Class category"
-                                    << "";
+                                    << "Category"
+                                    << "Label68";
     QTest::newRow("button keeps its caption") << "Command2"
                                               << "Racial Adjustment"
                                               << "";
@@ -426,9 +520,6 @@ void WindowTest::boxesHaveAccessibleNames_data() {
                                                   << "";
     QTest::newRow("gold roll, by its words") << "GPROLL"
                                              << "Gold roll"
-                                             << "";
-    QTest::newRow("hit point and gold flag") << "HPFLG"
-                                             << "Hit points and gold rolled"
                                              << "";
     QTest::newRow("character name") << "PCName"
                                     << "Character Name"

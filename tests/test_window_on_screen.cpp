@@ -47,9 +47,11 @@ void WindowOnScreenTest::windowIsWholeOnItsScreen() {
     const auto* scroller = window.findChild<QScrollArea*>();
     const QSize room = available.size() - frame;
     if (room.width() >= whole.width() && room.height() >= whole.height()) {
-        // It fits: exactly the sheet and its menu bar, as near its place as it can be.
+        // It fits: exactly the sheet and its menu bar, as near its place as it
+        // can be, and no smaller; it may grow.
         QCOMPARE(window.size(), whole);
-        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QCOMPARE(window.minimumSize(), whole);
+        QVERIFY(window.maximumWidth() > whole.width());
         const QRect outer = window.frameGeometry();
         QCOMPARE(outer.x(), std::min(81, available.right() + 1 - outer.width()));
         QCOMPARE(outer.y(), std::min(119, available.bottom() + 1 - outer.height()));
@@ -63,7 +65,7 @@ void WindowOnScreenTest::windowIsWholeOnItsScreen() {
             QCOMPARE(window.frameGeometry().width(), available.width());
         if (room.height() < whole.height())
             QCOMPARE(window.frameGeometry().height(), available.height());
-        QCOMPARE(sheet.size(), QSize(984, 577)); // not squeezed
+        QVERIFY(sheet.width() >= 984 && sheet.height() >= 577); // not squeezed
         const QScrollBar* down = scroller->verticalScrollBar();
         if (room.height() < whole.height())
             QVERIFY(down->isVisible());

@@ -29,17 +29,16 @@ void fitToScreen(QMainWindow& window, QSize whole) {
     const auto fitsIn = [&whole](QSize room) {
         return room.width() >= whole.width() && room.height() >= whole.height();
     };
+    // The window may always grow; it opens no smaller than the sheet where the
+    // screen has room for that, and where it has not, takes what the screen
+    // offers and the sheet scrolls inside it.
     const auto scrollWithin = [&window, &whole](QSize room) {
-        window.setWindowFlag(Qt::WindowMaximizeButtonHint); // a window the screen limits may grow
         window.setMinimumSize(0, 0);
-        window.setMaximumSize(whole);
         window.resize(whole.boundedTo(room));
     };
-    // Settled before the window exists where possible: a window of fixed size
-    // (with nothing to maximise to) or one that scrolls.
     if (fitsIn(available.size())) {
-        window.setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-        window.setFixedSize(whole);
+        window.setMinimumSize(whole);
+        window.resize(whole);
     } else {
         scrollWithin(available.size());
     }

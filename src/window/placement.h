@@ -43,9 +43,9 @@ constexpr QPoint windowPosition() {
 }
 
 // The window opens where the layout puts it, moved just enough to be whole
-// on its screen with the whole size it needs; where even that screen is too
-// small, the window takes what the screen offers and the sheet scrolls
-// inside it.
+// on its screen with the whole size it needs, and may grow from there; where
+// even that screen is too small, the window takes what the screen offers and
+// the sheet scrolls inside it.
 void fitToScreen(QMainWindow& window, QSize whole);
 
 // Moves a shown window back into its screen's available area where the

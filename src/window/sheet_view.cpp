@@ -12,6 +12,7 @@
 #include "window/placement.h"
 #include "window/qt_text.h"
 #include "window/sheet_font.h"
+#include "window/sheet_stretch.h"
 #include "window/step_report.h"
 #include "window/whole_edits.h"
 
@@ -27,6 +28,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -49,11 +51,13 @@ bool isClassMinimumAbility(Field field) {
 // about 26 pixels, the abbreviations' labels are 25) sits on the bottom edge:
 // what does not fit is then blank space above its first line rather than the
 // descenders of its last.
-void keepLastLineWhole(QLabel& label) {
+void keepLastLineWhole(QLabel& label, bool lowered) {
     const QRect contents = label.contentsRect();
-    if (label.fontMetrics().boundingRect(contents, Qt::TextWordWrap, label.text()).height() >
-        contents.height())
-        label.setAlignment((label.alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignBottom);
+    const bool tooTall =
+        label.fontMetrics().boundingRect(contents, Qt::TextWordWrap, label.text()).height() >
+        contents.height();
+    label.setAlignment((label.alignment() & ~Qt::AlignVertical_Mask) |
+                       (lowered || tooTall ? Qt::AlignBottom : Qt::AlignVCenter));
 }
 
 // A field holds a text of any length; a line edit would cut it at 32767
@@ -118,7 +122,7 @@ SheetView::SheetView(Sheet& sheet, const StepActions& steps, QWidget* parent)
         if (row.look.flags & Hidden)
             control->hide();
         if (auto* label = qobject_cast<QLabel*>(control))
-            keepLastLineWhole(*label);
+            keepLastLineWhole(*label, (row.look.flags & Lowered) != 0);
         controls_[i] = control;
     }
     // Labels, outlines and lines lie under the boxes and buttons, which take
@@ -130,7 +134,13 @@ SheetView::SheetView(Sheet& sheet, const StepActions& steps, QWidget* parent)
 
     describeControls();
     orderKeyboard();
-    setFixedSize(clientSize());
+    // The sheet is as wide as its captions need and grows with the window.
+    leastStretch_ = stretchForCaptions(controls_);
+    const QSize least(static_cast<int>(std::lround(clientSize().width() * leastStretch_)),
+                      clientSize().height());
+    setMinimumSize(least);
+    resize(least);
+    layOut({leastStretch_, 1});
     offerAlignments();
     markAlignment();
     offerClasses();
@@ -255,7 +265,7 @@ void SheetView::forgetHistory(QLineEdit& box) {
 
 QWidget* SheetView::createButton(const ControlRow& row) {
     if (row.step == Step::None) {
-        auto* button = new QPushButton(QString::fromUtf8(row.text), this);
+        auto* button = new QPushButton(tr(row.text.data()), this);
         button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, &SheetView::thievingSkillsRequested);
         return button;
@@ -396,6 +406,32 @@ QWidget* SheetView::fieldControl(Field field) const {
     return editors_[indexOf(field)];
 }
 
+QSize SheetView::sizeHint() const {
+    return minimumSize();
+}
+
+void SheetView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layOut({std::max(leastStretch_, static_cast<double>(width()) / clientSize().width()),
+            std::max(1.0, static_cast<double>(height()) / clientSize().height())});
+}
+
+// Every control at its place on the sheet stretched so far.
+void SheetView::layOut(Stretch stretch) {
+    if (stretch.across == shownStretch_.across && stretch.down == shownStretch_.down)
+        return;
+    shownStretch_ = stretch;
+    for (std::size_t i = 0; i < controlTable.size(); ++i) {
+        controls_[i]->setGeometry(stretchedPlace(controlTable[i], stretch));
+        if (auto* label = qobject_cast<QLabel*>(controls_[i])) {
+            // The words wrap within the caption's room, not under the box.
+            label->setContentsMargins(
+                0, 0, std::max(0, label->width() - captionRoom(controlTable[i], stretch)), 0);
+            keepLastLineWhole(*label, (controlTable[i].look.flags & Lowered) != 0);
+        }
+    }
+}
+
 void SheetView::orderKeyboard() {
     QWidget* previous = nullptr;
     for (const std::string_view name : keyboardOrder) {
@@ -485,6 +521,8 @@ void SheetView::markClass() {
 // first roll.
 std::optional<std::string> SheetView::classRefusalText() const {
     const std::string& chosen = sheet_.text(Field::PCClass);
+    if (!chosen.empty() && chosen != info(Field::PCClass).initialText && !isClass(chosen))
+        return unknownClassNote(chosen).toStdString();
     if (auto refusal = classRefusal(acceptedRace(sheet_), chosen))
         return refusal;
     std::vector<Shortfall> unmet = shortfalls(sheet_, classRequirements(chosen));

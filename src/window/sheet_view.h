@@ -5,6 +5,7 @@
 #include "sheet/field.h"
 #include "sheet/sheet.h"
 #include "window/control_table.h"
+#include "window/sheet_stretch.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -46,6 +47,9 @@ public:
     // when the window is first activated).
     void focusFirstControl();
 
+    // As large as the layout, as wide as its captions need.
+    QSize sizeHint() const override;
+
 signals:
     // The user changes a box's or picker's text: before the sheet is written,
     // and once it is, with all it brought (so that a window can keep what the
@@ -64,8 +68,10 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void layOut(Stretch stretch);
     QWidget* createControl(std::size_t index);
     QWidget* createBox(Field field, bool centred);
     QWidget* createPicker(Field field);
@@ -99,6 +105,8 @@ private:
     QAction* alignmentMark_ = nullptr; // made the first time an alignment is not allowed
     QAction* classMark_ = nullptr;     // made the first time a class is not allowed
     Sheet::ListenerId listenerId_ = 0;
+    double leastStretch_ = 1; // across, for the captions to fit
+    Stretch shownStretch_{0, 0};
 };
 
 } // namespace quillmere
