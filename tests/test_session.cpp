@@ -182,7 +182,7 @@ void SessionTest::editsMergeWithinARunOfTyping() {
     t.session.history()->undo();
     t.type(Field::STG, "9", EditKind::Typed);
     QCOMPARE(t.session.history()->count(), before);
-    QCOMPARE(t.session.history()->undoText(), QStringLiteral("Edit of Strength"));
+    QCOMPARE(t.session.history()->undoText(), QStringLiteral("Edit of “Strength”"));
 }
 
 void SessionTest::anOpenedCharacterIsOneEntry() {

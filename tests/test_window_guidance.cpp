@@ -66,7 +66,7 @@ private slots:
     void arrowKeysStartFromTheNamedEntry();
     void stepButtonsAreDescribed_data();
     void stepButtonsAreDescribed();
-    void windowIsAWindowWithoutMaximise();
+    void windowIsAWindowThatMayGrow();
 
 private:
     QTemporaryDir settings_;
@@ -421,6 +421,9 @@ void WindowGuidanceTest::forbiddenClassIsKeptAndMarked_data() {
         << everyClass;
     QTest::newRow("the minimums met once the abilities are raised")
         << weakBard + QStringList{"type DEX 12", "type CHA 15"} << "" << everyClass;
+    QTest::newRow("a text that is no class, marked as it is typed")
+        << QStringList{"type PCClass Wizard"} << "“Wizard” is not one of the classes."
+        << everyClass;
     QTest::newRow("each class of several has its minimums")
         << QStringList{"type STG 9", "type INL 8", "type PCClass Fighter/Mage"}
         << "Fighter/Mage needs Intelligence 9 or more (has 8)." << everyClass;
@@ -592,10 +595,11 @@ void WindowGuidanceTest::stepButtonsAreDescribed() {
     QCOMPARE(accessible->text(QAccessible::Description), description);
 }
 
-void WindowGuidanceTest::windowIsAWindowWithoutMaximise() {
+void WindowGuidanceTest::windowIsAWindowThatMayGrow() {
     WindowFixture fixture;
     QCOMPARE(QAccessible::queryAccessibleInterface(&fixture.window)->role(), QAccessible::Window);
-    QVERIFY(!fixture.window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    // The sheet grows with the window, so the window may be maximised.
+    QVERIFY(fixture.window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(fixture.window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 }
 

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -29,6 +30,12 @@ void closeNextBox(QString& title, QString& text) {
             title = box->windowTitle();
             if (const auto* message = qobject_cast<QMessageBox*>(box))
                 text = message->text();
+            else
+                for (const QLabel* label : box->findChildren<QLabel*>())
+                    text += label->text();
+            // The whole title fits the box's width.
+            QVERIFY(box->width() > box->fontMetrics().horizontalAdvance(title) + 60 ||
+                    qobject_cast<QMessageBox*>(box));
             box->close();
         }
     });

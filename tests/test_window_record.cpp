@@ -93,6 +93,7 @@ void WindowRecordTest::exportWritesTheRecordAndChangesNothing() {
     QCOMPARE(fixture.dialogs.asked,
              QStringList{QStringLiteral("pdf ") + pdf}); // named after the sheet
     QVERIFY(fixture.dialogs.told.isEmpty());
+    QCOMPARE(fixture.window.statusText(), QStringLiteral("Exported the record to “hero.pdf”."));
     QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
     const QString text = pdfText(pdf);
     QVERIFY(text.contains(QLatin1String("Quillmere")));
@@ -165,6 +166,9 @@ void WindowRecordTest::copiesPutTheRecordOnTheClipboard() {
         rollSummary(fixture.window.rolls()));
     const std::string expected = markdown ? recordMarkdown(record) : recordText(record);
     QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(expected));
+    QCOMPARE(fixture.window.statusText(), markdown
+                                              ? QStringLiteral("Copied the record as Markdown.")
+                                              : QStringLiteral("Copied the record as text."));
     // A program that pastes UTF-8 gets the very bytes.
     const QMimeData* pasted = QApplication::clipboard()->mimeData();
     QVERIFY(pasted->hasText());

@@ -11,9 +11,11 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 using namespace quillmere;
 
@@ -61,6 +63,8 @@ private slots:
     void checkRollsChecksByTheTablesRules();
     void aPlayersNameIsWarnedAboutUnderACode_data();
     void aPlayersNameIsWarnedAboutUnderACode();
+    void aRollUnderACodeAsksForThePlayerFirst_data();
+    void aRollUnderACodeAsksForThePlayerFirst();
 
 private:
     QTemporaryDir settings_;
@@ -252,6 +256,12 @@ void WindowRollsTest::rollHistoryShowsEveryRoll() {
     QCOMPARE(table.item(2, 1)->text(), QStringLiteral("Gold"));
     QCOMPARE(table.currentRow(), 2); // the newest, where the reader starts
     QVERIFY(!table.accessibleName().isEmpty());
+    // Every column whole at the size the window opens at.
+    int columnsWide = 0;
+    for (int column = 0; column < table.columnCount(); ++column)
+        columnsWide += table.columnWidth(column);
+    QVERIFY2(table.viewport()->width() >= columnsWide,
+             qPrintable(QStringLiteral("%1 < %2").arg(table.viewport()->width()).arg(columnsWide)));
     history->close();
 }
 
@@ -372,6 +382,56 @@ void WindowRollsTest::aPlayersNameIsWarnedAboutUnderACode() {
     }
     QCOMPARE(fixture.shown(QStringLiteral("PCPlayer")), typed);
     QCOMPARE(fixture.window.statusText(), said);
+}
+
+void WindowRollsTest::aRollUnderACodeAsksForThePlayerFirst_data() {
+    QTest::addColumn<QStringList>("answers"); // the names given when asked; none: cancel
+    QTest::addColumn<QString>("abilities");   // shown after the roll
+    QTest::addColumn<QString>("inForce");     // the status bar's lasting part after it
+    QTest::newRow("named when asked") << QStringList{"Ann"} << "11 15 12 9 12 9 13"
+                                      << "Table code in force for Ann";
+    QTest::newRow("cancelled") << QStringList{} << "      "
+                               << "Table code in force: no player named";
+}
+
+// Under a code, a roll with the Player box empty asks for the name first: the
+// dice are then the ones the check makes for that name. The status bar says
+// all along that the code is in force, and for whom.
+void WindowRollsTest::aRollUnderACodeAsksForThePlayerFirst() {
+    QFETCH(QStringList, answers);
+    QFETCH(QString, abilities);
+    QFETCH(QString, inForce);
+    WindowFixture fixture;
+    const auto* label = fixture.window.findChild<QLabel*>(QStringLiteral("tableCodeInForce"));
+    QVERIFY(label && label->isHidden());
+    fixture.dialogs.tableCodes = {code};
+    menuAction(fixture.window, QStringLiteral("Character/Table Code…"))->trigger();
+    QVERIFY(!label->isHidden());
+    QCOMPARE(label->text(), QStringLiteral("Table code in force: no player named"));
+
+    fixture.dialogs.playerNames = answers;
+    act(fixture, QStringLiteral("click 1"));
+    QVERIFY(fixture.dialogs.asked.contains(QStringLiteral("player name")));
+    QCOMPARE(abilitiesShown(fixture).trimmed(), abilities.trimmed());
+    QCOMPARE(label->text(), inForce);
+    if (answers.isEmpty()) {
+        QVERIFY(fixture.window.rolls().entries.empty());
+        QVERIFY(fixture.window.statusText().startsWith(QLatin1String("Nothing was rolled")));
+        return;
+    }
+    // Undo takes the roll back, then the name: an edit of its own.
+    fixture.window.session().history()->undo();
+    fixture.window.session().history()->undo();
+    QCOMPARE(fixture.sheetText(QStringLiteral("PCPlayer")), QString());
+    fixture.window.session().history()->redo();
+    fixture.window.session().history()->redo();
+    const RollCheck check = checkRolls(fixture.sheet.texts(), fixture.window.rolls(), code);
+    QVERIFY2(check.holds(), qPrintable(check.differences.join('\n')));
+
+    // Leaving the code hides the lasting part again.
+    fixture.dialogs.tableCodes = {QString()};
+    menuAction(fixture.window, QStringLiteral("Character/Table Code…"))->trigger();
+    QVERIFY(label->isHidden());
 }
 
 QTEST_MAIN(WindowRollsTest)

@@ -198,9 +198,9 @@ void WindowUndoTest::everyUseIsUndoneAndRedoneWhole_data() {
         << rolled + QStringList{"type PCClass Mage", "click 3", "faces 3 2"}
         << QStringList{"click 4"} << "Roll Hit Points and Gold";
     QTest::newRow("a burst of typing, rows and all")
-        << QStringList{"type STG 9"} << QStringList{"type STG 15"} << "Edit of Strength";
+        << QStringList{"type STG 9"} << QStringList{"type STG 15"} << "Edit of “Strength”";
     QTest::newRow("an alignment chosen from the list")
-        << QStringList{} << QStringList{"choose PCAlign True Neutral"} << "Edit of Alignment";
+        << QStringList{} << QStringList{"choose PCAlign True Neutral"} << "Edit of “Alignment”";
 }
 
 // Undo puts every field back exactly as it was, derived texts included, and
@@ -282,13 +282,13 @@ void WindowUndoTest::unsavedMarkFollowsTheHistory() {
 
     act(fixture, QStringLiteral("type WIS 14"));
     QVERIFY(fixture.window.isWindowModified());
-    menuAction(fixture.window, QStringLiteral("Edit/Undo Edit of Wisdom"))->trigger();
+    menuAction(fixture.window, QStringLiteral("Edit/Undo Edit of “Wisdom”"))->trigger();
     QCOMPARE(fixture.sheetText("WIS"), QStringLiteral("9"));
     QVERIFY(!fixture.window.isWindowModified());
-    menuAction(fixture.window, QStringLiteral("Edit/Redo Edit of Wisdom"))->trigger();
+    menuAction(fixture.window, QStringLiteral("Edit/Redo Edit of “Wisdom”"))->trigger();
     QVERIFY(fixture.window.isWindowModified());
-    menuAction(fixture.window, QStringLiteral("Edit/Undo Edit of Wisdom"))->trigger();
-    menuAction(fixture.window, QStringLiteral("Edit/Undo Edit of Wisdom"))->trigger();
+    menuAction(fixture.window, QStringLiteral("Edit/Undo Edit of “Wisdom”"))->trigger();
+    menuAction(fixture.window, QStringLiteral("Edit/Undo Edit of “Wisdom”"))->trigger();
     QCOMPARE(fixture.sheetText("WIS"), QString());
     QVERIFY(fixture.window.isWindowModified()); // before the save: not what is saved
 }

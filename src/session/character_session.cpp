@@ -224,7 +224,7 @@ void CharacterSession::endEdit(Field field, EditKind kind) {
     if (changes.empty())
         return;
     remember(new EditCommand(*this,
-                             tr("Edit of %1").arg(QString::fromUtf8(info(field).description)),
+                             tr("Edit of “%1”").arg(QString::fromUtf8(info(field).description)),
                              field, kind, typingRun_, std::move(changes)),
              false);
     // A paste or a cut is an entry of its own: nothing typed after it goes on it.

@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -174,8 +175,9 @@ std::optional<QString> ScreenDialogs::askTableCode(QWidget* parent, const QStrin
     dialog.setMinimumWidth(380); // the explanation in a few lines, not a column
     auto* explanation = new QLabel(
         DialogsWords::tr("The code your game master gives the table. While it is set, every die "
-                         "comes from it, so that the game master can check every roll; leave it "
-                         "empty to roll with the clock."),
+                         "comes from it, made for the name in the Player box, so that the game "
+                         "master can check every roll. To leave it and roll with the clock "
+                         "again, choose Roll with the Clock."),
         &dialog);
     explanation->setWordWrap(true);
     auto* caption = new QLabel(DialogsWords::tr("Table &code:"), &dialog);
@@ -186,6 +188,13 @@ std::optional<QString> ScreenDialogs::askTableCode(QWidget* parent, const QStrin
     code->selectAll();
     caption->setBuddy(code);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QPushButton* clock =
+        buttons->addButton(DialogsWords::tr("Roll with the C&lock"), QDialogButtonBox::ResetRole);
+    clock->setEnabled(!current.isEmpty());
+    QObject::connect(clock, &QPushButton::clicked, &dialog, [code, &dialog] {
+        code->clear();
+        dialog.accept();
+    });
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(&dialog);
@@ -196,6 +205,18 @@ std::optional<QString> ScreenDialogs::askTableCode(QWidget* parent, const QStrin
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return code->text().trimmed();
+}
+
+std::optional<QString> ScreenDialogs::askPlayerName(QWidget* parent) {
+    bool given = false;
+    const QString name = QInputDialog::getText(
+        parent, DialogsWords::tr("Player's Name"),
+        DialogsWords::tr("Under the table code, the dice are made for the player's name, as the "
+                         "game master will check it.\n\n&Player:"),
+        QLineEdit::Normal, {}, &given);
+    if (!given || name.trimmed().isEmpty())
+        return std::nullopt;
+    return name.trimmed();
 }
 
 std::optional<Dialogs::CheckRequest> ScreenDialogs::askCheck(QWidget* parent,

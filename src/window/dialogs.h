@@ -46,6 +46,9 @@ public:
     // The game master's table code: the one given (empty for none), or nothing
     // when the player cancels.
     virtual std::optional<QString> askTableCode(QWidget* parent, const QString& current) = 0;
+    // The player's name, asked before a roll under a table code with the
+    // Player box empty: the name given, or nothing when the player cancels.
+    virtual std::optional<QString> askPlayerName(QWidget* parent) = 0;
     // What File > Check Rolls… checks with: the game master's code and the
     // table's rules, the player as the table spells them in rules.player
     // (for Check Files…, the table's players separated by commas; empty for
@@ -97,6 +100,7 @@ public:
     void tell(QWidget* parent, const QString& text) override;
     std::optional<Arrangement> arrange(QWidget* parent, const AbilityRoll& roll) override;
     std::optional<QString> askTableCode(QWidget* parent, const QString& current) override;
+    std::optional<QString> askPlayerName(QWidget* parent) override;
     std::optional<CheckRequest> askCheck(QWidget* parent, const QString& code) override;
     std::optional<PartyOrder> askParty(QWidget* parent, const PartyRequest& start) override;
     void inform(QWidget* parent, const Verdict& verdict) override;

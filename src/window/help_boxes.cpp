@@ -3,10 +3,14 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QVBoxLayout>
 
 namespace quillmere {
 namespace {
@@ -26,9 +30,17 @@ void showShortcuts(QMainWindow& window) {
                 rows += QStringLiteral("<tr><td>%1</td><td>&nbsp;&nbsp;%2</td></tr>")
                             .arg(action->text().remove(QLatin1Char('&')).toHtmlEscaped(),
                                  action->shortcut().toString(QKeySequence::NativeText));
-    QMessageBox box(QMessageBox::NoIcon, HelpBoxesWords::tr("Keyboard Shortcuts"),
-                    QStringLiteral("<table>%1</table>").arg(rows), QMessageBox::Close, &window);
-    box.setTextFormat(Qt::RichText);
+    QDialog box(&window);
+    box.setWindowTitle(HelpBoxesWords::tr("Keyboard Shortcuts"));
+    auto* table = new QLabel(QStringLiteral("<table>%1</table>").arg(rows), &box);
+    table->setTextFormat(Qt::RichText);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &box);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&box);
+    layout->addWidget(table);
+    layout->addWidget(buttons);
+    // Wide enough for the window manager to show the whole title.
+    box.setMinimumWidth(box.fontMetrics().horizontalAdvance(box.windowTitle()) * 2 + 120);
     box.exec();
 }
 

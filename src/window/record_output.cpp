@@ -42,7 +42,7 @@ Record RecordOutput::record() const {
                       rollSummary(session_.rolls()));
 }
 
-void RecordOutput::exportPdf() {
+QString RecordOutput::exportPdf() {
     const QString& sheetPath = session_.filePath();
     QString name = fileNameFor(session_.sheet().text(Field::PCName));
     if (name.isEmpty())
@@ -51,19 +51,25 @@ void RecordOutput::exportPdf() {
     const QString path = dialogs_.pdfPath(
         &window_, suggestedFolder(sheetPath).filePath(name + QStringLiteral(".pdf")));
     if (path.isEmpty())
-        return;
-    if (const Failure failure = exportRecordPdf(record(), path, defaultPageSize()))
+        return {};
+    if (const Failure failure = exportRecordPdf(record(), path, defaultPageSize())) {
         tellFailure(dialogs_, &window_, RecordOutputWords::tr("export “%1”").arg(fileNameOf(path)),
                     *failure);
+        return {};
+    }
+    return RecordOutputWords::tr("Exported the record to “%1”.").arg(fileNameOf(path));
 }
 
-void RecordOutput::print() {
+QString RecordOutput::print() {
     QPrinter printer(QPrinter::HighResolution);
     setUpForRecord(printer);
     if (!dialogs_.preparePrinter(&window_, printer))
-        return;
-    if (const Failure failure = printRecord(printer, record()))
+        return {};
+    if (const Failure failure = printRecord(printer, record())) {
         tellFailure(dialogs_, &window_, RecordOutputWords::tr("print the character"), *failure);
+        return {};
+    }
+    return RecordOutputWords::tr("Sent the record to the printer.");
 }
 
 void RecordOutput::printPreview() {
@@ -78,12 +84,14 @@ void RecordOutput::printPreview() {
     preview.exec();
 }
 
-void RecordOutput::copyAsText() {
+QString RecordOutput::copyAsText() {
     QGuiApplication::clipboard()->setMimeData(new TextMimeData(recordText(record())));
+    return RecordOutputWords::tr("Copied the record as text.");
 }
 
-void RecordOutput::copyAsMarkdown() {
+QString RecordOutput::copyAsMarkdown() {
     QGuiApplication::clipboard()->setMimeData(new TextMimeData(recordMarkdown(record())));
+    return RecordOutputWords::tr("Copied the record as Markdown.");
 }
 
 } // namespace quillmere

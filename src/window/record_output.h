@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 namespace quillmere {
@@ -21,11 +23,13 @@ public:
     // of its rolls.
     Record record() const;
 
-    void exportPdf();
-    void print();
+    // Each says what it did, for the status line: nothing where the user
+    // cancelled or a failure was told.
+    QString exportPdf();
+    QString print();
     void printPreview();
-    void copyAsText();
-    void copyAsMarkdown();
+    QString copyAsText();
+    QString copyAsMarkdown();
 
 private:
     const CharacterSession& session_;

@@ -47,7 +47,7 @@ QString askForTableCode(CharacterSession& session, Dialogs& dialogs, QWidget& wi
     session.setTableCode(*code);
     return code->isEmpty() ? RollCommandsWords::tr("No table code: the dice roll with the clock.")
                            : RollCommandsWords::tr(
-                                 "Table code set: the dice come from it from the next roll on.");
+                                 "Table code set: every roll from the next one on comes from it.");
 }
 
 void showRollHistory(const CharacterSession& session, QWidget& window) {

@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -139,7 +141,13 @@ RollHistoryDialog::RollHistoryDialog(const RollLog& log, QWidget* parent) : QDia
     layout->addWidget(summary);
     layout->addWidget(table_, 1);
     layout->addWidget(buttons);
-    resize(760, 420);
+    // Wide enough for every column whole, where the screen allows.
+    int columnsWide = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < table_->columnCount(); ++column)
+        columnsWide += table_->columnWidth(column);
+    const QMargins margins = layout->contentsMargins();
+    const int wanted = columnsWide + margins.left() + margins.right();
+    resize(std::min(std::max(wanted, 520), screen()->availableGeometry().width() * 9 / 10), 420);
 }
 
 } // namespace quillmere

@@ -12,6 +12,7 @@
 #include "window/settings.h"
 #include "window/status_line.h"
 #include "window/step_report.h"
+#include "window/table_code_label.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,17 +102,19 @@ SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& rando
     setWindowTitle(QString::fromUtf8(sheetFrame.caption));
     createStepActions();
     view_ = new SheetView(sheet, steps_);
-    // The sheet keeps its size; where the screen is too small for it, it
-    // scrolls inside the window instead of being cut off.
+    // The sheet grows with the window; where the screen is too small for it,
+    // it scrolls inside the window instead of being cut off.
     scroller_ = new QScrollArea(this);
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setFocusPolicy(Qt::NoFocus); // the keys go to the sheet's own controls
+    scroller_->setWidgetResizable(true);
     scroller_->setWidget(view_);
     setCentralWidget(scroller_);
     menus_ = createMenus(*this, steps_, *session_.history(),
                          {[this](Command command) { run(command); },
                           [this] { document_.fillRecentMenu(*menus_.recent); }});
     statusLine_ = new StatusLine(*statusBar());
+    tableCodeLabel_ = new TableCodeLabel(session_, *statusBar());
 
     // The view writes the user's edits into the session's sheet; the session
     // keeps each as an entry of its history.
@@ -188,6 +191,9 @@ void SheetWindow::createStepActions() {
 // player answers what the step asks.
 void SheetWindow::runStep(Step step) {
     takeNotes();
+    if (!namePlayerForTheCode())
+        return say(tr("Nothing was rolled: under the table code, the dice are made for the "
+                      "player's name."));
     PlayerAnswers answers;
     answers.arrange = [this](const AbilityRoll& roll) { return dialogs_.arrange(this, roll); };
     answers.tell = [this](std::string_view message) { messages_.show(message); };
@@ -199,6 +205,22 @@ void SheetWindow::runStep(Step step) {
     if (const QString notes = takeNotes(); !notes.isEmpty())
         report += QLatin1Char(' ') + notes;
     say(report);
+}
+
+// Under a table code the dice are made for the player's name, so a roll with
+// the Player box empty asks for the name first, and writes it in as an edit
+// of the box. False when the player gives none.
+bool SheetWindow::namePlayerForTheCode() {
+    if (session_.tableCode().trimmed().isEmpty() ||
+        !QString::fromStdString(session_.sheet().text(Field::PCPlayer)).trimmed().isEmpty())
+        return true;
+    const std::optional<QString> name = dialogs_.askPlayerName(this);
+    if (!name)
+        return false;
+    session_.beginEdit();
+    session_.sheet().write(Field::PCPlayer, name->toStdString());
+    session_.endEdit(Field::PCPlayer, EditKind::Other);
+    return true;
 }
 
 // Why the race forbids the class, and the class the alignment, where the last
@@ -236,6 +258,12 @@ void SheetWindow::shareOutThievingPoints() {
     say(reportOf(session_.spendThievingPoints(*points).outcome));
 }
 
+// What a command did, on the status line; nothing said where it did nothing.
+void SheetWindow::sayDone(const QString& sentence) {
+    if (!sentence.isEmpty())
+        say(sentence);
+}
+
 void SheetWindow::run(Command command) {
     switch (command) {
     case Command::New:
@@ -254,25 +282,26 @@ void SheetWindow::run(Command command) {
         document_.saveAs();
         return;
     case Command::ExportPdf:
-        return output_.exportPdf();
+        return sayDone(output_.exportPdf());
     case Command::PrintPreview:
         return output_.printPreview();
     case Command::Print:
-        return output_.print();
+        return sayDone(output_.print());
     case Command::CheckRolls:
         return checkRolls(session_, dialogs_, *this);
     case Command::Quit:
         close();
         return;
     case Command::CopyAsText:
-        return output_.copyAsText();
+        return sayDone(output_.copyAsText());
     case Command::CopyAsMarkdown:
-        return output_.copyAsMarkdown();
+        return sayDone(output_.copyAsMarkdown());
     case Command::ThievingSkills:
         return shareOutThievingPoints();
     case Command::TableCode:
         if (const QString said = askForTableCode(session_, dialogs_, *this); !said.isEmpty())
             say(said);
+        tableCodeLabel_->refresh();
         return;
     case Command::RollHistory:
         return showRollHistory(session_, *this);

@@ -32,6 +32,7 @@ class Dialogs;
 class MessageBox;
 class RandomSource;
 class StatusLine;
+class TableCodeLabel;
 
 // The program's window on one character's session. The sheet, message box,
 // random source and dialogs must outlive the window.
@@ -66,8 +67,10 @@ protected:
 private:
     void createStepActions();
     void runStep(Step step);
+    bool namePlayerForTheCode();
     void run(Command command);
     void say(const QString& sentence);
+    void sayDone(const QString& sentence);
     QString takeNotes();
     QString playerNote() const;
     void shareOutThievingPoints();
@@ -84,6 +87,7 @@ private:
     SheetView* view_ = nullptr;
     QScrollArea* scroller_ = nullptr;
     StatusLine* statusLine_ = nullptr;
+    TableCodeLabel* tableCodeLabel_ = nullptr;
     // Why the class forbids the alignment, or the race the class, when the last
     // change made them a pair it forbids; said by the edit or step that made
     // the change.

@@ -62,6 +62,18 @@ QString notOnList(const std::string& text, const List& list, const QString& what
                      .arg(quoted(text), what, nearest, QLatin1String(nothingDone));
 }
 
+} // namespace
+
+QString unknownClassNote(const std::string& text) {
+    const QString nearest = nearestEntry(text, classList);
+    return nearest.isEmpty()
+               ? StepReport::tr("%1 is not one of the classes.").arg(quoted(text))
+               : StepReport::tr("%1 is not one of the classes (they are spelt as in the list: %2).")
+                     .arg(quoted(text), nearest);
+}
+
+namespace {
+
 // "…; saving throws 14, 16, 15, 17, 17, THAC0 20." after what a class step did,
 // for a class the sheet shows them for.
 QString withSavingThrows(const QString& done, const ClassOutcome& outcome) {

@@ -20,6 +20,8 @@ QString reportOf(const RaceOutcome& outcome);
 QString reportOf(const ClassOutcome& outcome);
 QString reportOf(const HitPointsAndGoldOutcome& outcome);
 QString reportOf(const ThievingPointsOutcome& outcome);
+// Why a text typed into the class picker is no class: the note its mark gives.
+QString unknownClassNote(const std::string& text);
 // Why the abilities do not allow a class entry: "Bard needs Dexterity 12 or
 // more (has 9), Charisma 15 or more (has 8)."
 QString minimumsNote(const std::string& entry, const std::vector<Shortfall>& unmet);

@@ -10,8 +10,8 @@
 
 // Answers the window's questions about files and printing from a script, and
 // records what was asked ("open FOLDER", "save SUGGESTION", "pdf SUGGESTION",
-// "print", "unsaved NAME", "arrange METHOD", "table code CURRENT", "thieving skills", "recover")
-// and told.
+// "print", "unsaved NAME", "arrange METHOD", "table code CURRENT", "player name", "thieving
+// skills", "recover") and told.
 class ScriptedDialogs final : public quillmere::Dialogs {
 public:
     QStringList paths;      // the answers to open and save questions, in turn; none: cancel
@@ -73,6 +73,12 @@ public:
     std::optional<QString> askTableCode(QWidget*, const QString& current) override {
         asked.append(QStringLiteral("table code ") + current);
         return tableCodes.isEmpty() ? std::nullopt : tableCodes.takeFirst();
+    }
+    // The names the player gives when asked before a roll, in turn; none: cancel.
+    QStringList playerNames;
+    std::optional<QString> askPlayerName(QWidget*) override {
+        asked.append(QStringLiteral("player name"));
+        return playerNames.isEmpty() ? std::nullopt : std::optional(playerNames.takeFirst());
     }
     // The rules the game master states in Check Rolls, with each code given.
     quillmere::RulesToCheck rulesToCheck;
