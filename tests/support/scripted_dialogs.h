@@ -10,7 +10,8 @@
 
 // Answers the window's questions about files and printing from a script, and
 // records what was asked ("open FOLDER", "save SUGGESTION", "pdf SUGGESTION",
-// "print", "unsaved NAME", "arrange METHOD", "table code CURRENT", "thieving skills", "recover")
+// "print", "unsaved NAME", "arrange METHOD", "table code CURRENT", "thieving skills",
+// "unspent LEFT of AVAILABLE", "recover")
 // and told.
 class ScriptedDialogs final : public quillmere::Dialogs {
 public:
@@ -102,5 +103,11 @@ public:
     distributeThievingPoints(QWidget*, const quillmere::Sheet&) override {
         asked.append(QStringLiteral("thieving skills"));
         return skillPoints.isEmpty() ? std::nullopt : skillPoints.takeFirst();
+    }
+    // Whether the player leaves thieving points unspent, in turn; none: they go back.
+    QList<bool> unspentLeft;
+    bool leaveUnspent(QWidget*, int left, int available) override {
+        asked.append(QStringLiteral("unspent %1 of %2").arg(left).arg(available));
+        return !unspentLeft.isEmpty() && unspentLeft.takeFirst();
     }
 };
