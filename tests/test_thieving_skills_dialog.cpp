@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Thieving Skills dialog: every part of each skill shown, the points given
-// from the keyboard alone, OK only within the limits, Cancel leaving nothing,
-// and every control named for a screen reader.
+// from the keyboard alone, points beyond a bound shown as typed and refused
+// with the bound beside them, OK only within the limits and asking about
+// points left unspent, Cancel leaving nothing, and every control named for a
+// screen reader.
+#include "scripted_dialogs.h"
 #include "sheet_fixture.h"
 #include "window/thieving_skills_dialog.h"
 
@@ -30,6 +33,17 @@ QString shownTotal(const ThievingSkillsDialog& dialog, const char* field) {
     return dialog.findChild<QLabel*>(QString::fromLatin1(field))->text();
 }
 
+QString pointsLeft(const ThievingSkillsDialog& dialog) {
+    return dialog.findChild<QLabel*>(QStringLiteral("pointsLeft"))->text();
+}
+
+// Replaces a box's points the way a user does: select all, type.
+void typeInto(const ThievingSkillsDialog& dialog, const QString& box, const QString& text) {
+    auto* target = dialog.findChild<QSpinBox*>(box);
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(target, text);
+}
+
 } // namespace
 
 class ThievingSkillsDialogTest : public QObject {
@@ -39,6 +53,10 @@ private slots:
     void showsEveryPartAndFollowsThePoints();
     void keyboardAloneGivesThePoints();
     void okOnlyWithinTheLimits();
+    void pointsBeyondABoundAreRefusedAsTyped_data();
+    void pointsBeyondABoundAreRefusedAsTyped();
+    void okWithPointsUnspentAsks_data();
+    void okWithPointsUnspentAsks();
     void cancelGivesNothing();
     void everyControlIsNamed();
 };
@@ -46,7 +64,8 @@ private slots:
 void ThievingSkillsDialogTest::showsEveryPartAndFollowsThePoints() {
     RecordedSheet s;
     prepare(s.sheet);
-    ThievingSkillsDialog dialog(s.sheet);
+    ScriptedDialogs dialogs;
+    ThievingSkillsDialog dialog(s.sheet, dialogs);
     QCOMPARE(shownTotal(dialog, "TSPP"), QStringLiteral("25%"));
     QCOMPARE(shownTotal(dialog, "TSRL"), QStringLiteral("0%")); // −5 shows as 0
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("pointsLeft"))->text(),
@@ -66,16 +85,19 @@ void ThievingSkillsDialogTest::showsEveryPartAndFollowsThePoints() {
     Sheet bard;
     attachAbilityRules(bard);
     prepare(bard, "Bard");
-    ThievingSkillsDialog bardDialog(bard);
+    ThievingSkillsDialog bardDialog(bard, dialogs);
     QCOMPARE(bardDialog.findChildren<QSpinBox*>().size(), 4);
     QVERIFY(!bardDialog.findChild<QSpinBox*>(QStringLiteral("TPOL")));
 }
 
-// Tab from box to box, the arrow keys and digits set the points, Return is OK.
+// Tab from box to box, the arrow keys and digits set the points, Return is OK
+// (and the points left are left so).
 void ThievingSkillsDialogTest::keyboardAloneGivesThePoints() {
     RecordedSheet s;
     prepare(s.sheet);
-    ThievingSkillsDialog dialog(s.sheet);
+    ScriptedDialogs dialogs;
+    dialogs.unspentLeft = {true};
+    ThievingSkillsDialog dialog(s.sheet, dialogs);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QApplication::setActiveWindow(&dialog);
@@ -89,6 +111,7 @@ void ThievingSkillsDialogTest::keyboardAloneGivesThePoints() {
     QTest::keyClick(second, Qt::Key_Up);
     QTest::keyClick(second, Qt::Key_Up);
     QTest::keyClick(second, Qt::Key_Return);
+    QCOMPARE(dialogs.asked, QStringList{"unspent 28 of 60"});
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.points(), (SkillValues{30, 2, 0, 0, 0, 0, 0, 0}));
 }
@@ -96,15 +119,101 @@ void ThievingSkillsDialogTest::keyboardAloneGivesThePoints() {
 void ThievingSkillsDialogTest::okOnlyWithinTheLimits() {
     RecordedSheet s;
     prepare(s.sheet);
-    ThievingSkillsDialog dialog(s.sheet);
+    ScriptedDialogs dialogs;
+    ThievingSkillsDialog dialog(s.sheet, dialogs);
     QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     for (const char* box : {"TPPP", "TPOL", "TPFT"})
         dialog.findChild<QSpinBox*>(QString::fromLatin1(box))->setValue(25);
     QVERIFY(!ok->isEnabled()); // 75 of 60
-    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("note"))->text().contains("60"));
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("TPFTBound"))->text().contains("60"));
     dialog.findChild<QSpinBox*>(QStringLiteral("TPFT"))->setValue(10);
     QVERIFY(ok->isEnabled());
-    QCOMPARE(dialog.findChild<QSpinBox*>(QStringLiteral("TPPP"))->maximum(), 30);
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("TPFTBound"))->text().isEmpty());
+}
+
+void ThievingSkillsDialogTest::pointsBeyondABoundAreRefusedAsTyped_data() {
+    QTest::addColumn<QStringList>("typed"); // "BOX POINTS", in turn
+    QTest::addColumn<QString>("box");       // the box looked at
+    QTest::addColumn<QString>("bound");     // beside it; empty: none
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("35 typed, not cut to 3") << QStringList{"TPPP 35"} << "TPPP"
+                                            << "No more than 30 to one skill"
+                                            << "25%"
+                                            << "Points left: 60 of 60";
+    QTest::newRow("beyond the 60 in all: the points left stop at 0")
+        << QStringList{"TPPP 30", "TPOL 30", "TPFT 15"} << "TPFT"
+        << "No more than 60 in all"
+        << "10%"
+        << "Points left: 0 of 60";
+    QTest::newRow("room made elsewhere: the refused points are taken")
+        << QStringList{"TPPP 30", "TPOL 30", "TPFT 15", "TPPP 15"} << "TPFT"
+        << ""
+        << "25%"
+        << "Points left: 0 of 60";
+    QTest::newRow("the refused box mended") << QStringList{"TPPP 35", "TPPP 30"} << "TPPP"
+                                            << ""
+                                            << "55%"
+                                            << "Points left: 30 of 60";
+}
+
+// The box shows what was typed, the bound is said beside it, and nothing
+// refused counts: not in its total, not in the points left, not for OK.
+void ThievingSkillsDialogTest::pointsBeyondABoundAreRefusedAsTyped() {
+    QFETCH(QStringList, typed);
+    QFETCH(QString, box);
+    QFETCH(QString, bound);
+    QFETCH(QString, total);
+    QFETCH(QString, left);
+    RecordedSheet s;
+    prepare(s.sheet);
+    ScriptedDialogs dialogs;
+    ThievingSkillsDialog dialog(s.sheet, dialogs);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (const QString& step : typed)
+        typeInto(dialog, step.section(' ', 0, 0), step.section(' ', 1));
+    auto* spin = dialog.findChild<QSpinBox*>(box);
+    QCOMPARE(spin->text(), typed.filter(box).last().section(' ', 1));
+    QCOMPARE(dialog.findChild<QLabel*>(box + "Bound")->text(), bound);
+    QCOMPARE(spin->accessibleDescription(), bound);
+    QCOMPARE(shownTotal(dialog, qPrintable(box.replace(1, 1, 'S'))), total);
+    QCOMPARE(pointsLeft(dialog), left);
+    QCOMPARE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled(),
+             bound.isEmpty());
+}
+
+void ThievingSkillsDialogTest::okWithPointsUnspentAsks_data() {
+    QTest::addColumn<int>("given"); // to Pick Pockets and Open Locks each
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("all spent: no question") << 30 << QList<bool>{} << QStringList{} << true;
+    QTest::newRow("10 unspent, left so")
+        << 25 << QList<bool>{true} << QStringList{"unspent 10 of 60"} << true;
+    QTest::newRow("10 unspent, back to spend them")
+        << 25 << QList<bool>{false} << QStringList{"unspent 10 of 60"} << false;
+}
+
+void ThievingSkillsDialogTest::okWithPointsUnspentAsks() {
+    QFETCH(int, given);
+    QFETCH(QList<bool>, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(bool, accepted);
+    RecordedSheet s;
+    prepare(s.sheet);
+    ScriptedDialogs dialogs;
+    dialogs.unspentLeft = answers;
+    ThievingSkillsDialog dialog(s.sheet, dialogs);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (const char* box : {"TPPP", "TPOL"})
+        dialog.findChild<QSpinBox*>(QString::fromLatin1(box))->setValue(given);
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(dialogs.asked, asked);
+    QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+    QCOMPARE(dialog.isVisible(), !accepted); // back in the dialog, the points as they were
+    QCOMPARE(dialog.points()[0], given);
 }
 
 void ThievingSkillsDialogTest::cancelGivesNothing() {
@@ -117,14 +226,16 @@ void ThievingSkillsDialogTest::cancelGivesNothing() {
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
     });
     s.sheet.startRecording();
-    QCOMPARE(distributeThievingPoints(nullptr, s.sheet), std::nullopt);
+    ScriptedDialogs dialogs;
+    QCOMPARE(distributeThievingPoints(nullptr, s.sheet, dialogs), std::nullopt);
     QVERIFY(s.sheet.stopRecording().empty());
 }
 
 void ThievingSkillsDialogTest::everyControlIsNamed() {
     RecordedSheet s;
     prepare(s.sheet);
-    ThievingSkillsDialog dialog(s.sheet);
+    ScriptedDialogs dialogs;
+    ThievingSkillsDialog dialog(s.sheet, dialogs);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QList<QWidget*> focusable;

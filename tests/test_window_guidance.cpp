@@ -39,6 +39,21 @@ bool markedAsNotAllowed(const WindowFixture& fixture,
     });
 }
 
+// The reason a box of the sheet is marked with, reddened (a box too narrow
+// for a warning sign has none); empty where it carries no mark.
+QString markOn(const WindowFixture& fixture, const QString& name) {
+    const auto* box = fixture.control<QLineEdit>(name);
+    const bool reddened =
+        box->palette().color(QPalette::Base) != QApplication::palette(box).color(QPalette::Base);
+    return reddened ? box->toolTip() : QString();
+}
+
+bool signedWithWarning(const WindowFixture& fixture, const QString& name) {
+    return std::ranges::any_of(
+        fixture.control<QLineEdit>(name)->actions(),
+        [](const QAction* action) { return action->isVisible() && !action->icon().isNull(); });
+}
+
 } // namespace
 
 class WindowGuidanceTest : public QObject {
@@ -56,6 +71,10 @@ private slots:
     void forbiddenAlignmentIsKeptAndMarked();
     void forbiddenClassIsKeptAndMarked_data();
     void forbiddenClassIsKeptAndMarked();
+    void pointsBeyondABoundAreRefusedAsTyped_data();
+    void pointsBeyondABoundAreRefusedAsTyped();
+    void hitPointsRolledForAnotherClassAreMarked_data();
+    void hitPointsRolledForAnotherClassAreMarked();
     void editClearsTheStatusLine();
     void screenReaderFindsTheStatusLine();
     void screenReaderHearsTheStatusLineChange();
@@ -453,6 +472,110 @@ void WindowGuidanceTest::forbiddenClassIsKeptAndMarked() {
     for (int i = 0; i < picker->count(); ++i)
         listed << picker->itemText(i);
     QCOMPARE(listed, offered);
+}
+
+void WindowGuidanceTest::pointsBeyondABoundAreRefusedAsTyped_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("box"); // the box typed in last
+    QTest::addColumn<QString>("bound");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("50 to one skill") << QStringList{"type PCClass Thief", "type TPPP 50"} << "TPPP"
+                                     << "No more than 30 to one skill"
+                                     << "Pick Pockets cannot take 50 points: no more than 30 go "
+                                        "to one skill.";
+    QTest::newRow("mended") << QStringList{"type PCClass Thief", "type TPPP 50", "type TPPP 30"}
+                            << "TPPP"
+                            << ""
+                            << "";
+    QTest::newRow("more than the thief's 60 in all")
+        << QStringList{"type PCClass Thief", "type TPPP 30", "type TPOL 30", "type TPFT 5"}
+        << "TPFT"
+        << "No more than 60 in all"
+        << "Find/Remove Traps cannot take 5 points: the class adds 60 in all.";
+    QTest::newRow("more than the bard's 20 in all")
+        << QStringList{"type PCClass Bard", "type TPCW 25"} << "TPCW"
+        << "No more than 20 in all"
+        << "Climb Walls cannot take 25 points: the class adds 20 in all.";
+    QTest::newRow("room made by the class")
+        << QStringList{"type PCClass Bard", "type TPCW 25", "type PCClass Thief"} << "TPCW"
+        << ""
+        << "";
+}
+
+// The box keeps what was typed, the sheet too, and the bound is said beside
+// it and on the status line.
+void WindowGuidanceTest::pointsBeyondABoundAreRefusedAsTyped() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, box);
+    QFETCH(QString, bound);
+    QFETCH(QString, sentence);
+    WindowFixture fixture;
+    for (const QString& step : steps)
+        act(fixture, step);
+    const QString typed = steps.filter(box).last().section(QLatin1Char(' '), 2);
+    QCOMPARE(fixture.shown(box), typed);
+    QCOMPARE(fixture.sheetText(box), typed);
+    QCOMPARE(markOn(fixture, box), bound);
+    QCOMPARE(fixture.control(box)->accessibleDescription(), bound);
+    if (!steps.last().contains(QLatin1String("PCClass")))
+        QCOMPARE(fixture.window.statusText(), sentence);
+}
+
+void WindowGuidanceTest::hitPointsRolledForAnotherClassAreMarked_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("mark");
+    // Every ability 12 but Charisma, a half-elf fighter/mage/cleric with its
+    // hit points and gold rolled.
+    const QStringList rolled{"faces 4",     "click 1",
+                             "type CHA 15", "type PCRace Half-elf",
+                             "click 2",     "type PCClass Fighter/Mage/Cleric",
+                             "click 3",     "click 4"};
+    const QString bard = "Hit points and gold were rolled for the class Fighter/Mage/Cleric; the "
+                         "class is now Bard.";
+    QTest::newRow("changed to a bard") << rolled + QStringList{"type PCClass Bard"} << bard;
+    QTest::newRow("changed back") << rolled + QStringList{"type PCClass Bard",
+                                                          "type PCClass Fighter/Mage/Cleric"}
+                                  << "";
+    QTest::newRow("the change undone")
+        << rolled + QStringList{"type PCClass Bard", "entry Edit/Undo Edit of Class"} << "";
+    QTest::newRow("the change redone")
+        << rolled + QStringList{"type PCClass Bard", "entry Edit/Undo Edit of Class",
+                                "entry Edit/Redo Edit of Class"}
+        << bard;
+    QTest::newRow("no class")
+        << rolled + QStringList{"type PCClass "}
+        << "Hit points and gold were rolled for the class Fighter/Mage/Cleric; no class is "
+           "chosen now.";
+    QTest::newRow("the abilities rolled again: no hit points in effect")
+        << rolled + QStringList{"type PCClass Bard", "click 1"} << "";
+    QTest::newRow("a class changed before the roll is no news")
+        << QStringList{"faces 4", "click 1", "type PCClass Fighter/Mage/Cleric",
+                       "type PCClass Bard"}
+        << "";
+}
+
+// Both boxes marked, the status line saying it as the class changes, and
+// the mark gone once the class is the one they were rolled for again.
+void WindowGuidanceTest::hitPointsRolledForAnotherClassAreMarked() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, mark);
+    WindowFixture fixture;
+    for (const QString& step : steps)
+        act(fixture, step);
+    for (const Field field : {Field::PCHP, Field::Text1, Field::HPROLL, Field::GPROLL}) {
+        const QString box = QString::fromUtf8(info(field).name);
+        QCOMPARE(markOn(fixture, box), mark);
+        // Unmarked, a box has its own words back.
+        QCOMPARE(fixture.control(box)->toolTip(),
+                 mark.isEmpty() ? QString::fromUtf8(info(field).description) : mark);
+        if (!mark.isEmpty())
+            QCOMPARE(fixture.control(box)->accessibleDescription(), mark);
+    }
+    // The rolls, wide enough, carry the warning sign.
+    QCOMPARE(signedWithWarning(fixture, QStringLiteral("HPROLL")), !mark.isEmpty());
+    if (!mark.isEmpty())
+        QVERIFY2(fixture.window.statusText().endsWith(mark),
+                 qPrintable(fixture.window.statusText()));
 }
 
 void WindowGuidanceTest::editClearsTheStatusLine() {

@@ -12,6 +12,7 @@
 #include "rules/minimums.h"
 #include "rules/race_classes.h"
 #include "rules/thieving_skills.h"
+#include "session/rolled_class.h"
 #include "sheet/numbers.h"
 #include "steps/thieving_points.h"
 
@@ -43,7 +44,7 @@ public:
         }
         if (!codeHolds() || !boundToTheMethod() || !madeForThePlayer())
             return finish();
-        lastRoll_ = lastInEffect(RollPurpose::AbilityScores, 0);
+        lastRoll_ = lastInEffect(log_, RollPurpose::AbilityScores);
         checkTheTablesRules();
         Replay replay(texts_, log_, code_, player_, said_);
         replay.run();
@@ -174,17 +175,6 @@ private:
         rolled_ = std::max(rolled_, entry.attempt);
     }
 
-    // The last entry for a purpose still in effect, from the given index on.
-    std::optional<std::size_t> lastInEffect(RollPurpose purpose, std::size_t from) const {
-        const std::vector<bool> effect = inEffect(log_);
-        for (std::size_t i = log_.entries.size(); i-- > from;) {
-            const RollEntry& entry = log_.entries[i];
-            if (entry.purpose == purpose && effect[i] && entry.accepted)
-                return i;
-        }
-        return std::nullopt;
-    }
-
     // Every roll made again is said, with how often and which is on the
     // sheet: an undone roll is not, and a cancelled arrangement never was.
     void checkRollsMadeAgain() {
@@ -202,7 +192,7 @@ private:
             for (std::size_t i = *lastRoll_; i < log_.entries.size(); ++i)
                 if (log_.entries[i].purpose == purpose)
                     rolls.push_back(i);
-            saidMadeAgain(what, rolls, lastInEffect(purpose, *lastRoll_));
+            saidMadeAgain(what, rolls, lastInEffect(log_, purpose, *lastRoll_));
         }
     }
 
@@ -356,11 +346,10 @@ private:
             differ(QStringLiteral("the alignment %1 is not allowed: %2")
                        .arg(quoted(text(sheet(PCAlign))), text(*refusal)));
         checkThievingPoints(shown);
-        const auto rolled = lastInEffect(RollPurpose::HitPoints, lastRoll_.value_or(0));
-        if (rolled && log_.choicesLogged && log_.entries[*rolled].choice != classEntry)
+        if (const auto rolledFor = hitPointsRolledForAnotherClass(log_, classEntry))
             differ(QStringLiteral("hit points and gold were rolled for a %1; the sheet's class is "
                                   "%2")
-                       .arg(text(log_.entries[*rolled].choice), quoted(text(classEntry))));
+                       .arg(text(*rolledFor), quoted(text(classEntry))));
     }
 
     void checkThievingPoints(const Sheet& shown) {

@@ -48,6 +48,26 @@ std::vector<bool> inEffect(const RollLog& log) {
     return effect;
 }
 
+std::optional<std::size_t> lastInEffect(const RollLog& log, RollPurpose purpose, std::size_t from) {
+    const std::vector<bool> effect = inEffect(log);
+    for (std::size_t i = log.entries.size(); i-- > from;) {
+        const RollEntry& entry = log.entries[i];
+        if (entry.purpose == purpose && effect[i] && entry.accepted)
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> hitPointsRolledFor(const RollLog& log) {
+    if (!log.choicesLogged)
+        return std::nullopt;
+    const auto abilities = lastInEffect(log, RollPurpose::AbilityScores);
+    const auto rolled = lastInEffect(log, RollPurpose::HitPoints, abilities.value_or(0));
+    if (!rolled)
+        return std::nullopt;
+    return log.entries[*rolled].choice;
+}
+
 std::string rollSummary(const RollLog& log) {
     const std::vector<bool> effect = inEffect(log);
     // The rolls of a purpose from an entry on, and which of them the sheet

@@ -101,6 +101,17 @@ std::string rollSummary(const RollLog& log);
 // again since.
 std::vector<bool> inEffect(const RollLog& log);
 
+// The last entry for a purpose from an index on that is in effect and was
+// accepted: the roll the sheet shows, where the index is where the abilities
+// it follows were rolled.
+std::optional<std::size_t> lastInEffect(const RollLog& log, RollPurpose purpose,
+                                        std::size_t from = 0);
+
+// The class the hit points and gold the sheet shows were rolled for: the
+// choice of the hit point roll in effect since the abilities in effect.
+// Nothing where none is, or where the log keeps no choices.
+std::optional<std::string> hitPointsRolledFor(const RollLog& log);
+
 // How often a roll was made, and which of them, in words: "once", "twice",
 // "3 times"; "1st", "2nd", "3rd", "11th".
 std::string timesWords(std::size_t count);

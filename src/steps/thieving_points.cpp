@@ -5,7 +5,36 @@
 #include "sheet/numbers.h"
 #include "sheet/sheet.h"
 
+#include <numeric>
+
 namespace quillmere {
+namespace {
+
+// The bounds of one skill on its own: its points, then its total.
+std::optional<SkillBound> ownBoundPassed(const SkillParts& part) {
+    if (part.points > mostPointsToOneSkill)
+        return SkillBound{SkillBound::Kind::OneSkill, mostPointsToOneSkill};
+    if (part.total() > highestSkill)
+        return SkillBound{SkillBound::Kind::HighestSkill, highestSkill};
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<SkillBound> boundPassed(const Sheet& sheet, const SkillValues& points,
+                                      std::size_t skill) {
+    if (points[skill] <= 0)
+        return std::nullopt;
+    const SkillParts part = skillBreakdown(sheet, &points)[skill];
+    if (!part.has)
+        return std::nullopt; // no bound: the skill is not the class's at all
+    if (auto passed = ownBoundPassed(part))
+        return passed;
+    const int available = skillPointsOf(sheet);
+    if (std::accumulate(points.begin(), points.end(), 0) > available)
+        return SkillBound{SkillBound::Kind::AllPoints, available};
+    return std::nullopt;
+}
 
 ThievingPointsOutcome checkThievingPoints(const Sheet& sheet, const SkillValues& points) {
     using Result = ThievingPointsOutcome::Result;
@@ -30,10 +59,10 @@ ThievingPointsOutcome checkThievingPoints(const Sheet& sheet, const SkillValues&
             return refused(Result::NotItsSkill, i);
         if (points[i] < 0)
             return refused(Result::Negative, i);
-        if (points[i] > mostPointsToOneSkill)
-            return refused(Result::OverOneSkill, i);
-        if (parts[i].total() > highestSkill)
-            return refused(Result::AboveHighest, i);
+        if (const auto passed = ownBoundPassed(parts[i]))
+            return refused(passed->kind == SkillBound::Kind::OneSkill ? Result::OverOneSkill
+                                                                      : Result::AboveHighest,
+                           i);
     }
     if (outcome.spent > outcome.available)
         return refused(Result::OverAll, 0);

@@ -381,7 +381,21 @@ void ScreenDialogs::inform(QWidget* parent, const Verdict& verdict) {
 
 std::optional<SkillValues> ScreenDialogs::distributeThievingPoints(QWidget* parent,
                                                                    const Sheet& sheet) {
-    return quillmere::distributeThievingPoints(parent, sheet);
+    return quillmere::distributeThievingPoints(parent, sheet, *this);
+}
+
+bool ScreenDialogs::leaveUnspent(QWidget* parent, int left, int available) {
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("Quillmere"),
+        DialogsWords::tr("%n of the %1 points are not spent.", nullptr, left).arg(available),
+        QMessageBox::NoButton, parent);
+    box.setInformativeText(DialogsWords::tr("Leave them unspent, or go back and spend them?"));
+    QPushButton* leave = box.addButton(DialogsWords::tr("&Leave Unspent"), QMessageBox::AcceptRole);
+    QPushButton* back = box.addButton(DialogsWords::tr("&Spend Them"), QMessageBox::RejectRole);
+    box.setDefaultButton(back);
+    box.setEscapeButton(back);
+    box.exec();
+    return box.clickedButton() == leave;
 }
 
 } // namespace quillmere

@@ -76,6 +76,9 @@ public:
     // nothing when they cancel.
     virtual std::optional<SkillValues> distributeThievingPoints(QWidget* parent,
                                                                 const Sheet& sheet) = 0;
+    // Whether to leave the thieving skill points left unspent, of the points
+    // the class adds; false: back to sharing them out.
+    virtual bool leaveUnspent(QWidget* parent, int left, int available) = 0;
 
 protected:
     Dialogs() = default;
@@ -106,6 +109,7 @@ public:
     void inform(QWidget* parent, const Verdict& verdict) override;
     std::optional<SkillValues> distributeThievingPoints(QWidget* parent,
                                                         const Sheet& sheet) override;
+    bool leaveUnspent(QWidget* parent, int left, int available) override;
 };
 
 } // namespace quillmere

@@ -8,6 +8,8 @@
 #include "rules/race_classes.h"
 #include "sheet/numbers.h"
 #include "sheet/sheet.h"
+#include "steps/thieving_points.h"
+#include "window/field_mark.h"
 #include "window/outline.h"
 #include "window/placement.h"
 #include "window/qt_text.h"
@@ -103,6 +105,21 @@ SheetView::EditKind kindOf(std::string_view before, std::string_view after) {
     return in == 1 ? SheetView::EditKind::TypedOver : SheetView::EditKind::Other;
 }
 
+bool isThievingPoints(Field field) {
+    return std::ranges::find(thievingSkills, field, &ThievingSkill::points) != thievingSkills.end();
+}
+
+// The points the sheet's boxes give each skill; a box that holds no number
+// gives none.
+SkillValues pointsOnSheet(const Sheet& sheet) {
+    SkillValues points{};
+    for (std::size_t i = 0; i < skillCount; ++i) {
+        const auto reading = strictReading(sheet.text(thievingSkills[i].points));
+        points[i] = reading ? static_cast<int>(*reading) : 0;
+    }
+    return points;
+}
+
 } // namespace
 
 SheetView::SheetView(Sheet& sheet, const StepActions& steps, QWidget* parent)
@@ -164,11 +181,25 @@ SheetView::SheetView(Sheet& sheet, const StepActions& steps, QWidget* parent)
             const auto refusal = classRefusalText();
             emit classChecked(refusal ? QString::fromUtf8(*refusal) : QString());
         }
+        if (const bool points = isThievingPoints(field);
+            points || raceChanged || field == Field::PCClass || field == Field::DEX) {
+            const QString refusal = markPoints(field);
+            if (points)
+                emit pointsChecked(refusal);
+        }
     });
+    markPoints(std::nullopt);
 }
 
 SheetView::~SheetView() {
     sheet_.removeListener(listenerId_);
+}
+
+// The rolls beside the boxes carry the sign: they name the dice of the class
+// the roll was made for.
+void SheetView::markRolledForAnotherClass(const QString& words) {
+    for (const Field field : {Field::PCHP, Field::Text1, Field::HPROLL, Field::GPROLL})
+        markOf(field).show(words);
 }
 
 QWidget* SheetView::createControl(std::size_t index) {
@@ -498,21 +529,16 @@ void SheetView::offerInPicker(Field field, const QStringList& offered) {
     editor->setCursorPosition(cursor);
 }
 
-// The alignment's caption is all its words, so it has no tooltip or description
-// of its own for the mark to keep.
-static_assert(info(Field::PCAlign).caption == info(Field::PCAlign).description);
-
-// The class's caption is all its words too.
-static_assert(info(Field::PCClass).caption == info(Field::PCClass).description);
-
 void SheetView::markAlignment() {
     const auto refusal = alignmentRefusal(sheet_.text(Field::PCClass), sheet_.text(Field::PCAlign));
-    markPicker(Field::PCAlign, refusal ? std::optional<std::string>(*refusal) : std::nullopt,
-               alignmentMark_);
+    markOf(Field::PCAlign)
+        .show(refusal ? tr("Not allowed: %1").arg(QString::fromUtf8(*refusal)) : QString());
 }
 
 void SheetView::markClass() {
-    markPicker(Field::PCClass, classRefusalText(), classMark_);
+    const auto refusal = classRefusalText();
+    markOf(Field::PCClass)
+        .show(refusal ? tr("Not allowed: %1").arg(QString::fromUtf8(*refusal)) : QString());
 }
 
 // Why the class picker's class is not allowed: the accepted race may not take
@@ -533,38 +559,30 @@ std::optional<std::string> SheetView::classRefusalText() const {
 }
 
 // A choice the rules forbid (an alignment the class does not allow, a class
-// the race may not take or whose minimums the abilities miss) is kept, and
-// marked: a warning sign in the box, its reason in the tooltip and the
-// description a screen reader gives, and a reddened box.
-void SheetView::markPicker(Field field, const std::optional<std::string>& refusal, QAction*& mark) {
-    QComboBox* picker = pickers_[indexOf(field)];
-    const bool marked = mark && mark->isVisible();
-    if (!refusal) {
-        if (marked) {
-            mark->setVisible(false);
-            picker->setToolTip(QString());
-            picker->setAccessibleDescription(QString());
-            picker->setPalette(QPalette()); // the sheet's own again
-        }
-        return;
-    }
+// the race may not take or whose minimums the abilities miss), or points
+// beyond a bound, are kept as the player typed them, and marked.
+FieldMark& SheetView::markOf(Field field) {
+    std::unique_ptr<FieldMark>& mark = marks_[indexOf(field)];
     if (!mark)
-        mark = picker->lineEdit()->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
-                                             QLineEdit::LeadingPosition);
-    // The reason changes with the choices (a ranger's is not a paladin's).
-    const QString words = tr("Not allowed: %1").arg(QString::fromUtf8(*refusal));
-    mark->setToolTip(words);
-    picker->setToolTip(words);
-    picker->setAccessibleDescription(words);
-    if (marked)
-        return;
-    mark->setVisible(true);
-    QPalette warned = picker->palette();
-    const QColor base = warned.color(QPalette::Base);
-    // A quarter of the way to red, light or dark as the box was.
-    warned.setColor(QPalette::Base,
-                    QColor((base.red() * 3 + 255) / 4, base.green() * 3 / 4, base.blue() * 3 / 4));
-    picker->setPalette(warned);
+        mark = std::make_unique<FieldMark>(*fieldControl(field), *editors_[indexOf(field)]);
+    return *mark;
+}
+
+// Each skill's points on the sheet refused by the bound they pass, as the
+// Thieving Skills dialog refuses them; what refuses the changed box's points.
+QString SheetView::markPoints(std::optional<Field> changed) {
+    const SkillValues points = pointsOnSheet(sheet_);
+    QString changedRefusal;
+    for (std::size_t i = 0; i < skillCount; ++i) {
+        const Field field = thievingSkills[i].points;
+        const auto passed = boundPassed(sheet_, points, i);
+        if (!passed && !marks_[indexOf(field)])
+            continue;
+        markOf(field).show(passed ? boundNote(*passed) : QString());
+        if (passed && field == changed)
+            changedRefusal = boundReport(i, points[i], *passed);
+    }
+    return changedRefusal;
 }
 
 } // namespace quillmere

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@ class QPushButton;
 
 namespace quillmere {
 
+class FieldMark;
 class WholeEdits;
 
 // The actions that run the steps, by step; the window owns them.
@@ -49,6 +51,10 @@ public:
 
     // As large as the layout, as wide as its captions need.
     QSize sizeHint() const override;
+    // Marks the hit point and gold boxes and their rolls as rolled for
+    // another class than the one chosen now, saying so in words; empty words
+    // take the mark off.
+    void markRolledForAnotherClass(const QString& words);
 
 signals:
     // The user changes a box's or picker's text: before the sheet is written,
@@ -63,6 +69,10 @@ signals:
     // class is not allowed ("Dwarves cannot be Mages.", or the minimums the
     // abilities miss), and is empty when it is.
     void classChecked(const QString& refusal);
+    // A thieving skill's points changed: refusal says which bound they pass
+    // ("Pick Pockets cannot take 50 points: …"), and is empty when they
+    // keep within them.
+    void pointsChecked(const QString& refusal);
     // The Thieving Skills button was clicked.
     void thievingSkillsRequested();
 
@@ -93,7 +103,8 @@ private:
     void markClass();
     std::optional<std::string> classRefusalText() const;
     void offerInPicker(Field field, const QStringList& offered);
-    void markPicker(Field field, const std::optional<std::string>& refusal, QAction*& mark);
+    FieldMark& markOf(Field field);
+    QString markPoints(std::optional<Field> changed);
 
     Sheet& sheet_;
     StepActions steps_;
@@ -102,8 +113,7 @@ private:
     std::array<QComboBox*, fieldCount> pickers_{};
     std::array<QPushButton*, stepCount> buttons_{};
     WholeEdits* wholeEdits_;
-    QAction* alignmentMark_ = nullptr; // made the first time an alignment is not allowed
-    QAction* classMark_ = nullptr;     // made the first time a class is not allowed
+    std::array<std::unique_ptr<FieldMark>, fieldCount> marks_; // made the first time one is needed
     Sheet::ListenerId listenerId_ = 0;
     double leastStretch_ = 1; // across, for the captions to fit
     Stretch shownStretch_{0, 0};

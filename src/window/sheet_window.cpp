@@ -2,6 +2,7 @@
 #include "window/sheet_window.h"
 
 #include "dice/player_name.h"
+#include "session/rolled_class.h"
 #include "window/control_table.h"
 #include "window/dialogs.h"
 #include "window/help_boxes.h"
@@ -131,18 +132,32 @@ SheetWindow::SheetWindow(Sheet& sheet, MessageBox& messages, RandomSource& rando
     });
     connect(view_, &SheetView::alignmentChecked, this,
             [this](const QString& refusal) { alignmentNote_ = refusal; });
-    connect(view_, &SheetView::classChecked, this,
-            [this](const QString& refusal) { classNote_ = refusal; });
+    connect(view_, &SheetView::classChecked, this, [this](const QString& refusal) {
+        classNote_ = refusal;
+        showHitPointsClass();
+    });
+    connect(view_, &SheetView::pointsChecked, this,
+            [this](const QString& refusal) { pointsNote_ = refusal; });
+    // A step rolled, undone or redone, or another character opened, may
+    // change the class the hit points were rolled for.
+    connect(session_.history(), &QUndoStack::indexChanged, this, &SheetWindow::showHitPointsClass);
     connect(view_, &SheetView::thievingSkillsRequested, this,
             [this] { run(Command::ThievingSkills); });
     // Typing in another box, or coming back to one, is a run of its own.
     connect(qApp, &QApplication::focusChanged, this, [this] { session_.endTypingRun(); });
     // "Undid Generate Statistics.": after the history's own undo, what was
     // taken back is what Redo would now make, and the other way round.
-    connect(menus_.undo, &QAction::triggered, this,
-            [this] { say(tr("Undid %1.").arg(session_.history()->redoText())); });
-    connect(menus_.redo, &QAction::triggered, this,
-            [this] { say(tr("Redid %1.").arg(session_.history()->undoText())); });
+    // What the undo brought back on the hit points is said after it.
+    const auto withHitPointsNote = [this](const QString& sentence) {
+        const QString note = std::exchange(hitPointsNote_, {});
+        return note.isEmpty() ? sentence : sentence + QLatin1Char(' ') + note;
+    };
+    connect(menus_.undo, &QAction::triggered, this, [this, withHitPointsNote] {
+        say(withHitPointsNote(tr("Undid %1.").arg(session_.history()->redoText())));
+    });
+    connect(menus_.redo, &QAction::triggered, this, [this, withHitPointsNote] {
+        say(withHitPointsNote(tr("Redid %1.").arg(session_.history()->undoText())));
+    });
     connect(&document_, &SheetDocument::said, this, &SheetWindow::say);
     // The file's pair is the player's own, marked on the picker but not told
     // as news at the next edit.
@@ -227,7 +242,7 @@ bool SheetWindow::namePlayerForTheCode() {
 // change made them such a pair; told once.
 QString SheetWindow::takeNotes() {
     QStringList notes;
-    for (QString* note : {&classNote_, &alignmentNote_})
+    for (QString* note : {&classNote_, &alignmentNote_, &hitPointsNote_, &pointsNote_})
         if (!note->isEmpty())
             notes << std::exchange(*note, {});
     return notes.join(QLatin1Char(' '));
@@ -262,6 +277,19 @@ void SheetWindow::shareOutThievingPoints() {
 void SheetWindow::sayDone(const QString& sentence) {
     if (!sentence.isEmpty())
         say(sentence);
+}
+
+// The hit point and gold boxes are marked while the roll they show was made
+// for another class than the one chosen; the change that made it so says it.
+void SheetWindow::showHitPointsClass() {
+    const std::string& classEntry = session_.sheet().text(Field::PCClass);
+    const auto rolledFor = hitPointsRolledForAnotherClass(session_.rolls(), classEntry);
+    const QString words = rolledFor ? rolledForAnotherClassNote(*rolledFor, classEntry) : QString();
+    if (words == hitPointsClass_)
+        return;
+    hitPointsClass_ = words;
+    hitPointsNote_ = words;
+    view_->markRolledForAnotherClass(words);
 }
 
 void SheetWindow::run(Command command) {

@@ -74,6 +74,7 @@ private:
     QString takeNotes();
     QString playerNote() const;
     void shareOutThievingPoints();
+    void showHitPointsClass();
     void commitData(QSessionManager& manager);
 
     CharacterSession session_;
@@ -93,6 +94,12 @@ private:
     // the change.
     QString alignmentNote_;
     QString classNote_;
+    // Why a thieving skill's points are refused, said by the edit that gave them.
+    QString pointsNote_;
+    // That hit points and gold were rolled for another class than the one
+    // chosen now: marked on the sheet while so, said once when it becomes so.
+    QString hitPointsClass_;
+    QString hitPointsNote_;
     bool placed_ = false;
 };
 

@@ -277,4 +277,48 @@ QString reportOf(const ThievingPointsOutcome& outcome) {
         .arg(outcome.available - outcome.spent);
 }
 
+QString boundNote(const SkillBound& bound) {
+    switch (bound.kind) {
+    case SkillBound::Kind::OneSkill:
+        return StepReport::tr("No more than %1 to one skill").arg(bound.bound);
+    case SkillBound::Kind::AllPoints:
+        return StepReport::tr("No more than %1 in all").arg(bound.bound);
+    case SkillBound::Kind::HighestSkill:
+        return StepReport::tr("No skill above %1%").arg(bound.bound);
+    }
+    return {};
+}
+
+QString boundReport(std::size_t skill, int points, const SkillBound& bound) {
+    const QString name = QString::fromUtf8(thievingSkills[skill].name);
+    switch (bound.kind) {
+    case SkillBound::Kind::OneSkill:
+        return StepReport::tr("%1 cannot take %2 points: no more than %3 go to one skill.")
+            .arg(name)
+            .arg(points)
+            .arg(bound.bound);
+    case SkillBound::Kind::AllPoints:
+        return StepReport::tr("%1 cannot take %2 points: the class adds %3 in all.")
+            .arg(name)
+            .arg(points)
+            .arg(bound.bound);
+    case SkillBound::Kind::HighestSkill:
+        return StepReport::tr("%1 cannot take %2 points: no skill goes above %3%.")
+            .arg(name)
+            .arg(points)
+            .arg(bound.bound);
+    }
+    return {};
+}
+
+QString rolledForAnotherClassNote(const std::string& rolledFor, const std::string& classEntry) {
+    const std::string_view now = pickedName(classEntry);
+    if (now.empty() || now == info(Field::PCClass).initialText)
+        return StepReport::tr(
+                   "Hit points and gold were rolled for the class %1; no class is chosen now.")
+            .arg(QString::fromStdString(rolledFor));
+    return StepReport::tr("Hit points and gold were rolled for the class %1; the class is now %2.")
+        .arg(QString::fromStdString(rolledFor), QString::fromUtf8(now));
+}
+
 } // namespace quillmere

@@ -9,6 +9,7 @@
 #include "steps/thieving_points.h"
 
 #include <QString>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,14 @@ QString unknownClassNote(const std::string& text);
 // Why the abilities do not allow a class entry: "Bard needs Dexterity 12 or
 // more (has 9), Charisma 15 or more (has 8)."
 QString minimumsNote(const std::string& entry, const std::vector<Shortfall>& unmet);
+// Beside points a bound refuses, what the bound is: "No more than 30 to one
+// skill".
+QString boundNote(const SkillBound& bound);
+// The points given a skill that a bound refuses, in a sentence: "Pick
+// Pockets cannot take 50 points: no more than 30 go to one skill."
+QString boundReport(std::size_t skill, int points, const SkillBound& bound);
+// Hit points and gold rolled for a class other than the one chosen now.
+QString rolledForAnotherClassNote(const std::string& rolledFor, const std::string& classEntry);
 // A roll by an arranged method that the player cancelled.
 QString notArrangedReport(RollingMethod method);
 

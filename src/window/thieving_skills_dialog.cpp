@@ -2,6 +2,7 @@
 #include "window/thieving_skills_dialog.h"
 
 #include "steps/thieving_points.h"
+#include "window/dialogs.h"
 #include "window/step_report.h"
 
 #include <QDialogButtonBox>
@@ -24,12 +25,16 @@ QString signedNumber(int value) {
     return QStringLiteral("0");
 }
 
+// The most a box of points takes as typed, and the column the bounds go in.
+constexpr int mostTyped = 999;
+constexpr int boundColumn = 6;
+
 } // namespace
 
-ThievingSkillsDialog::ThievingSkillsDialog(const Sheet& sheet, QWidget* parent)
-    : QDialog(parent), sheet_(sheet), parts_(skillBreakdown(sheet)) {
+ThievingSkillsDialog::ThievingSkillsDialog(const Sheet& sheet, Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), model_(sheet), dialogs_(dialogs) {
     setWindowTitle(tr("Thieving Skills"));
-    const int available = skillPointsOf(sheet_);
+    const int available = model_.available();
     auto* rule = new QLabel(
         available > 0
             ? tr("Add %1 points to the skills, no more than %2 to one skill, and no skill above "
@@ -52,59 +57,29 @@ ThievingSkillsDialog::ThievingSkillsDialog(const Sheet& sheet, QWidget* parent)
         grid->addWidget(heading, 0, column, column == 0 ? Qt::AlignLeft : Qt::AlignRight);
     }
     int row = 1;
-    for (std::size_t i = 0; i < skillCount; ++i) {
-        const SkillParts& part = parts_[i];
-        if (!part.has)
-            continue;
-        const QString name = QString::fromUtf8(thievingSkills[i].name);
-        auto* label = new QLabel(name, this);
-        grid->addWidget(label, row, 0);
-        const std::array<std::pair<QString, QString>, 3> figures{{
-            {tr("base"), QString::number(part.base)},
-            {tr("race"), signedNumber(part.race)},
-            {tr("Dexterity"), signedNumber(part.dexterity)},
-        }};
-        for (std::size_t f = 0; f < figures.size(); ++f) {
-            auto* figure = new QLabel(figures[f].second, this);
-            figure->setAccessibleName(
-                QStringLiteral("%1 %2: %3").arg(name, figures[f].first, figures[f].second));
-            grid->addWidget(figure, row, static_cast<int>(f) + 1, Qt::AlignRight);
-        }
-        auto* box = new QSpinBox(this);
-        box->setObjectName(QString::fromUtf8(fieldName(thievingSkills[i].points)));
-        box->setRange(0, mostPointsToOneSkill);
-        box->setValue(std::clamp(part.points, 0, mostPointsToOneSkill));
-        box->setAccessibleName(tr("%1 points").arg(name));
-        label->setBuddy(box);
-        grid->addWidget(box, row, 4);
-        connect(box, &QSpinBox::valueChanged, this, &ThievingSkillsDialog::refresh);
-        boxes_[i] = box;
-        auto* total = new QLabel(this);
-        total->setObjectName(QString::fromUtf8(fieldName(thievingSkills[i].total)));
-        grid->addWidget(total, row, 5, Qt::AlignRight);
-        totals_[i] = total;
-        ++row;
-    }
+    for (std::size_t i = 0; i < skillCount; ++i)
+        if (model_.parts()[i].has)
+            addSkillRow(*grid, row++, i);
+    // Room for the widest bound from the start, so that the dialog keeps its
+    // size as the bounds come and go.
+    int widest = 0;
+    for (const SkillBound::Kind kind :
+         {SkillBound::Kind::OneSkill, SkillBound::Kind::AllPoints, SkillBound::Kind::HighestSkill})
+        widest = std::max(widest, fontMetrics().horizontalAdvance(boundNote({kind, highestSkill})));
+    grid->setColumnMinimumWidth(boundColumn, widest);
 
     left_ = new QLabel(this);
     left_->setObjectName(QStringLiteral("pointsLeft"));
-    note_ = new QLabel(this);
-    note_->setObjectName(QStringLiteral("note"));
-    note_->setWordWrap(true);
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons_->button(QDialogButtonBox::Ok)->setDefault(true);
-    connect(buttons_, &QDialogButtonBox::accepted, this, [this] {
-        if (buttons_->button(QDialogButtonBox::Ok)->isEnabled())
-            accept();
-    });
+    connect(buttons_, &QDialogButtonBox::accepted, this, &ThievingSkillsDialog::confirm);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* page = new QVBoxLayout(this);
     page->addWidget(rule);
     page->addLayout(grid);
     page->addWidget(left_);
-    page->addWidget(note_);
     page->addWidget(buttons_);
     refresh();
     // The keyboard starts on the first skill's points.
@@ -113,27 +88,75 @@ ThievingSkillsDialog::ThievingSkillsDialog(const Sheet& sheet, QWidget* parent)
         (*first)->setFocus();
 }
 
-SkillValues ThievingSkillsDialog::points() const {
-    SkillValues points{};
-    for (std::size_t i = 0; i < skillCount; ++i)
-        points[i] = boxes_[i] ? boxes_[i]->value() : 0;
-    return points;
+// A skill's name, its base and adjustments, the box for its points, the bound
+// that refuses them, and its total.
+void ThievingSkillsDialog::addSkillRow(QGridLayout& grid, int row, std::size_t i) {
+    const SkillParts& part = model_.parts()[i];
+    const QString name = QString::fromUtf8(thievingSkills[i].name);
+    auto* label = new QLabel(name, this);
+    grid.addWidget(label, row, 0);
+    const std::array<std::pair<QString, QString>, 3> figures{{
+        {tr("base"), QString::number(part.base)},
+        {tr("race"), signedNumber(part.race)},
+        {tr("Dexterity"), signedNumber(part.dexterity)},
+    }};
+    for (std::size_t f = 0; f < figures.size(); ++f) {
+        auto* figure = new QLabel(figures[f].second, this);
+        figure->setAccessibleName(
+            QStringLiteral("%1 %2: %3").arg(name, figures[f].first, figures[f].second));
+        grid.addWidget(figure, row, static_cast<int>(f) + 1, Qt::AlignRight);
+    }
+    auto* box = new QSpinBox(this);
+    box->setObjectName(QString::fromUtf8(fieldName(thievingSkills[i].points)));
+    // Any number of up to three digits is taken as typed, so that one beyond
+    // a bound shows as it is, refused, rather than cut to fit.
+    box->setRange(0, mostTyped);
+    box->setValue(std::clamp(model_.given()[i], 0, mostTyped));
+    box->setAccessibleName(tr("%1 points").arg(name));
+    label->setBuddy(box);
+    grid.addWidget(box, row, 4);
+    connect(box, &QSpinBox::valueChanged, this, [this, i](int points) { give(i, points); });
+    boxes_[i] = box;
+    auto* total = new QLabel(this);
+    total->setObjectName(QString::fromUtf8(fieldName(thievingSkills[i].total)));
+    grid.addWidget(total, row, 5, Qt::AlignRight);
+    totals_[i] = total;
+    auto* bound = new QLabel(this);
+    bound->setObjectName(QString::fromUtf8(fieldName(thievingSkills[i].points)) +
+                         QStringLiteral("Bound"));
+    grid.addWidget(bound, row, boundColumn);
+    bounds_[i] = bound;
+}
+
+void ThievingSkillsDialog::give(std::size_t skill, int points) {
+    model_.give(skill, points);
+    refresh();
 }
 
 void ThievingSkillsDialog::refresh() {
-    const SkillValues given = points();
-    const ThievingPointsOutcome check = checkThievingPoints(sheet_, given);
-    for (std::size_t i = 0; i < skillCount; ++i)
-        if (totals_[i]) {
-            const int total = std::max(0, parts_[i].total() - parts_[i].points + given[i]);
-            const QString name = QString::fromUtf8(thievingSkills[i].name);
-            showIn(*totals_[i], tr("%1 total").arg(name), QStringLiteral("%1%").arg(total));
-        }
-    showIn(*left_, {},
-           tr("Points left: %1 of %2").arg(check.available - check.spent).arg(check.available));
-    const bool keeps = check.result == ThievingPointsOutcome::Result::Spent;
-    showIn(*note_, {}, keeps ? QString() : reportOf(check));
-    buttons_->button(QDialogButtonBox::Ok)->setEnabled(keeps);
+    for (std::size_t i = 0; i < skillCount; ++i) {
+        if (!boxes_[i])
+            continue;
+        const QString name = QString::fromUtf8(thievingSkills[i].name);
+        showIn(*totals_[i], tr("%1 total").arg(name), QStringLiteral("%1%").arg(model_.totalOf(i)));
+        const auto& refusal = model_.refusalOf(i);
+        const QString bound = refusal ? boundNote(*refusal) : QString();
+        showIn(*bounds_[i], {}, bound);
+        // The box's own description says it too, for a screen reader on the box.
+        boxes_[i]->setAccessibleDescription(bound);
+    }
+    showIn(*left_, {}, tr("Points left: %1 of %2").arg(model_.left()).arg(model_.available()));
+    buttons_->button(QDialogButtonBox::Ok)->setEnabled(!model_.anyRefused());
+}
+
+// OK takes the points while none are refused; with some left unspent, once
+// the player says to leave them.
+void ThievingSkillsDialog::confirm() {
+    if (model_.anyRefused())
+        return;
+    if (model_.left() > 0 && !dialogs_.leaveUnspent(this, model_.left(), model_.available()))
+        return;
+    accept();
 }
 
 // A screen reader hears a label's news as its new name, once: the name is set
@@ -145,8 +168,9 @@ void ThievingSkillsDialog::showIn(QLabel& label, const QString& name, const QStr
         label.setAccessibleName(spoken);
 }
 
-std::optional<SkillValues> distributeThievingPoints(QWidget* parent, const Sheet& sheet) {
-    ThievingSkillsDialog dialog(sheet, parent);
+std::optional<SkillValues> distributeThievingPoints(QWidget* parent, const Sheet& sheet,
+                                                    Dialogs& dialogs) {
+    ThievingSkillsDialog dialog(sheet, dialogs, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.points();

@@ -11,7 +11,7 @@
 // Answers the window's questions about files and printing from a script, and
 // records what was asked ("open FOLDER", "save SUGGESTION", "pdf SUGGESTION",
 // "print", "unsaved NAME", "arrange METHOD", "table code CURRENT", "player name", "thieving
-// skills", "recover") and told.
+// skills", "unspent LEFT of AVAILABLE", "recover") and told.
 class ScriptedDialogs final : public quillmere::Dialogs {
 public:
     QStringList paths;      // the answers to open and save questions, in turn; none: cancel
@@ -108,5 +108,11 @@ public:
     distributeThievingPoints(QWidget*, const quillmere::Sheet&) override {
         asked.append(QStringLiteral("thieving skills"));
         return skillPoints.isEmpty() ? std::nullopt : skillPoints.takeFirst();
+    }
+    // Whether the player leaves thieving points unspent, in turn; none: they go back.
+    QList<bool> unspentLeft;
+    bool leaveUnspent(QWidget*, int left, int available) override {
+        asked.append(QStringLiteral("unspent %1 of %2").arg(left).arg(available));
+        return !unspentLeft.isEmpty() && unspentLeft.takeFirst();
     }
 };
