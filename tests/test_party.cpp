@@ -32,6 +32,8 @@ private slots:
     void partiesAreWhatTheRulesAllow_data();
     void partiesAreWhatTheRulesAllow();
     void aGroupTheDiceDoNotAllowIsSaid();
+    void alignmentsAreGoodAndNeutralUnlessAnyIsAsked_data();
+    void alignmentsAreGoodAndNeutralUnlessAnyIsAsked();
     void namesComeFromTheClockNotTheCode();
     void rosterCutsNothing_data();
     void rosterCutsNothing();
@@ -102,6 +104,8 @@ void PartyTest::partiesAreWhatTheRulesAllow() {
         QCOMPARE(textOf(member, Field::PCRace), race);
         const std::string& alignment = textOf(member, Field::PCAlign);
         QVERIFY2(!alignmentRefusal(entry, alignment), alignment.c_str());
+        const auto index = alignmentIndex(alignment);
+        QVERIFY2(index && (goodAndNeutral & (1u << *index)), alignment.c_str());
         // A name of the race, no other member's, in the roster's row.
         const std::string& name = textOf(member, Field::PCName);
         QVERIFY2(std::ranges::find(namesFor(race), name) != namesFor(race).end(), name.c_str());
@@ -238,6 +242,38 @@ void PartyTest::rosterWritesStrengthAsTheRecord() {
     QTEST(QString::fromStdString(roster.rows.front()[8]), "shown");
 }
 
+void PartyTest::alignmentsAreGoodAndNeutralUnlessAnyIsAsked_data() {
+    QTest::addColumn<bool>("anyAlignment");
+    QTest::newRow("good and neutral") << false;
+    QTest::newRow("any the class allows") << true;
+}
+
+// The clock's dice pick the last alignment on offer each time: an evil one
+// for most classes where any is asked for, and never where it is not.
+void PartyTest::alignmentsAreGoodAndNeutralUnlessAnyIsAsked() {
+    QFETCH(bool, anyAlignment);
+    PartyRequest request;
+    request.size = 6;
+    request.tableCode = code;
+    request.players = playersFor(request.size);
+    request.anyAlignment = anyAlignment;
+    ScriptedRandom clock({0.999f});
+    const auto party = std::get<std::vector<PartyMember>>(makeParty(request, clock));
+    int evil = 0;
+    for (const PartyMember& member : party) {
+        const std::string& alignment = textOf(member, Field::PCAlign);
+        QVERIFY2(!alignmentRefusal(textOf(member, Field::PCClass), alignment), alignment.c_str());
+        evil += (goodAndNeutral & (1u << *alignmentIndex(alignment))) == 0 ? 1 : 0;
+        const RollCheck check =
+            checkRolls(member.texts, member.log, code, {request.method, false, {}});
+        QVERIFY2(check.holds(), qPrintable(check.report()));
+    }
+    if (anyAlignment)
+        QVERIFY(evil > 0);
+    else
+        QCOMPARE(evil, 0);
+}
+
 // Under a code the same players get the same characters, whatever the clock;
 // their names are the clock's, and differ where its dice do.
 void PartyTest::namesComeFromTheClockNotTheCode() {
@@ -273,6 +309,7 @@ void PartyTest::rosterCutsNothing() {
     request.size = PartyRequest::largest;
     request.tableCode = code;
     request.largestHitDice = true;
+    request.anyAlignment = true;
     for (int i = 0; i < request.size; ++i)
         request.players << QStringLiteral("Bartholomew-Maximilian %1").arg(i + 1);
     ScriptedRandom clock({0.999f, 0.3f});

@@ -59,6 +59,9 @@ Roster rosterOf(const std::vector<PartyMember>& party, const PartyRequest& reque
                                    .toStdString());
     if (request.largestHitDice)
         roster.notes.push_back(PartyFilesWords::tr("Hit dice at their largest.").toStdString());
+    if (request.anyAlignment)
+        roster.notes.push_back(
+            PartyFilesWords::tr("Any alignment the class allows, evil ones too.").toStdString());
     for (std::size_t i = 0; i < party.size(); ++i) {
         const PartyMember& member = party[i];
         if (!member.missedGroup.isEmpty())

@@ -146,12 +146,14 @@ std::string_view pickedBy(RandomSource& clock, const std::vector<std::string_vie
                                                1)];
 }
 
-// An alignment the class allows, by the class's own rule.
-std::string_view alignmentFor(std::string_view entry, RandomSource& clock) {
+// An alignment the class allows, by the class's own rule, and no evil one
+// unless any is asked for.
+std::string_view alignmentFor(std::string_view entry, bool anyAlignment, RandomSource& clock) {
     std::vector<std::string_view> alignments;
-    for (const std::string_view alignment : alignmentList)
-        if (!alignmentRefusal(entry, alignment))
-            alignments.push_back(alignment);
+    for (std::size_t a = 0; a < alignmentList.size(); ++a)
+        if (!alignmentRefusal(entry, alignmentList[a]) &&
+            (anyAlignment || (goodAndNeutral & (1u << a)) != 0))
+            alignments.push_back(alignmentList[a]);
     return pickedBy(clock, alignments);
 }
 
@@ -188,7 +190,7 @@ void finishAs(CharacterSession& session, Sheet& sheet, const Choice& choice,
     session.run(Step::RacialAdjustment, rules);
     sheet.write(Field::PCClass, choice.entry);
     session.run(Step::ClassAdjustment, rules);
-    sheet.write(Field::PCAlign, alignmentFor(choice.entry, clock));
+    sheet.write(Field::PCAlign, alignmentFor(choice.entry, request.anyAlignment, clock));
     session.run(Step::HitPointsAndGold, rules);
     session.spendThievingPoints(pointsAsTheMakerSpends(sheet));
 }
