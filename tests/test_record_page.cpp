@@ -714,8 +714,9 @@ void RecordPageTest::nothingIsCut_data() {
         }
 }
 
-// Every label and value the steps write is there whole, at either size, and
-// still when a translation makes the labels longer.
+// Every label and value the steps write is there whole and at its size, at
+// either page size, and still whole when a translation makes the labels
+// longer.
 void RecordPageTest::nothingIsCut() {
     QFETCH(Sheet::Texts, texts);
     QFETCH(QString, rolls);
@@ -741,9 +742,10 @@ void RecordPageTest::nothingIsCut() {
             std::ranges::any_of(
                 layout.texts, [&](const PlacedText& placed) { return expected.isShownBy(placed); }),
             qPrintable(asOneLine(expected.text)));
-    // Made smaller to fit only as far as it stays easily read.
+    // The labels as they are leave every text its full size; longer ones are
+    // made smaller to fit only as far as they stay easily read.
     for (const PlacedText& placed : layout.texts)
-        QVERIFY2(placed.size >= 0.75, qPrintable(placed.shown));
+        QVERIFY2(placed.size >= (longerLabels ? 0.75 : 1.0), qPrintable(placed.shown));
 }
 
 void RecordPageTest::wrappedTextKeepsToItsLines_data() {

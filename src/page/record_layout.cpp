@@ -340,7 +340,9 @@ struct EntriesWidth {
         label = std::max(label, b.advance(TextStyle::DetailLabel, entry.label));
         value = std::max(value, b.advance(TextStyle::DetailValue, entry.text));
     }
-    double row() const { return label + labelToValue + value; }
+    // A row of them: the label, then the value on a line at least long
+    // enough to write one on.
+    double row() const { return label + labelToValue + std::max(value, leastValueWidth); }
 };
 
 // The widest label and value of a derived value or a saving throw, so that
@@ -424,17 +426,26 @@ void savingThrowsBox(Builder& b, const Rhythm& rhythm, double left, double top, 
     detailRow(b, rhythm, inner, valueLeft, right, rowTop, record.thac0);
 }
 
-// The widths of the first level box's three columns: a third each, or more
-// for a column whose labels and values need it ("Nonweapon proficiency
-// slots", "unlimited"), the others sharing what is left as far as it goes.
+// The widths of the first level box's three columns: a third each where
+// that gives every column the room its labels and values take ("Nonweapon
+// proficiency slots", "unlimited"); else each that room, and what is left
+// shared towards a third each; all narrower alike where even that is more
+// than there is.
 std::array<double, 3> firstLevelColumns(double room, double numbers, double skills) {
     const double third = room / 3;
     if (skills <= 0) // the first column alone
         return {std::min(std::max(numbers, third), room), 0, 0};
+    const std::array<double, 3> least{numbers, skills, skills};
     const std::array<double, 3> wanted{std::max(numbers, third), std::max(skills, third),
                                        std::max(skills, third)};
-    const double total = wanted[0] + wanted[1] + wanted[2];
-    return {room * wanted[0] / total, room * wanted[1] / total, room * wanted[2] / total};
+    const double leastTotal = least[0] + least[1] + least[2];
+    const double wantedTotal = wanted[0] + wanted[1] + wanted[2];
+    std::array<double, 3> widths{};
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        widths[i] = leastTotal >= room ? room * least[i] / leastTotal
+                                       : least[i] + (wanted[i] - least[i]) * (room - leastTotal) /
+                                                        (wantedTotal - leastTotal);
+    return widths;
 }
 
 // The maximum level, armour class, movement and slots in the first column;
