@@ -325,8 +325,17 @@ void PartyTest::rosterCutsNothing() {
     const RecordLayout layout = layOutRoster(roster, area, writer);
     const QString cut = layout_check::firstCut(layout, writer);
     QVERIFY2(cut.isEmpty(), qPrintable(cut));
-    for (const PlacedText& text : layout.texts)
+    // Inside the page, and every cell as large as the others of its table:
+    // none made smaller on its own to fit a column too narrow for it.
+    double cellSize = 0;
+    for (const PlacedText& text : layout.texts) {
         QVERIFY2(area.contains(text.place), qPrintable(text.shown));
+        if (text.style != TextStyle::Value)
+            continue;
+        if (cellSize == 0)
+            cellSize = text.size;
+        QVERIFY2(qFuzzyCompare(text.size, cellSize), qPrintable(text.shown));
+    }
     // Every cell is there, the names among them.
     for (const auto& cells : roster.rows)
         for (const std::string& cell : cells)
