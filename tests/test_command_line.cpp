@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -252,6 +253,14 @@ void CommandLineTest::judgedWithoutADisplay_data() {
         << QStringList{"--largest-hit-dice"} << 1
         << "quillmere: --method and --largest-hit-dice are the table's rules to check a file by";
     QTest::newRow("--help lists --player") << QStringList{"--help"} << 0 << "--player <name>";
+    QTest::newRow("--help lists --alignments")
+        << QStringList{"--help"} << 0 << "--alignments <any>";
+    QTest::newRow("--alignments without --party")
+        << QStringList{"--alignments", "any"} << 1
+        << "quillmere: --alignments is for the characters of a party; make one with --party N.";
+    QTest::newRow("--alignments other than any")
+        << QStringList{"--party", "3", "--alignments", "evil", "--out", "party"} << 2
+        << "quillmere: --alignments takes 'any' (any alignment the class allows), not 'evil'";
     QTest::newRow("--player without --check")
         << QStringList{"--player", "Ann"} << 1
         << "quillmere: --player is the player of the file to check; name the file with --check";
@@ -915,13 +924,22 @@ void CommandLineTest::checksEachPlayersOneFile() {
     QFETCH(QStringList, said);
     const QTemporaryDir folder;
     QProcess maker;
+    // Any alignment the class allows: the files hold all the same.
     startWithoutADisplay(maker, {"--party", "3", "--code", tableCode, "--players", "Ann, Bob, Cy",
-                                 "--out", folder.filePath("party")});
+                                 "--alignments", "any", "--out", folder.filePath("party")});
     QVERIFY(maker.waitForFinished(-1));
     QCOMPARE(maker.exitCode(), 0);
     const QStringList files = QString::fromLocal8Bit(maker.readAllStandardOutput())
                                   .split('\n', Qt::SkipEmptyParts)
                                   .mid(0, 3);
+    // Each character has a name of its own.
+    QSet<QString> names;
+    for (const QString& file : files) {
+        const SheetReading reading = openSheetFile(file);
+        names << QString::fromStdString(std::get<Character>(reading).texts[indexOf(Field::PCName)]);
+    }
+    QCOMPARE(names.size(), 3);
+    QVERIFY(!names.contains(QString()));
     if (bobReplaced) {
         QVERIFY(QFile::remove(files[1]));
         QVERIFY(QFile::copy(files[0], files[1]));

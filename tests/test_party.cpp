@@ -4,15 +4,19 @@
 // the dice allow, written as files and a PDF that hold under a check.
 #include "check/check_rolls.h"
 #include "file/sheet_file.h"
+#include "layout_check.h"
 #include "party/party_files.h"
 #include "party/party_maker.h"
 #include "rules/alignment_table.h"
 #include "rules/class_groups.h"
+#include "rules/name_lists.h"
 #include "rules/race_classes.h"
 #include "scripted_random.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <set>
@@ -28,6 +32,11 @@ private slots:
     void partiesAreWhatTheRulesAllow_data();
     void partiesAreWhatTheRulesAllow();
     void aGroupTheDiceDoNotAllowIsSaid();
+    void alignmentsAreGoodAndNeutralUnlessAnyIsAsked_data();
+    void alignmentsAreGoodAndNeutralUnlessAnyIsAsked();
+    void namesComeFromTheClockNotTheCode();
+    void rosterCutsNothing_data();
+    void rosterCutsNothing();
     void badRequestsAreRefused_data();
     void badRequestsAreRefused();
     void nothingIsWrittenOver();
@@ -83,15 +92,25 @@ void PartyTest::partiesAreWhatTheRulesAllow() {
 
     std::set<ClassGroup> groups;
     std::set<std::string> entries;
-    for (const PartyMember& member : party) {
+    std::set<std::string> names;
+    const Roster roster = rosterOf(party, request);
+    for (std::size_t place = 0; place < party.size(); ++place) {
+        const PartyMember& member = party[place];
         const std::string& race = textOf(member, Field::PCRaceT);
         const std::string& entry = textOf(member, Field::PCClass);
         QVERIFY2(!race.empty(), "the race step accepted the race");
         QVERIFY2(mayTake(race, entry), qPrintable(QString::fromStdString(race) + QLatin1Char(' ') +
                                                   QString::fromStdString(entry)));
         QCOMPARE(textOf(member, Field::PCRace), race);
-        QVERIFY2(!alignmentRefusal(entry, textOf(member, Field::PCAlign)),
-                 textOf(member, Field::PCAlign).c_str());
+        const std::string& alignment = textOf(member, Field::PCAlign);
+        QVERIFY2(!alignmentRefusal(entry, alignment), alignment.c_str());
+        const auto index = alignmentIndex(alignment);
+        QVERIFY2(index && (goodAndNeutral & (1u << *index)), alignment.c_str());
+        // A name of the race, no other member's, in the roster's row.
+        const std::string& name = textOf(member, Field::PCName);
+        QVERIFY2(std::ranges::find(namesFor(race), name) != namesFor(race).end(), name.c_str());
+        QVERIFY2(names.insert(name).second, name.c_str());
+        QCOMPARE(roster.rows[place][0], name);
         QCOMPARE(textOf(member, Field::HPFLG), std::string("1"));
         entries.insert(entry);
         const auto classes = classesOf(entry);
@@ -172,10 +191,12 @@ void PartyTest::nothingIsWrittenOver() {
         const SheetReading reading = openSheetFile(paths[i]);
         const auto& character = std::get<Character>(reading);
         QCOMPARE(character.texts, party[static_cast<std::size_t>(i)].texts);
-        QCOMPARE(roster.rows[static_cast<std::size_t>(i)][0], request.players[i].toStdString());
-        QCOMPARE(roster.rows[static_cast<std::size_t>(i)][2],
+        QCOMPARE(roster.rows[static_cast<std::size_t>(i)][0],
+                 character.texts[indexOf(Field::PCName)]);
+        QCOMPARE(roster.rows[static_cast<std::size_t>(i)][1], request.players[i].toStdString());
+        QCOMPARE(roster.rows[static_cast<std::size_t>(i)][3],
                  character.texts[indexOf(Field::PCClass)]);
-        QCOMPARE(roster.rows[static_cast<std::size_t>(i)][4],
+        QCOMPARE(roster.rows[static_cast<std::size_t>(i)][5],
                  character.texts[indexOf(Field::PCHP)]);
     }
     // Made again into the same folder: refused before anything is written.
@@ -217,8 +238,113 @@ void PartyTest::rosterWritesStrengthAsTheRecord() {
     PartyMember member;
     member.texts = sheet.texts();
     const Roster roster = rosterOf({member}, PartyRequest{});
-    QCOMPARE(rosterColumns[7], std::string_view("Str"));
-    QTEST(QString::fromStdString(roster.rows.front()[7]), "shown");
+    QCOMPARE(rosterColumns[8], std::string_view("Str"));
+    QTEST(QString::fromStdString(roster.rows.front()[8]), "shown");
+}
+
+void PartyTest::alignmentsAreGoodAndNeutralUnlessAnyIsAsked_data() {
+    QTest::addColumn<bool>("anyAlignment");
+    QTest::newRow("good and neutral") << false;
+    QTest::newRow("any the class allows") << true;
+}
+
+// The clock's dice pick the last alignment on offer each time: an evil one
+// for most classes where any is asked for, and never where it is not.
+void PartyTest::alignmentsAreGoodAndNeutralUnlessAnyIsAsked() {
+    QFETCH(bool, anyAlignment);
+    PartyRequest request;
+    request.size = 6;
+    request.tableCode = code;
+    request.players = playersFor(request.size);
+    request.anyAlignment = anyAlignment;
+    ScriptedRandom clock({0.999f});
+    const auto party = std::get<std::vector<PartyMember>>(makeParty(request, clock));
+    int evil = 0;
+    for (const PartyMember& member : party) {
+        const std::string& alignment = textOf(member, Field::PCAlign);
+        QVERIFY2(!alignmentRefusal(textOf(member, Field::PCClass), alignment), alignment.c_str());
+        evil += (goodAndNeutral & (1u << *alignmentIndex(alignment))) == 0 ? 1 : 0;
+        const RollCheck check =
+            checkRolls(member.texts, member.log, code, {request.method, false, {}});
+        QVERIFY2(check.holds(), qPrintable(check.report()));
+    }
+    if (anyAlignment)
+        QVERIFY(evil > 0);
+    else
+        QCOMPARE(evil, 0);
+}
+
+// Under a code the same players get the same characters, whatever the clock;
+// their names are the clock's, and differ where its dice do.
+void PartyTest::namesComeFromTheClockNotTheCode() {
+    PartyRequest request;
+    request.size = 4;
+    request.tableCode = code;
+    request.players = playersFor(request.size);
+    ScriptedRandom lowClock({0.0f});
+    ScriptedRandom highClock({0.999f});
+    const auto low = std::get<std::vector<PartyMember>>(makeParty(request, lowClock));
+    const auto high = std::get<std::vector<PartyMember>>(makeParty(request, highClock));
+    for (std::size_t i = 0; i < low.size(); ++i) {
+        QCOMPARE(textOf(low[i], Field::STG), textOf(high[i], Field::STG));
+        QCOMPARE(textOf(low[i], Field::PCClass), textOf(high[i], Field::PCClass));
+        QCOMPARE(textOf(low[i], Field::PCHP), textOf(high[i], Field::PCHP));
+        QVERIFY(!textOf(low[i], Field::PCName).empty());
+        QVERIFY(textOf(low[i], Field::PCName) != textOf(high[i], Field::PCName));
+    }
+}
+
+void PartyTest::rosterCutsNothing_data() {
+    QTest::addColumn<int>("size"); // QPageSize::PageSizeId
+    QTest::newRow("A4") << int{QPageSize::A4};
+    QTest::newRow("Letter") << int{QPageSize::Letter};
+}
+
+// The largest party, every player with a long name, rolled under a code for
+// the roster's notes: every name, class and number there whole, across the
+// page as the PDF has it.
+void PartyTest::rosterCutsNothing() {
+    QFETCH(int, size);
+    PartyRequest request;
+    request.size = PartyRequest::largest;
+    request.tableCode = code;
+    request.largestHitDice = true;
+    request.anyAlignment = true;
+    for (int i = 0; i < request.size; ++i)
+        request.players << QStringLiteral("Bartholomew-Maximilian %1").arg(i + 1);
+    ScriptedRandom clock({0.999f, 0.3f});
+    const auto party = std::get<std::vector<PartyMember>>(makeParty(request, clock));
+    const Roster roster = rosterOf(party, request);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(QPageLayout(QPageSize(static_cast<QPageSize::PageSizeId>(size)),
+                                     QPageLayout::Landscape, QMarginsF(15, 15, 15, 15),
+                                     QPageLayout::Millimeter));
+    const QRectF area(0, 0, writer.width(), writer.height());
+    const RecordLayout layout = layOutRoster(roster, area, writer);
+    const QString cut = layout_check::firstCut(layout, writer);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    // Inside the page, and every cell as large as the others of its table:
+    // none made smaller on its own to fit a column too narrow for it.
+    double cellSize = 0;
+    for (const PlacedText& text : layout.texts) {
+        QVERIFY2(area.contains(text.place), qPrintable(text.shown));
+        if (text.style != TextStyle::Value)
+            continue;
+        if (cellSize == 0)
+            cellSize = text.size;
+        QVERIFY2(qFuzzyCompare(text.size, cellSize), qPrintable(text.shown));
+    }
+    // Every cell is there, the names among them.
+    for (const auto& cells : roster.rows)
+        for (const std::string& cell : cells)
+            QVERIFY2(cell.empty() || std::ranges::any_of(layout.texts,
+                                                         [&cell](const PlacedText& text) {
+                                                             return text.source.data() ==
+                                                                    cell.data();
+                                                         }),
+                     cell.c_str());
 }
 
 QTEST_MAIN(PartyTest)

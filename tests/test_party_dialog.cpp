@@ -6,6 +6,7 @@
 #include "window/dialogs.h"
 #include "window_fixture.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -40,6 +41,8 @@ private slots:
     void aRefusalKeepsTheDialogAndItsValues();
     void aRefusalIsToldWithoutAProgressWindow_data();
     void aRefusalIsToldWithoutAProgressWindow();
+    void anyAlignmentIsAChoice_data();
+    void anyAlignmentIsAChoice();
 
 private:
     QTemporaryDir settings_;
@@ -155,6 +158,53 @@ void PartyDialogTest::aRefusalIsToldWithoutAProgressWindow() {
                  qPrintable(fixture.dialogs.told.front()));
     QCOMPARE(QDir(order.folder).entryList({QStringLiteral("*.quillmere")}).size(), made ? 5 : 0);
     QCOMPARE(fixture.dialogs.informed.size(), told.isEmpty() ? 1 : 0);
+}
+
+void PartyDialogTest::anyAlignmentIsAChoice_data() {
+    QTest::addColumn<bool>("chosen"); // by its mnemonic
+    QTest::newRow("good and neutral, as a party starts") << false;
+    QTest::newRow("any the class allows") << true;
+}
+
+// Off unless chosen, reached by Alt+A and ticked by Space, named for a screen
+// reader, and in the order the dialog gives.
+void PartyDialogTest::anyAlignmentIsAChoice() {
+    QFETCH(bool, chosen);
+    QWidget window;
+    window.show();
+    ScreenDialogs screen;
+    bool seen = false;
+    QTimer::singleShot(0, &window, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        const auto check = [&] {
+            auto* any = dialog->findChild<QCheckBox*>(QStringLiteral("anyAlignment"));
+            QVERIFY(any);
+            QVERIFY(!any->isChecked());
+            QVERIFY(!any->accessibleName().isEmpty());
+            dialog->findChild<QLineEdit*>(QStringLiteral("folder"))
+                ->setText(files_.filePath(QStringLiteral("any")));
+            if (chosen) {
+                dialog->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(dialog));
+                // The mnemonic reaches the box; Space then ticks it, as
+                // the mnemonic's own click does a moment later.
+                QTest::keyClick(QApplication::focusWidget(), 'a', Qt::AltModifier);
+                QCOMPARE(QApplication::focusWidget(), any);
+                QTest::keyClick(any, Qt::Key_Space);
+            }
+            QCOMPARE(any->isChecked(), chosen);
+            QTest::keyClick(dialog, Qt::Key_Return);
+            seen = true;
+        };
+        check();
+        if (dialog->isVisible()) // a check failed: the dialog goes all the same
+            dialog->reject();
+    });
+    const std::optional<Dialogs::PartyOrder> order = screen.askParty(&window, PartyRequest{});
+    QVERIFY(seen);
+    QVERIFY(order);
+    QCOMPARE(order->request.anyAlignment, chosen);
 }
 
 QTEST_MAIN(PartyDialogTest)

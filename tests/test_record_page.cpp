@@ -6,6 +6,7 @@
 // everything, or nothing where there is none; a text in several lines keeps
 // to them; a PDF that cannot be written is reported and leaves the old file
 // whole.
+#include "layout_check.h"
 #include "page/page_size.h"
 #include "page/record_layout.h"
 #include "page/record_page.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <deque>
 #include <unistd.h>
 #include <vector>
 
@@ -241,6 +243,58 @@ QByteArray contentsOf(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
+// Characters whose values are the longest the steps write: a human's
+// unlimited level, three classes and the spell-caster's lines, a thief's
+// skills, the longest alignments.
+Sheet::Texts humanFighter() {
+    return finishedSheet({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 0.5f,
+                         "Human", "Fighter",
+                         {"Wulfram", "Bartholomew", "Lawful Neutral", {3, 2, 4, 1, 3, 2, 4, 1}});
+}
+
+Sheet::Texts halfElfOfThreeClasses() {
+    return finishedSheet({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 0.5f,
+                         "Half-elf", "Fighter/Mage/Cleric",
+                         {"Kaelan", "Maximiliane", "Chaotic Neutral", {3, 2, 4, 1, 3, 2, 4, 1}});
+}
+
+Sheet::Texts elfFighterMageThief() {
+    return finishedSheet({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 0.5f,
+                         "Elf", "Fighter/Mage/Thief",
+                         {"Ylsandra", "Anna", "Chaotic Neutral", {3, 2, 4, 1, 3, 2, 4, 1}});
+}
+
+// Every label of the record 40 % longer, as a translation may make them;
+// the texts live in the store.
+Record withLongerLabels(Record record, std::deque<std::string>& store) {
+    const auto grow = [&store](std::string_view& label) {
+        std::string longer(label);
+        if (!longer.empty())
+            longer += ' ';
+        while (longer.size() < label.size() * 14 / 10 + 1)
+            longer += 'e';
+        label = store.emplace_back(std::move(longer));
+    };
+    for (RecordEntry* entry :
+         {&record.name, &record.player, &record.alignment, &record.level, &record.maximumLevel,
+          &record.method, &record.racialBonus, &record.thac0, &record.hitPoints, &record.gold})
+        grow(entry->label);
+    grow(record.race.label);
+    grow(record.characterClass.label);
+    for (RecordAbility& ability : record.abilities) {
+        grow(ability.score.label);
+        for (RecordEntry& detail : ability.details)
+            grow(detail.label);
+    }
+    for (RecordEntry& entry : record.savingThrows)
+        grow(entry.label);
+    for (RecordEntry& entry : record.firstLevel)
+        grow(entry.label);
+    for (RecordEntry& entry : record.skills)
+        grow(entry.label);
+    return record;
+}
+
 } // namespace
 
 class RecordPageTest : public QObject {
@@ -258,6 +312,8 @@ private slots:
     void layoutStaysInsideItsArea();
     void methodOverTheAbilitiesRollLogAtTheFoot_data();
     void methodOverTheAbilitiesRollLogAtTheFoot();
+    void nothingIsCut_data();
+    void nothingIsCut();
     void wrappedTextKeepsToItsLines_data();
     void wrappedTextKeepsToItsLines();
     void exportRefusesWhatItCannotWrite();
@@ -624,9 +680,72 @@ void RecordPageTest::methodOverTheAbilitiesRollLogAtTheFoot() {
     QCOMPARE(rollLogLabels.size(), std::size_t{1});
     for (const QRectF& place : {rollLogLabels.front(), rollLog.front()})
         QVERIFY(place.top() >= lowestBox && place.bottom() <= page.area.bottom() + 0.01);
-    QVERIFY(page.area.bottom() - rollLog.front().bottom() < page.unitsPerPoint);
+    // The line at the foot, its words made smaller to fit or not.
+    QVERIFY(page.area.bottom() -
+                std::max(rollLog.front().bottom(), rollLogLabels.front().bottom()) <
+            page.unitsPerPoint);
     QVERIFY(rollLog.front().left() >= rollLogLabels.front().right());
     QVERIFY(rollLog.front().right() <= page.area.right() + 0.01);
+}
+
+void RecordPageTest::nothingIsCut_data() {
+    QTest::addColumn<Sheet::Texts>("texts");
+    QTest::addColumn<QString>("rolls"); // the roll log's line
+    QTest::addColumn<int>("size");      // QPageSize::PageSizeId
+    QTest::addColumn<bool>("longerLabels");
+    const struct {
+        const char* name;
+        Sheet::Texts texts;
+        const char* rolls;
+    } sheets[] = {
+        {"human fighter, unlimited level", humanFighter(), threeRolls},
+        {"half-elf fighter/mage/cleric", halfElfOfThreeClasses(), threeRolls},
+        {"elf fighter/mage/thief, skills and spells", elfFighterMageThief(), threeRolls},
+        {"dwarf fighter/thief", finishedFighterThief(), ""},
+        {"mage by method V", finishedMageByMethodV(), threeRolls},
+    };
+    for (const auto& sheet : sheets)
+        for (const bool longer : {false, true}) {
+            const char* labels = longer ? "labels 40 % longer" : "labels as they are";
+            QTest::addRow("%s, %s, A4", sheet.name, labels)
+                << sheet.texts << sheet.rolls << int{QPageSize::A4} << longer;
+            QTest::addRow("%s, %s, Letter", sheet.name, labels)
+                << sheet.texts << sheet.rolls << int{QPageSize::Letter} << longer;
+        }
+}
+
+// Every label and value the steps write is there whole and at its size, at
+// either page size, and still whole when a translation makes the labels
+// longer.
+void RecordPageTest::nothingIsCut() {
+    QFETCH(Sheet::Texts, texts);
+    QFETCH(QString, rolls);
+    QFETCH(int, size);
+    QFETCH(bool, longerLabels);
+    std::deque<std::string> store;
+    Record record = makeRecord(texts, "13 September 2026", rolls.toStdString());
+    if (longerLabels)
+        record = withLongerLabels(std::move(record), store);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(size)));
+    writer.setPageMargins(QMarginsF(recordMarginMillimetres, recordMarginMillimetres,
+                                    recordMarginMillimetres, recordMarginMillimetres),
+                          QPageLayout::Millimeter);
+    const RecordLayout layout =
+        layOutRecord(record, QRectF(0, 0, writer.width(), writer.height()), writer);
+    const QString cut = layout_check::firstCut(layout, writer);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    for (const OnPage& expected : everythingOn(record))
+        QVERIFY2(
+            std::ranges::any_of(
+                layout.texts, [&](const PlacedText& placed) { return expected.isShownBy(placed); }),
+            qPrintable(asOneLine(expected.text)));
+    // The labels as they are leave every text its full size; longer ones are
+    // made smaller to fit only as far as they stay easily read.
+    for (const PlacedText& placed : layout.texts)
+        QVERIFY2(placed.size >= (longerLabels ? 0.75 : 1.0), qPrintable(placed.shown));
 }
 
 void RecordPageTest::wrappedTextKeepsToItsLines_data() {

@@ -201,6 +201,26 @@ mistakeInCheck(const QCommandLineParser& options, const QCommandLineOption& chec
     return std::nullopt;
 }
 
+// What is wrong with how --alignments was given, or nothing: it takes "any",
+// once, for a party.
+std::optional<QString> mistakeInAlignments(const QCommandLineParser& options,
+                                           const QCommandLineOption& alignments,
+                                           const QCommandLineOption& party) {
+    if (!options.isSet(alignments))
+        return std::nullopt;
+    if (!options.isSet(party))
+        return QCoreApplication::translate(
+            "main", "--alignments is for the characters of a party; make one with --party N.");
+    const QStringList values = options.values(alignments);
+    for (const QString& value : values)
+        if (value.trimmed().compare(QLatin1String("any"), Qt::CaseInsensitive) != 0)
+            return QCoreApplication::translate(
+                       "main", "--alignments takes 'any' (any alignment the class allows), not "
+                               "'%1'; without it, a party takes good and neutral ones.")
+                .arg(value);
+    return std::nullopt;
+}
+
 // The table's rules as the options state them; mistakeInCheck has judged them.
 quillmere::RulesToCheck tableRules(const QCommandLineParser& options,
                                    const QCommandLineOption& method,
@@ -218,7 +238,7 @@ quillmere::RulesToCheck tableRules(const QCommandLineParser& options,
 int partyFromCommandLine(const QCommandLineParser& options, const QCommandLineOption& party,
                          const QCommandLineOption& code, const QCommandLineOption& players,
                          const QCommandLineOption& method, const QCommandLineOption& largest,
-                         const QCommandLineOption& out) {
+                         const QCommandLineOption& out, const QCommandLineOption& alignments) {
     constexpr int refused = 2;
     const auto refuse = [](const QString& reason) {
         std::fprintf(stderr, "quillmere: %s\n", qPrintable(reason));
@@ -233,6 +253,7 @@ int partyFromCommandLine(const QCommandLineParser& options, const QCommandLineOp
     const auto rules = tableRules(options, method, largest);
     request.method = rules.method.value_or(quillmere::RollingMethod::I);
     request.largestHitDice = rules.largestHitDice;
+    request.anyAlignment = options.isSet(alignments);
     request.tableCode = options.value(code).trimmed();
     request.players = quillmere::playerNamesIn(options.value(players));
     if (request.tableCode.isEmpty() && options.isSet(players))
@@ -297,10 +318,16 @@ int main(int argc, char* argv[]) {
         QStringLiteral("The player's name as the table spells it (with --check FILE): the dice "
                        "are made for it, and a sheet whose name is another does not hold."),
         QStringLiteral("name"));
+    const QCommandLineOption alignments(
+        QStringLiteral("alignments"),
+        QCoreApplication::translate(
+            "main", "The alignments the characters of --party take: 'any' for any their class "
+                    "allows, evil ones too; without it, only good and neutral ones."),
+        QStringLiteral("any"));
     const QCommandLineOption out(QStringLiteral("out"),
                                  QStringLiteral("The folder --party writes the party into."),
                                  QStringLiteral("folder"));
-    options.addOptions({check, code, method, largest, party, players, player, out});
+    options.addOptions({check, code, method, largest, party, players, player, alignments, out});
     addQtOptions(options);
 
     // The command line is judged, and --help and --version answered, before
@@ -316,8 +343,11 @@ int main(int argc, char* argv[]) {
         if (!helpAll) {
             // What is not understood ends the program here, with the reason.
             options.process(noDisplayYet);
-            if (const auto mistake =
-                    mistakeInCheck(options, check, code, method, largest, party, player, players)) {
+            auto mistake =
+                mistakeInCheck(options, check, code, method, largest, party, player, players);
+            if (!mistake)
+                mistake = mistakeInAlignments(options, alignments, party);
+            if (mistake) {
                 std::fprintf(stderr, "quillmere: %s\n", qPrintable(*mistake));
                 // A party refused makes nothing, and says so as any party not made.
                 return options.isSet(party) ? 2 : EXIT_FAILURE;
@@ -344,7 +374,8 @@ int main(int argc, char* argv[]) {
         // offscreen platform, for its fonts.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         const QGuiApplication noDisplay(argc, argv);
-        return partyFromCommandLine(options, party, code, players, method, largest, out);
+        return partyFromCommandLine(options, party, code, players, method, largest, out,
+                                    alignments);
     }
     QApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quillmere"));

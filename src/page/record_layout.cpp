@@ -45,6 +45,7 @@ constexpr double scoreWidth = 58;   // the framed score
 constexpr double scoreHeight = 26;
 constexpr double labelToValue = 8;       // least room between a label and its value
 constexpr double leastValueShare = 0.25; // of a box's width, for its derived values
+constexpr double leastValueWidth = 40;   // a line to write a value on
 constexpr double writingLineDrop = 3.5;  // from a value's baseline to its line
 constexpr double markPadding = 3;        // around "accepted" in its frame
 constexpr double levelWidth = 54;        // the level's box, for its one figure
@@ -65,6 +66,8 @@ constexpr double fullWidth = 500; // narrower areas get a smaller page
 // Our own words are measured, then placed in exactly that width; this keeps
 // rounding from shortening them.
 constexpr double measuringSlack = 0.5;
+// What a text made smaller to fit gives up more, as a share of its size.
+constexpr double fitSlack = 0.01;
 
 // The measures that spread out, up to a limit, where a page is taller than
 // the record needs, so the spare room is shared rather than left at the foot.
@@ -129,6 +132,17 @@ QString oneLine(std::string_view text) {
     return line;
 }
 
+// Whether lines of a text end before it does, in "…".
+bool shortened(const QStringList& shown, std::string_view source) {
+    const QString ellipsisText = QString::fromUtf8(ellipsis);
+    return shown.isEmpty()
+               ? !source.empty()
+               : shown.last().endsWith(ellipsisText) && !oneLine(source).endsWith(ellipsisText);
+}
+
+// How much smaller a text in lines is tried at each time it does not fit.
+constexpr double linesSizeStep = 0.05;
+
 class Builder {
 public:
     Builder(const QPaintDevice& device, const QRectF& area, double scale, RecordLayout& layout)
@@ -138,36 +152,59 @@ public:
     double px(double points) const { return points * unit_; }
     QPointF at(double x, double y) const { return origin_ + QPointF(px(x), px(y)); }
 
-    QFontMetricsF metrics(TextStyle style) const {
-        return QFontMetricsF(recordFont(style, scale_), &device_);
+    // The style's font at the layout's scale, at the share of its size given.
+    QFont font(TextStyle style, double size = 1.0) const {
+        return recordFont(style, scale_ * size);
+    }
+    QFontMetricsF metrics(TextStyle style, double size = 1.0) const {
+        return QFontMetricsF(font(style, size), &device_);
     }
     // Ascent and descent in points.
-    double ascent(TextStyle style) const { return metrics(style).ascent() / unit_; }
-    double descent(TextStyle style) const { return metrics(style).descent() / unit_; }
-    double lineHeight(TextStyle style) const { return ascent(style) + descent(style); }
+    double ascent(TextStyle style, double size = 1.0) const {
+        return metrics(style, size).ascent() / unit_;
+    }
+    double descent(TextStyle style, double size = 1.0) const {
+        return metrics(style, size).descent() / unit_;
+    }
+    double lineHeight(TextStyle style, double size = 1.0) const {
+        return ascent(style, size) + descent(style, size);
+    }
     double advance(TextStyle style, std::string_view text) const {
         return metrics(style).horizontalAdvance(QString::fromUtf8(text)) / unit_ + measuringSlack;
     }
 
-    // A text on a baseline between left and right (in points).
+    // The share of its size at which a text fits between left and right.
+    double sizeFor(TextStyle style, std::string_view source, double left, double right) const {
+        return sizeToFit(source, font(style), device_, placeOf(style, 1.0, left, right, 0).width());
+    }
+    // A text on a baseline between left and right (in points), smaller where
+    // it does not fit at its size.
     void text(TextStyle style, std::string_view source, double left, double right, double baseline,
               Qt::Alignment alignment = Qt::AlignLeft) {
-        const QRectF place = placeOf(style, left, right, baseline);
-        keep(style, source, place,
-             fittedText(source, recordFont(style, scale_), device_, place.width()), alignment);
+        const double size = sizeFor(style, source, left, right);
+        const QRectF place = placeOf(style, size, left, right, baseline);
+        keep(style, size, source, place,
+             fittedText(source, font(style, size), device_, place.width()), alignment);
     }
     // A text in lines one under the other, the first on the baseline, as many
-    // as it takes up to the bottom (in points) and the most given.
+    // as it takes up to the bottom (in points) and the most given; smaller
+    // where it does not fit so.
     void lines(TextStyle style, std::string_view source, double left, double right, double baseline,
                double bottom, int most) {
-        const double height = lineHeight(style);
-        const int fit = static_cast<int>((bottom - baseline + ascent(style)) / height);
-        const double width = placeOf(style, left, right, baseline).width();
-        const QStringList shown =
-            wrappedText(source, recordFont(style, scale_), device_, width, std::min(most, fit));
+        const double width = placeOf(style, 1.0, left, right, baseline).width();
+        double size = 1.0;
+        QStringList shown;
+        for (;; size = std::max(leastTextSize, size - linesSizeStep)) {
+            const double height = lineHeight(style, size);
+            const int fit = static_cast<int>((bottom - baseline + ascent(style, size)) / height);
+            shown = wrappedText(source, font(style, size), device_, width, std::min(most, fit));
+            if (size <= leastTextSize || !shortened(shown, source))
+                break;
+        }
         for (const QString& line : shown) {
-            keep(style, source, placeOf(style, left, right, baseline), line, Qt::AlignLeft);
-            baseline += height;
+            keep(style, size, source, placeOf(style, size, left, right, baseline), line,
+                 Qt::AlignLeft);
+            baseline += lineHeight(style, size);
         }
     }
     void box(double left, double top, double width, double height) {
@@ -179,14 +216,15 @@ public:
     }
 
 private:
-    QRectF placeOf(TextStyle style, double left, double right, double baseline) const {
+    QRectF placeOf(TextStyle style, double size, double left, double right, double baseline) const {
         right = std::max(left, right); // an area too small leaves no room rather than less
-        return {at(left, baseline - ascent(style)), at(right, baseline + descent(style))};
+        return {at(left, baseline - ascent(style, size)),
+                at(right, baseline + descent(style, size))};
     }
-    void keep(TextStyle style, std::string_view source, const QRectF& place, QString shown,
-              Qt::Alignment alignment) {
+    void keep(TextStyle style, double size, std::string_view source, const QRectF& place,
+              QString shown, Qt::Alignment alignment) {
         const bool rightToLeft = shown.isRightToLeft();
-        layout_.texts.push_back({place, std::move(shown), source, style, alignment,
+        layout_.texts.push_back({place, std::move(shown), size, source, style, alignment,
                                  rightToLeft ? Qt::RightToLeft : Qt::LeftToRight});
     }
 
@@ -293,22 +331,41 @@ void valueBox(Builder& b, double left, double top, double width, double height,
                 mostRollLines);
 }
 
-// The widest label of a derived value or a saving throw, so that every box
-// puts its values in the same column.
-double widestDetailLabel(const Builder& b, const Record& record) {
-    double widest = 0;
+// The widest label and the widest value of entries, in points at full size.
+struct EntriesWidth {
+    double label = 0;
+    double value = 0;
+
+    void take(const Builder& b, const RecordEntry& entry) {
+        label = std::max(label, b.advance(TextStyle::DetailLabel, entry.label));
+        value = std::max(value, b.advance(TextStyle::DetailValue, entry.text));
+    }
+    // A row of them: the label, then the value on a line at least long
+    // enough to write one on.
+    double row() const { return label + labelToValue + std::max(value, leastValueWidth); }
+};
+
+// The widest label and value of a derived value or a saving throw, so that
+// every box puts its values in the same column.
+EntriesWidth widestDetail(const Builder& b, const Record& record) {
+    EntriesWidth widest;
     for (const RecordAbility& ability : record.abilities)
         for (const RecordEntry& detail : ability.details)
-            widest = std::max(widest, b.advance(TextStyle::DetailLabel, detail.label));
+            widest.take(b, detail);
     for (const RecordEntry& save : record.savingThrows)
-        widest = std::max(widest, b.advance(TextStyle::DetailLabel, save.label));
-    return std::max(widest, b.advance(TextStyle::DetailLabel, record.thac0.label));
+        widest.take(b, save);
+    widest.take(b, record.thac0);
+    return widest;
 }
 
 // Where the values of a box's rows start: after the widest label, unless the
-// values would then get less than their share and the labels are shortened.
-double valueColumn(double inner, double right, double labelWidth) {
-    return std::min(inner + labelWidth + labelToValue, right - (right - inner) * leastValueShare);
+// values would then get less room than the widest of them takes (at least a
+// line to write on, at most their share of the box), and the labels are made
+// smaller.
+double valueColumn(double inner, double right, const EntriesWidth& widest) {
+    const double valueRoom =
+        std::min(std::max(widest.value, leastValueWidth), (right - inner) * leastValueShare);
+    return std::min(inner + widest.label + labelToValue, right - valueRoom);
 }
 
 // A label and its value on its writing line, in a row of a box.
@@ -322,7 +379,7 @@ void detailRow(Builder& b, const Rhythm& rhythm, double inner, double valueLeft,
 }
 
 void abilityBox(Builder& b, const Rhythm& rhythm, double left, double top, double width,
-                double height, double labelWidth, const RecordAbility& ability) {
+                double height, const EntriesWidth& widest, const RecordAbility& ability) {
     using enum TextStyle;
     b.box(left, top, width, height);
     const double inner = left + padding;
@@ -337,7 +394,7 @@ void abilityBox(Builder& b, const Rhythm& rhythm, double left, double top, doubl
     const double nameBaseline = top + (rhythm.abilityHead + b.ascent(AbilityName)) / 2 - 1.0;
     b.text(AbilityName, ability.score.label, inner, scoreLeft - labelToValue, nameBaseline);
 
-    const double valueLeft = valueColumn(inner, right, labelWidth);
+    const double valueLeft = valueColumn(inner, right, widest);
     double rowTop = top + rhythm.abilityHead;
     for (const RecordEntry& detail : ability.details) {
         detailRow(b, rhythm, inner, valueLeft, right, rowTop, detail);
@@ -347,14 +404,14 @@ void abilityBox(Builder& b, const Rhythm& rhythm, double left, double top, doubl
 
 // The five saving throws, then the racial bonus over its value, then THAC0.
 void savingThrowsBox(Builder& b, const Rhythm& rhythm, double left, double top, double width,
-                     double height, double labelWidth, const Record& record) {
+                     double height, const EntriesWidth& widest, const Record& record) {
     using enum TextStyle;
     b.box(left, top, width, height);
     const double inner = left + padding;
     const double right = left + width - padding;
     b.text(AbilityName, savingThrowsTitle, inner, right, top + padding + b.ascent(AbilityName));
 
-    const double valueLeft = valueColumn(inner, right, labelWidth);
+    const double valueLeft = valueColumn(inner, right, widest);
     double rowTop = top + savingThrowsHead(b);
     for (const RecordEntry& save : record.savingThrows) {
         detailRow(b, rhythm, inner, valueLeft, right, rowTop, save);
@@ -369,6 +426,28 @@ void savingThrowsBox(Builder& b, const Rhythm& rhythm, double left, double top, 
     detailRow(b, rhythm, inner, valueLeft, right, rowTop, record.thac0);
 }
 
+// The widths of the first level box's three columns: a third each where
+// that gives every column the room its labels and values take ("Nonweapon
+// proficiency slots", "unlimited"); else each that room, and what is left
+// shared towards a third each; all narrower alike where even that is more
+// than there is.
+std::array<double, 3> firstLevelColumns(double room, double numbers, double skills) {
+    const double third = room / 3;
+    if (skills <= 0) // the first column alone
+        return {std::min(std::max(numbers, third), room), 0, 0};
+    const std::array<double, 3> least{numbers, skills, skills};
+    const std::array<double, 3> wanted{std::max(numbers, third), std::max(skills, third),
+                                       std::max(skills, third)};
+    const double leastTotal = least[0] + least[1] + least[2];
+    const double wantedTotal = wanted[0] + wanted[1] + wanted[2];
+    std::array<double, 3> widths{};
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        widths[i] = leastTotal >= room ? room * least[i] / leastTotal
+                                       : least[i] + (wanted[i] - least[i]) * (room - leastTotal) /
+                                                        (wantedTotal - leastTotal);
+    return widths;
+}
+
 // The maximum level, armour class, movement and slots in the first column;
 // the class's thieving skills, if any, in the other two.
 void firstLevelBox(Builder& b, const Rhythm& rhythm, double left, double top, double width,
@@ -376,32 +455,36 @@ void firstLevelBox(Builder& b, const Rhythm& rhythm, double left, double top, do
     using enum TextStyle;
     b.box(left, top, width, firstLevelBoxHeight(rhythm));
     const double columnGap = 2 * padding;
-    const double column = (width - 2 * padding - 2 * columnGap) / 3;
+    EntriesWidth numbers;
+    numbers.take(b, record.maximumLevel);
+    for (const RecordEntry& number : record.firstLevel)
+        numbers.take(b, number);
+    EntriesWidth skills;
+    for (const RecordEntry& skill : record.skills)
+        skills.take(b, skill);
+    const std::array<double, 3> columns =
+        firstLevelColumns(width - 2 * padding - 2 * columnGap, numbers.row(),
+                          record.skills.empty() ? 0 : skills.row());
     const auto place = [&](std::size_t columnIndex, std::size_t row, const RecordEntry& entry,
-                           double labelWidth) {
-        const double inner =
-            left + padding + static_cast<double>(columnIndex) * (column + columnGap);
-        const double right = inner + column;
-        detailRow(b, rhythm, inner, valueColumn(inner, right, labelWidth), right,
+                           const EntriesWidth& widest) {
+        double inner = left + padding;
+        for (std::size_t before = 0; before < columnIndex; ++before)
+            inner += columns[before] + columnGap;
+        const double right = inner + columns[columnIndex];
+        detailRow(b, rhythm, inner, valueColumn(inner, right, widest), right,
                   top + padding + static_cast<double>(row) * rhythm.detailRow, entry);
     };
-    double numbersWidth = b.advance(DetailLabel, record.maximumLevel.label);
-    for (const RecordEntry& number : record.firstLevel)
-        numbersWidth = std::max(numbersWidth, b.advance(DetailLabel, number.label));
-    place(0, 0, record.maximumLevel, numbersWidth);
+    place(0, 0, record.maximumLevel, numbers);
     for (std::size_t i = 0; i < record.firstLevel.size(); ++i)
-        place(0, i + 1, record.firstLevel[i], numbersWidth);
+        place(0, i + 1, record.firstLevel[i], numbers);
     if (record.skills.empty())
         return;
-    double skillsWidth = 0;
-    for (const RecordEntry& skill : record.skills)
-        skillsWidth = std::max(skillsWidth, b.advance(DetailLabel, skill.label));
     // The title over the skills, as the saving throws have theirs.
-    const double titleLeft = left + padding + column + columnGap;
+    const double titleLeft = left + padding + columns[0] + columnGap;
     b.text(DetailLabel, thievingSkillsTitle, titleLeft, left + width - padding,
            top + padding + rhythm.detailRow - 6.0);
     for (std::size_t i = 0; i < record.skills.size(); ++i)
-        place(1 + i / skillsPerColumn, 1 + i % skillsPerColumn, record.skills[i], skillsWidth);
+        place(1 + i / skillsPerColumn, 1 + i % skillsPerColumn, record.skills[i], skills);
 }
 
 } // namespace
@@ -428,6 +511,24 @@ QFont recordFont(TextStyle style, double scale) {
 QString fittedText(std::string_view text, const QFont& font, const QPaintDevice& device,
                    double width) {
     return QFontMetricsF(font, &device).elidedText(oneLine(text), Qt::ElideRight, width);
+}
+
+double sizeToFit(std::string_view text, const QFont& font, const QPaintDevice& device,
+                 double width) {
+    const double wanted = QFontMetricsF(font, &device).horizontalAdvance(oneLine(text));
+    if (wanted <= width)
+        return 1.0;
+    // Widths grow in step with the size (no hinting), but not to the last
+    // hair: a little under the share, so that the smaller text fits.
+    double size = std::max(leastTextSize, width / wanted * (1 - fitSlack));
+    QFont smaller = font;
+    smaller.setPointSizeF(font.pointSizeF() * size);
+    while (size > leastTextSize &&
+           QFontMetricsF(smaller, &device).horizontalAdvance(oneLine(text)) > width) {
+        size = std::max(leastTextSize, size - fitSlack);
+        smaller.setPointSizeF(font.pointSizeF() * size);
+    }
+    return size;
 }
 
 QStringList wrappedText(std::string_view text, const QFont& font, const QPaintDevice& device,
@@ -546,7 +647,7 @@ RecordLayout layOutRecord(const Record& record, const QRectF& area, const QPaint
     b.line(methodLeft, width, methodBaseline + writingLineDrop);
     top += methodLineHeight(b);
 
-    const double detailLabelWidth = widestDetailLabel(b, record);
+    const EntriesWidth detailWidth = widestDetail(b, record);
     std::span<const RecordAbility> rest(record.abilities);
     for (const std::size_t count : abilitiesPerRow) {
         const auto row = rest.first(std::min(count, rest.size()));
@@ -559,7 +660,7 @@ RecordLayout layOutRecord(const Record& record, const QRectF& area, const QPaint
         const double boxHeight = abilityBoxHeight(rhythm, detailsInRow(row));
         for (std::size_t i = 0; i < row.size(); ++i)
             abilityBox(b, rhythm, static_cast<double>(i) * (boxWidth + rhythm.gap), top, boxWidth,
-                       boxHeight, detailLabelWidth, row[i]);
+                       boxHeight, detailWidth, row[i]);
         top += boxHeight;
     }
 
@@ -572,7 +673,7 @@ RecordLayout layOutRecord(const Record& record, const QRectF& area, const QPaint
     top += rhythm.gap;
     const double bandHeight =
         std::max(leastBandHeight(b, rhythm), height - top - rollLogHeight(b, record));
-    savingThrowsBox(b, rhythm, 0, top, halfWidth, bandHeight, detailLabelWidth, record);
+    savingThrowsBox(b, rhythm, 0, top, halfWidth, bandHeight, detailWidth, record);
     const double rolledHeight = (bandHeight - rhythm.gap) / 2;
     const double rolledLeft = halfWidth + rhythm.gap;
     valueBox(b, rolledLeft, top, halfWidth, rolledHeight, record.hitPoints.label,
@@ -582,8 +683,11 @@ RecordLayout layOutRecord(const Record& record, const QRectF& area, const QPaint
 
     // The roll log in a line under it all, small, as a note on the rolls.
     if (!record.rolls.empty()) {
-        const double rollLogBaseline = height - rollLogFoot - b.descent(Roll);
         const double rollLogLeft = b.advance(BoxLabel, rollLogLabel) + labelToValue;
+        // At the foot, however much smaller the line is made to fit.
+        const double rollsSize = b.sizeFor(Roll, record.rolls, rollLogLeft, width);
+        const double rollLogBaseline =
+            height - rollLogFoot - std::max(b.descent(Roll, rollsSize), b.descent(BoxLabel));
         b.text(BoxLabel, rollLogLabel, 0, rollLogLeft - labelToValue, rollLogBaseline);
         b.text(Roll, record.rolls, rollLogLeft, width, rollLogBaseline);
     }

@@ -41,6 +41,7 @@ QFont recordFont(TextStyle style, double scale);
 struct PlacedText {
     QRectF place;            // the text never leaves it
     QString shown;           // as drawn: whole, or shortened with "…"
+    double size = 1.0;       // of the style's size at the layout's scale: less where made to fit
     std::string_view source; // the record's text it shows, whole; or, in
                              // several lines one under the other, a line of it
     TextStyle style;
@@ -70,12 +71,22 @@ struct RecordLayout {
 // layout.
 RecordLayout layOutRecord(const Record& record, const QRectF& area, const QPaintDevice& device);
 
+// The least share of its size a text is made smaller to, to fit its place:
+// below it a text is shortened instead, as only a player's own very long
+// words are.
+inline constexpr double leastTextSize = 0.6;
+
 // A field text as one line of at most the given width in the font: line
 // breaks and tabs become spaces, and a text too long ends in "…". Only the
 // beginning of a very long text is looked at, so a huge text costs no more
 // than a long one.
 QString fittedText(std::string_view text, const QFont& font, const QPaintDevice& device,
                    double width);
+
+// The share of the font's size at which the text fits the width in one line:
+// 1 where it fits as it is, no less than leastTextSize.
+double sizeToFit(std::string_view text, const QFont& font, const QPaintDevice& device,
+                 double width);
 
 // The same text in as many lines of the width as it takes, broken between
 // words where it can, and no more than the given lines: the last of them

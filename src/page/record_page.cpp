@@ -12,8 +12,7 @@
 
 namespace quillmere {
 
-void paintRecord(QPainter& painter, const QRectF& area, const Record& record) {
-    const RecordLayout layout = layOutRecord(record, area, *painter.device());
+void paintLayout(QPainter& painter, const RecordLayout& layout) {
     painter.save();
     painter.setBrush(Qt::NoBrush);
     for (const PlacedBox& box : layout.boxes) {
@@ -26,7 +25,7 @@ void paintRecord(QPainter& painter, const QRectF& area, const Record& record) {
     }
     painter.setPen(Qt::black);
     for (const PlacedText& text : layout.texts) {
-        painter.setFont(recordFont(text.style, layout.scale));
+        painter.setFont(recordFont(text.style, layout.scale * text.size));
         painter.setLayoutDirection(text.direction);
         // Not clipped: a fallback font taller than the place must not lose
         // the tops of its letters; the width is kept by shortening.
@@ -36,6 +35,10 @@ void paintRecord(QPainter& painter, const QRectF& area, const Record& record) {
                          text.shown);
     }
     painter.restore();
+}
+
+void paintRecord(QPainter& painter, const QRectF& area, const Record& record) {
+    paintLayout(painter, layOutRecord(record, area, *painter.device()));
 }
 
 Failure printRecord(QPagedPaintDevice& device, const Record& record) {

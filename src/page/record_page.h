@@ -13,11 +13,16 @@ class QPainter;
 
 namespace quillmere {
 
+struct RecordLayout;
+
 // The record on one page, black on white, in Liberation Sans and Serif: the
 // same page in a PDF, a print preview and on paper.
 
 // The margin kept on every side; a printer's own larger margins stay.
 inline constexpr double recordMarginMillimetres = 15.0;
+
+// Paints what a layout placed, each text in its font and place.
+void paintLayout(QPainter& painter, const RecordLayout& layout);
 
 // Paints the record in the area, the page inside its margins, in the
 // painter's units. Text stays text (selectable in a PDF).

@@ -16,60 +16,138 @@
 namespace quillmere {
 namespace {
 
-// Each column's share of the page's width: room for "Fighter/Mage/Thief"
-// and "Chaotic Neutral", and for two or three digits.
-constexpr std::array<double, rosterColumns.size()> columnShares{
-    10, 6.5, 11, 9, 3, 3, 4.6, 3.2, 3.2, 3.2, 3.2, 3.2, 3.2, 3.6, 3.2, 3.6, 4, 3.6};
+// The roster's styles are the record's, at these shares of their size.
+constexpr double headingSize = 0.6;
+constexpr double cellSize = 0.7;
+constexpr double lineSpacing = 1.3; // of a heading's or note's line height
+constexpr double rowSpacing = 1.5;  // of a row's line height
+constexpr int mostHeadingLines = 3; // a heading or note longer still ends in "…"
 
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+// Places texts on the roster's page, each where it fits and as large as it
+// fits, down to the smallest size a text is made.
+class RosterBuilder {
+public:
+    RosterBuilder(const QPaintDevice& device, RecordLayout& layout)
+        : device_(device), layout_(layout) {}
+
+    QFontMetricsF metrics(TextStyle style, double size) const {
+        return QFontMetricsF(recordFont(style, size), &device_);
+    }
+    double advance(TextStyle style, double size, std::string_view text) const {
+        return metrics(style, size).horizontalAdvance(QString::fromUtf8(text));
+    }
+
+    // A text in lines across the width from the top; gives the height taken.
+    double lines(TextStyle style, double size, std::string_view source, const QRectF& across) {
+        const QFontMetricsF shape = metrics(style, size);
+        double y = across.top();
+        for (const QString& line : wrappedText(source, recordFont(style, size), device_,
+                                               across.width(), mostHeadingLines)) {
+            keep(style, size, source, QRectF(across.left(), y, across.width(), shape.height()),
+                 line);
+            y += shape.height() * lineSpacing;
+        }
+        return y - across.top();
+    }
+    // A text in one line in the place, vertically in its middle.
+    void cell(TextStyle style, double size, std::string_view source, const QRectF& place) {
+        const double fit =
+            size * sizeToFit(source, recordFont(style, size), device_, place.width());
+        const QFontMetricsF shape = metrics(style, fit);
+        const QRectF line(place.left(), place.center().y() - shape.height() / 2, place.width(),
+                          shape.height());
+        keep(style, fit, source, line,
+             fittedText(source, recordFont(style, fit), device_, place.width()));
+    }
+    void rule(double left, double right, double y, double penWidth) {
+        layout_.lines.push_back({QLineF(left, y, right, y), penWidth});
+    }
+
+private:
+    void keep(TextStyle style, double size, std::string_view source, const QRectF& place,
+              QString shown) {
+        const bool rightToLeft = shown.isRightToLeft();
+        layout_.texts.push_back({place, std::move(shown), size, source, style, Qt::AlignLeft,
+                                 rightToLeft ? Qt::RightToLeft : Qt::LeftToRight});
+    }
+
+    const QPaintDevice& device_;
+    RecordLayout& layout_;
+};
+
+// Each column as wide as its widest text at the size given, with room after
+// it; the room to spare shared in step with the widths.
+std::array<double, rosterColumns.size()> columnWidths(const RosterBuilder& b, const Roster& roster,
+                                                      double size, double width) {
+    const double after = b.metrics(TextStyle::Value, size * cellSize).averageCharWidth();
+    std::array<double, rosterColumns.size()> widths{};
+    for (std::size_t column = 0; column < rosterColumns.size(); ++column) {
+        widths[column] = b.advance(TextStyle::DetailLabel, size, rosterColumns[column]);
+        for (const auto& cells : roster.rows)
+            widths[column] = std::max(widths[column],
+                                      b.advance(TextStyle::Value, size * cellSize, cells[column]));
+        widths[column] += after;
+    }
+    const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
+    for (double& column : widths)
+        column *= width / total;
+    return widths;
+}
+
+// The share of the size at which every column's widest text fits the width
+// with room after it, no less than the smallest a text is made.
+double sizeForColumns(const RosterBuilder& b, const Roster& roster, double width) {
+    const double natural = [&] {
+        double total = 0;
+        for (std::size_t column = 0; column < rosterColumns.size(); ++column) {
+            double widest = b.advance(TextStyle::DetailLabel, 1.0, rosterColumns[column]);
+            for (const auto& cells : roster.rows)
+                widest = std::max(widest, b.advance(TextStyle::Value, cellSize, cells[column]));
+            total += widest;
+        }
+        return total + static_cast<double>(rosterColumns.size()) *
+                           b.metrics(TextStyle::Value, cellSize).averageCharWidth();
+    }();
+    // A little under the share, as widths do not shrink quite in step.
+    return std::clamp(width / natural * 0.98, leastTextSize, 1.0);
 }
 
 } // namespace
 
-void paintRoster(QPainter& painter, const QRectF& area, const Roster& roster) {
-    painter.save();
-    painter.setPen(Qt::black);
-    const QFont heading = recordFont(TextStyle::Name, 0.6);
-    const QFont note = recordFont(TextStyle::DetailValue, 1.0);
-    const QFont label = recordFont(TextStyle::DetailLabel, 1.0);
-    const QFont cell = recordFont(TextStyle::Value, 0.7);
+RecordLayout layOutRoster(const Roster& roster, const QRectF& area, const QPaintDevice& device) {
+    using enum TextStyle;
+    RecordLayout layout;
+    RosterBuilder b(device, layout);
     double y = area.top();
-    const auto line = [&](const QFont& font, const QString& words) {
-        painter.setFont(font);
-        const QFontMetricsF metrics(font, painter.device());
-        painter.drawText(QRectF(area.left(), y, area.width(), metrics.height()),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         metrics.elidedText(words, Qt::ElideRight, area.width()));
-        y += metrics.height() * 1.3;
-    };
-    line(heading, text(roster.heading));
-    for (const std::string& words : roster.notes)
-        line(note, text(words));
-    y += QFontMetricsF(note, painter.device()).height() * 0.5;
+    const auto across = [&] { return QRectF(area.left(), y, area.width(), area.bottom() - y); };
+    y += b.lines(Name, headingSize, roster.heading, across());
+    for (const std::string& note : roster.notes)
+        y += b.lines(DetailValue, 1.0, note, across());
+    y += b.metrics(DetailValue, 1.0).height() * 0.5;
 
-    const double total = std::accumulate(columnShares.begin(), columnShares.end(), 0.0);
-    const auto row = [&](const QFont& font, const auto& cells) {
-        painter.setFont(font);
-        const QFontMetricsF metrics(font, painter.device());
-        const double height = metrics.height() * 1.5;
+    const double size = sizeForColumns(b, roster, area.width());
+    const auto widths = columnWidths(b, roster, size, area.width());
+    const auto row = [&](TextStyle style, double share, const auto& cells) {
+        const QFontMetricsF shape = b.metrics(style, share);
+        const double height = shape.height() * rowSpacing;
+        const double after = b.metrics(Value, size * cellSize).averageCharWidth();
         double x = area.left();
         for (std::size_t column = 0; column < rosterColumns.size(); ++column) {
-            const double width = area.width() * columnShares[column] / total;
-            const QRectF place(x, y, width - metrics.averageCharWidth() * 0.5, height);
-            painter.drawText(
-                place, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                metrics.elidedText(text(cells[column]), Qt::ElideRight, place.width()));
-            x += width;
+            b.cell(style, share, cells[column],
+                   QRectF(x, y, std::max(0.0, widths[column] - after), height));
+            x += widths[column];
         }
         y += height;
-        painter.setPen(QPen(Qt::black, metrics.lineWidth()));
-        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        b.rule(area.left(), area.right(), y, shape.lineWidth());
     };
-    row(label, rosterColumns);
+    row(DetailLabel, size, rosterColumns);
     for (const auto& cells : roster.rows)
-        row(cell, cells);
-    painter.restore();
+        row(Value, size * cellSize, cells);
+    return layout;
+}
+
+void paintRoster(QPainter& painter, const QRectF& area, const Roster& roster) {
+    paintLayout(painter, layOutRoster(roster, area, *painter.device()));
 }
 
 Failure exportPartyPdf(const Roster& roster, const std::vector<Record>& records,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "io/problem.h"
+#include "page/record_layout.h"
 #include "record/record.h"
 
 #include <QPageSize>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+class QPaintDevice;
 class QPainter;
 class QRectF;
 
@@ -19,15 +21,21 @@ namespace quillmere {
 // The roster of a party on one page: a row for each character, under a
 // heading that names the rolling method and, where a table code rolled the
 // dice, the code's fingerprint.
-inline constexpr std::array<std::string_view, 18> rosterColumns{
-    "Player", "Race", "Class", "Alignment", "HP",    "AC",  "THAC0", "Str",    "Dex",
-    "Con",    "Int",  "Wis",   "Cha",       "Para.", "Rod", "Petr.", "Breath", "Spell"};
+inline constexpr std::array<std::string_view, 19> rosterColumns{
+    "Name", "Player", "Race", "Class", "Alignment", "HP",  "AC",    "THAC0",  "Str",  "Dex",
+    "Con",  "Int",    "Wis",  "Cha",   "Para.",     "Rod", "Petr.", "Breath", "Spell"};
 
 struct Roster {
     std::string heading;            // "A party of 4, rolled by method V (…)"
     std::vector<std::string> notes; // lines under the heading: the code, who missed a group
     std::vector<std::array<std::string, rosterColumns.size()>> rows;
 };
+
+// Where everything on the roster's page goes, in the device's units: the
+// heading and notes in as many lines as they take, the columns as wide as
+// their widest text, and all of it smaller where the page is too narrow for
+// it. The texts refer to the roster, which must outlive the layout.
+RecordLayout layOutRoster(const Roster& roster, const QRectF& area, const QPaintDevice& device);
 
 // Paints the roster in the area, in the painter's units.
 void paintRoster(QPainter& painter, const QRectF& area, const Roster& roster);

@@ -59,6 +59,9 @@ Roster rosterOf(const std::vector<PartyMember>& party, const PartyRequest& reque
                                    .toStdString());
     if (request.largestHitDice)
         roster.notes.push_back(PartyFilesWords::tr("Hit dice at their largest.").toStdString());
+    if (request.anyAlignment)
+        roster.notes.push_back(
+            PartyFilesWords::tr("Any alignment the class allows, evil ones too.").toStdString());
     for (std::size_t i = 0; i < party.size(); ++i) {
         const PartyMember& member = party[i];
         if (!member.missedGroup.isEmpty())
@@ -68,13 +71,16 @@ Roster rosterOf(const std::vector<PartyMember>& party, const PartyRequest& reque
                     .toStdString());
         std::array<std::string, rosterColumns.size()> cells;
         std::size_t column = 0;
+        cells[column++] = textOf(member, Field::PCName);
         cells[column++] = member.player.toStdString();
         for (const Field field :
              {Field::PCRace, Field::PCClass, Field::PCAlign, Field::PCHP, Field::ARMC, Field::THAC0,
               Field::STG, Field::DEX, Field::CON, Field::INL, Field::WIS, Field::CHA})
-            cells[column++] = textOf(member, field);
-        // Strength as the record writes it: "18/05".
-        cells[7] = strengthScore(textOf(member, Field::STG), textOf(member, Field::STPD));
+            // Strength as the record writes it: "18/05".
+            cells[column++] = field == Field::STG
+                                  ? std::string(strengthScore(textOf(member, Field::STG),
+                                                              textOf(member, Field::STPD)))
+                                  : textOf(member, field);
         for (const Field field : savingThrowFields)
             cells[column++] = textOf(member, field);
         roster.rows.push_back(std::move(cells));

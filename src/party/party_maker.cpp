@@ -5,6 +5,7 @@
 #include "rules/alignment_table.h"
 #include "rules/class_table.h"
 #include "rules/minimums.h"
+#include "rules/name_lists.h"
 #include "rules/prime_requisites.h"
 #include "rules/race_and_class_lists.h"
 #include "rules/race_classes.h"
@@ -137,6 +138,114 @@ Abilities abilitiesOn(const Sheet& sheet) {
     return abilities;
 }
 
+// One of the candidates, by a die of as many sides as there are of them.
+std::string_view pickedBy(RandomSource& clock, const std::vector<std::string_view>& candidates) {
+    if (candidates.size() < 2) // a die has two sides or more
+        return candidates.empty() ? std::string_view() : candidates.front();
+    return candidates[static_cast<std::size_t>(clock.roll(static_cast<int>(candidates.size())) -
+                                               1)];
+}
+
+// An alignment the class allows, by the class's own rule, and no evil one
+// unless any is asked for.
+std::string_view alignmentFor(std::string_view entry, bool anyAlignment, RandomSource& clock) {
+    std::vector<std::string_view> alignments;
+    for (std::size_t a = 0; a < alignmentList.size(); ++a)
+        if (!alignmentRefusal(entry, alignmentList[a]) &&
+            (anyAlignment || (goodAndNeutral & (1u << a)) != 0))
+            alignments.push_back(alignmentList[a]);
+    return pickedBy(clock, alignments);
+}
+
+static_assert(std::ranges::all_of(namesByRace,
+                                  [](const RaceNames& list) {
+                                      return list.names.size() >=
+                                             static_cast<std::size_t>(PartyRequest::largest);
+                                  }),
+              "a party of the largest size all of one race needs a name for each");
+
+// A name of the race that no member before has.
+std::string_view nameFor(std::string_view race, const std::vector<std::string>& takenNames,
+                         RandomSource& clock) {
+    std::vector<std::string_view> names;
+    for (const std::string_view name : namesFor(race))
+        if (std::ranges::find(takenNames, name) == takenNames.end())
+            names.push_back(name);
+    return pickedBy(clock, names);
+}
+
+// What the members made so far took, for the next to take something else.
+struct TakenSoFar {
+    std::vector<std::string> entries;
+    std::vector<std::string> races;
+    std::vector<std::string> names;
+};
+
+// The race and class, both adjustments, the alignment, hit points and gold,
+// and the thieving skills: the steps after the roll, for the choice made.
+void finishAs(CharacterSession& session, Sheet& sheet, const Choice& choice,
+              const PartyRequest& request, RandomSource& clock) {
+    const StepRules rules{request.method, request.largestHitDice};
+    sheet.write(Field::PCRace, choice.race);
+    session.run(Step::RacialAdjustment, rules);
+    sheet.write(Field::PCClass, choice.entry);
+    session.run(Step::ClassAdjustment, rules);
+    sheet.write(Field::PCAlign, alignmentFor(choice.entry, request.anyAlignment, clock));
+    session.run(Step::HitPointsAndGold, rules);
+    session.spendThievingPoints(pointsAsTheMakerSpends(sheet));
+}
+
+// The member at the place in the party, made by the steps through a session
+// of its own.
+PartyMember makeMember(const PartyRequest& request, int place, RandomSource& clock,
+                       TakenSoFar& taken) {
+    PartyMember member;
+    member.player = request.players.value(place).trimmed();
+    if (place < static_cast<int>(coveredFirst.size()))
+        member.meantFor = coveredFirst[static_cast<std::size_t>(place)];
+
+    Sheet sheet;
+    attachAbilityRules(sheet);
+    CharacterSession session(sheet, clock);
+    session.setTableCode(request.tableCode);
+    sheet.write(Field::PCPlayer, member.player.toStdString());
+    Chooser chooser(taken.entries, taken.races);
+    std::optional<Choice> choice;
+    PlayerAnswers answers;
+    answers.arrange = [&](const AbilityRoll& roll) {
+        choice = chooser.choose(member.meantFor, [&roll](std::string_view entry) {
+            return *abilitiesOf(roll, arrangedFor(roll, entry));
+        });
+        return std::optional(arrangedFor(roll, choice ? choice->entry : "Fighter"));
+    };
+    session.run(Step::GenerateStatistics, {request.method, request.largestHitDice}, answers);
+    if (!rowOf(request.method).arranged) {
+        const Abilities rolled = abilitiesOn(sheet);
+        choice = chooser.choose(member.meantFor, [&rolled](std::string_view) { return rolled; });
+    }
+    // Every class has its minimums, so rolls too low for all of them leave
+    // the character with its abilities alone, and say so.
+    if (member.meantFor && !(choice && inGroup(choice->entry, *member.meantFor)))
+        member.missedGroup = PartyWords::tr("could not be %1: no race and class of that group "
+                                            "meets the rolls")
+                                 .arg(groupWords(*member.meantFor));
+    else if (!choice)
+        member.missedGroup = PartyWords::tr("no race and class meets the rolls");
+    if (choice) {
+        finishAs(session, sheet, *choice, request, clock);
+        taken.entries.push_back(choice->entry);
+        taken.races.push_back(choice->race);
+    }
+    // Named once the race is known; one the rolls left without a race takes
+    // a human name.
+    const std::string_view name = nameFor(choice ? choice->race : "", taken.names, clock);
+    sheet.write(Field::PCName, name);
+    taken.names.emplace_back(name);
+    member.texts = sheet.texts();
+    member.log = session.rolls();
+    return member;
+}
+
 } // namespace
 
 std::optional<QString> mistakeIn(const PartyRequest& request) {
@@ -176,66 +285,9 @@ Reading<std::vector<PartyMember>> makeParty(const PartyRequest& request, RandomS
     if (const auto mistake = mistakeIn(request))
         return Problem{*mistake};
     std::vector<PartyMember> party;
-    std::vector<std::string> takenEntries;
-    std::vector<std::string> takenRaces;
+    TakenSoFar taken;
     for (int i = 0; i < request.size; ++i) {
-        PartyMember member;
-        member.player = request.players.value(i).trimmed();
-        if (i < static_cast<int>(coveredFirst.size()))
-            member.meantFor = coveredFirst[static_cast<std::size_t>(i)];
-
-        Sheet sheet;
-        attachAbilityRules(sheet);
-        CharacterSession session(sheet, clock);
-        session.setTableCode(request.tableCode);
-        sheet.write(Field::PCPlayer, member.player.toStdString());
-        Chooser chooser(takenEntries, takenRaces);
-        std::optional<Choice> choice;
-        PlayerAnswers answers;
-        answers.arrange = [&](const AbilityRoll& roll) {
-            choice = chooser.choose(member.meantFor, [&roll](std::string_view entry) {
-                return *abilitiesOf(roll, arrangedFor(roll, entry));
-            });
-            return std::optional(arrangedFor(roll, choice ? choice->entry : "Fighter"));
-        };
-        const StepRules rules{request.method, request.largestHitDice};
-        session.run(Step::GenerateStatistics, rules, answers);
-        if (!rowOf(request.method).arranged) {
-            const Abilities rolled = abilitiesOn(sheet);
-            choice =
-                chooser.choose(member.meantFor, [&rolled](std::string_view) { return rolled; });
-        }
-        // Every class has its minimums, so rolls too low for all of them leave
-        // the character with its abilities alone, and say so.
-        if (member.meantFor && !(choice && inGroup(choice->entry, *member.meantFor)))
-            member.missedGroup = PartyWords::tr("could not be %1: no race and class of that group "
-                                                "meets the rolls")
-                                     .arg(groupWords(*member.meantFor));
-        else if (!choice)
-            member.missedGroup = PartyWords::tr("no race and class meets the rolls");
-        if (choice) {
-            sheet.write(Field::PCRace, choice->race);
-            session.run(Step::RacialAdjustment, rules);
-            sheet.write(Field::PCClass, choice->entry);
-            session.run(Step::ClassAdjustment, rules);
-            std::vector<std::string_view> alignments;
-            const Alignments allowed = allowedAlignments(choice->entry);
-            for (std::size_t a = 0; a < alignmentList.size(); ++a)
-                if (allowed & (1u << a))
-                    alignments.push_back(alignmentList[a]);
-            const std::size_t picked =
-                alignments.size() > 1
-                    ? static_cast<std::size_t>(clock.roll(static_cast<int>(alignments.size())) - 1)
-                    : 0;
-            sheet.write(Field::PCAlign, alignments[picked]);
-            session.run(Step::HitPointsAndGold, rules);
-            session.spendThievingPoints(pointsAsTheMakerSpends(sheet));
-            takenEntries.push_back(choice->entry);
-            takenRaces.push_back(choice->race);
-        }
-        member.texts = sheet.texts();
-        member.log = session.rolls();
-        party.push_back(std::move(member));
+        party.push_back(makeMember(request, i, clock, taken));
         if (progress)
             progress(i + 1, request.size);
     }

@@ -26,6 +26,8 @@ struct PartyRequest {
     QString tableCode;   // empty: the clock rolls
     QStringList players; // with a code, one for each character
     bool largestHitDice = false;
+    // Any alignment the class allows; otherwise good and neutral ones only.
+    bool anyAlignment = false;
 };
 
 // One character of the party, made by the steps a player runs.
@@ -45,11 +47,12 @@ std::optional<QString> mistakeIn(const PartyRequest& request);
 // method (under a code, for its player), arranged for the class chosen
 // where the method lets the player arrange, the race and class chosen among
 // those the rolls meet and the rules allow, both adjustments made, an
-// alignment the class allows picked at random, hit points and gold rolled,
-// and a thief's or bard's skill points spent. The first four cover a warrior,
-// a priest, a rogue and a wizard where the rolls allow; then the classes the
-// rolls suit best; no class entry twice unless nothing else is left. progress
-// hears of each character made.
+// alignment the class allows (good or neutral unless the request asks for
+// any) and a name of the race no other member has picked with the clock's
+// dice, hit points and gold rolled, and a thief's or bard's skill points
+// spent. The first four cover a warrior, a priest, a rogue and a wizard where
+// the rolls allow; then the classes the rolls suit best; no class entry twice
+// unless nothing else is left. progress hears of each character made.
 Reading<std::vector<PartyMember>>
 makeParty(const PartyRequest& request, RandomSource& clock,
           const std::function<void(int made, int of)>& progress = {});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/class_groups.h"
+#include "rules/race_and_class_lists.h"
 
 #include <algorithm>
 #include <array>
@@ -93,6 +94,16 @@ constexpr std::optional<std::string_view> alignmentRefusal(std::string_view clas
                 return limit.reason;
     return std::nullopt;
 }
+
+// The alignments a ready-made character takes unless any its class allows
+// is asked for: a party the game master did not ask otherwise of has no evil
+// member. Every class allows one of them.
+inline constexpr Alignments goodAndNeutral =
+    alignmentsNamed({"Lawful Good", "Neutral Good", "Chaotic Good", "Lawful Neutral",
+                     "True Neutral", "Chaotic Neutral"});
+static_assert(std::ranges::all_of(classList, [](std::string_view entry) {
+    return (allowedAlignments(entry) & goodAndNeutral) != 0;
+}));
 
 static_assert(allowedAlignments("Paladin") == alignmentsNamed({"Lawful Good"}));
 static_assert(allowedAlignments("Cleric/Ranger") ==

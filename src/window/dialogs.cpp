@@ -307,6 +307,13 @@ std::optional<Dialogs::PartyOrder> ScreenDialogs::askParty(QWidget* parent,
     players->setPlaceholderText(DialogsWords::tr("Ann, Bob, …"));
     auto* largest = new QCheckBox(DialogsWords::tr("Hit dice at their &largest"), &dialog);
     largest->setChecked(start.largestHitDice);
+    auto* anyAlignment =
+        new QCheckBox(DialogsWords::tr("Any &alignment the class allows, evil ones too"), &dialog);
+    anyAlignment->setObjectName(QStringLiteral("anyAlignment"));
+    anyAlignment->setAccessibleName(DialogsWords::tr("Any alignment the class allows"));
+    anyAlignment->setToolTip(
+        DialogsWords::tr("Without it, the characters take good and neutral alignments only."));
+    anyAlignment->setChecked(start.anyAlignment);
     auto* folder = new QLineEdit(&dialog);
     folder->setObjectName(QStringLiteral("folder"));
     folder->setAccessibleName(DialogsWords::tr("Folder"));
@@ -328,6 +335,7 @@ std::optional<Dialogs::PartyOrder> ScreenDialogs::askParty(QWidget* parent,
     const int playersRefusalRow = form->rowCount();
     auto* playersRefusal = addRefusalRow(*form, QStringLiteral("playersRefusal"));
     form->addRow(QString(), largest);
+    form->addRow(QString(), anyAlignment);
     // A row of a box and a button: the label takes the box as its buddy, so
     // that its mnemonic reaches the box and is not shown as an ampersand.
     auto* folderLabel = new QLabel(DialogsWords::tr("&Folder:"), &dialog);
@@ -345,6 +353,7 @@ std::optional<Dialogs::PartyOrder> ScreenDialogs::askParty(QWidget* parent,
             if (!name.trimmed().isEmpty())
                 order.request.players << name.trimmed();
         order.request.largestHitDice = largest->isChecked();
+        order.request.anyAlignment = anyAlignment->isChecked();
         return order;
     };
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
