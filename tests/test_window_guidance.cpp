@@ -537,10 +537,10 @@ void WindowGuidanceTest::hitPointsRolledForAnotherClassAreMarked_data() {
                                                           "type PCClass Fighter/Mage/Cleric"}
                                   << "";
     QTest::newRow("the change undone")
-        << rolled + QStringList{"type PCClass Bard", "entry Edit/Undo Edit of Class"} << "";
+        << rolled + QStringList{"type PCClass Bard", "entry Edit/Undo Edit of “Class”"} << "";
     QTest::newRow("the change redone")
-        << rolled + QStringList{"type PCClass Bard", "entry Edit/Undo Edit of Class",
-                                "entry Edit/Redo Edit of Class"}
+        << rolled + QStringList{"type PCClass Bard", "entry Edit/Undo Edit of “Class”",
+                                "entry Edit/Redo Edit of “Class”"}
         << bard;
     QTest::newRow("no class")
         << rolled + QStringList{"type PCClass "}
