@@ -6,11 +6,14 @@
 #include "page/record_page.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace quillmere {
@@ -66,7 +69,10 @@ void paintRoster(QPainter& painter, const QRectF& area, const Roster& roster) {
         painter.setPen(QPen(Qt::black, metrics.lineWidth()));
         painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
     };
-    row(label, rosterColumns);
+    std::array<std::string_view, rosterColumns.size()> headings;
+    std::ranges::transform(rosterColumns, headings.begin(),
+                           [](std::string_view words) { return translated("Roster", words); });
+    row(label, headings);
     for (const auto& cells : roster.rows)
         row(cell, cells);
     painter.restore();
@@ -74,14 +80,15 @@ void paintRoster(QPainter& painter, const QRectF& area, const Roster& roster) {
 
 Failure exportPartyPdf(const Roster& roster, const std::vector<Record>& records,
                        const QString& path, const QPageSize& pageSize) {
-    const Problem undrawable{QStringLiteral("the pages could not be drawn")};
+    const Problem undrawable{
+        QCoreApplication::translate("RecordPage", "the pages could not be drawn")};
     QByteArray pdf;
     {
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setCreator(QString::fromUtf8(recordProgram));
-        writer.setTitle(QStringLiteral("Party"));
+        writer.setTitle(QCoreApplication::translate("RecordPage", "Party"));
         writer.setPageLayout(
             QPageLayout(pageSize, QPageLayout::Landscape,
                         QMarginsF(recordMarginMillimetres, recordMarginMillimetres,
