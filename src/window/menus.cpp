@@ -133,7 +133,7 @@ void addMethods(QMenu& character, const MenuRow& row) {
     QMenu* methods = character.addMenu(translated(row.text));
     auto* group = new QActionGroup(methods);
     for (const MethodRow& method : methodTable) {
-        QAction* entry = methods->addAction(QString::fromUtf8(method.menuEntry));
+        QAction* entry = methods->addAction(QString::fromUtf8(shownMenuEntry(method)));
         entry->setCheckable(true);
         entry->setData(static_cast<int>(method.method));
         entry->setStatusTip(QCoreApplication::translate(context, "Roll the abilities by method %1")

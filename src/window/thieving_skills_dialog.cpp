@@ -56,7 +56,7 @@ ThievingSkillsDialog::ThievingSkillsDialog(const Sheet& sheet, QWidget* parent)
         const SkillParts& part = parts_[i];
         if (!part.has)
             continue;
-        const QString name = QString::fromUtf8(thievingSkills[i].name);
+        const QString name = QString::fromUtf8(shownName(thievingSkills[i].name));
         auto* label = new QLabel(name, this);
         grid->addWidget(label, row, 0);
         const std::array<std::pair<QString, QString>, 3> figures{{
@@ -126,7 +126,7 @@ void ThievingSkillsDialog::refresh() {
     for (std::size_t i = 0; i < skillCount; ++i)
         if (totals_[i]) {
             const int total = std::max(0, parts_[i].total() - parts_[i].points + given[i]);
-            const QString name = QString::fromUtf8(thievingSkills[i].name);
+            const QString name = QString::fromUtf8(shownName(thievingSkills[i].name));
             showIn(*totals_[i], tr("%1 total").arg(name), QStringLiteral("%1%").arg(total));
         }
     showIn(*left_, {},
