@@ -20,23 +20,23 @@ namespace quillmere {
 // language, the sheet's own texts as they are.
 
 inline constexpr std::string_view recordProgram = "Quillmere";
-inline constexpr Word recordTitle = trWord("Record", "Character record");
-inline constexpr Word dateLabel = trWord("Record", "Date");
-inline constexpr Word savingThrowsTitle = trWord("Record", "Saving Throws");
+inline constexpr Translatable recordTitle = trWord("Record", "Character record");
+inline constexpr Translatable dateLabel = trWord("Record", "Date");
+inline constexpr Translatable savingThrowsTitle = trWord("Record", "Saving Throws");
 // Every character this program makes starts at the first level, so the level
 // is the record's own text, not a field.
-inline constexpr Word levelLabel = trWord("Record", "Level");
+inline constexpr Translatable levelLabel = trWord("Record", "Level");
 inline constexpr std::string_view characterLevel = "1";
 // Said of a race or class that its step accepted, so a game master sees
 // which choices the rules checked.
-inline constexpr Word acceptedMark = trWord("Record", "accepted");
+inline constexpr Translatable acceptedMark = trWord("Record", "accepted");
 // The numbers a first-level character plays with, and its thieving skills
 // (in percent) where its class has them.
-inline constexpr Word firstLevelTitle = trWord("Record", "At First Level");
-inline constexpr Word thievingSkillsTitle = trWord("Record", "Thieving Skills, percent");
+inline constexpr Translatable firstLevelTitle = trWord("Record", "At First Level");
+inline constexpr Translatable thievingSkillsTitle = trWord("Record", "Thieving Skills, percent");
 // The line that sums up the character's roll log, so that a game master sees
 // how often the dice were taken up.
-inline constexpr Word rollLogLabel = trWord("Record", "Roll log");
+inline constexpr Translatable rollLogLabel = trWord("Record", "Roll log");
 
 // A value and the words it goes by. Labels are static text; values are the
 // sheet's own texts, not copies (a sheet may hold a megabyte in each field),

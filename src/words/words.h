@@ -46,7 +46,7 @@ std::string filled(std::string_view pattern, std::initializer_list<std::string_v
 
 // A constant word of a context that is read as text in the user's language
 // each time it is read, so that it stands where a std::string_view did.
-struct Word {
+struct Translatable {
     const char* context;
     const char* text;
     // NOLINTNEXTLINE(google-explicit-constructor): read wherever a text is
@@ -54,7 +54,7 @@ struct Word {
 };
 
 // Marks a constant word for lupdate.
-constexpr Word trWord(const char* context, const char* text) {
+constexpr Translatable trWord(const char* context, const char* text) {
     return {context, text};
 }
 
