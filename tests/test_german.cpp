@@ -13,6 +13,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 
 using namespace quillmere;
@@ -90,6 +92,23 @@ private slots:
               QStringLiteral("Stärke"), QStringLiteral("Lähmung, Gift oder Todesmagie")})
             QVERIFY2(text.contains(words), qPrintable(words + QLatin1Char('\n') + text));
         QVERIFY2(!text.contains(QLatin1String("Saving Throws")), qPrintable(text));
+    }
+
+    // --check on a German desktop, as a game master runs it.
+    void commandLineCheckIsGerman() {
+        QProcess program;
+        QProcessEnvironment german = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL"})
+            german.remove(QString::fromLatin1(name));
+        german.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+        german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        program.setProcessEnvironment(german);
+        program.start(QStringLiteral(QUILLMERE_PROGRAM),
+                      {QStringLiteral("--check"), QFINDTESTDATA("files/elf-mage-v3.quillmere"),
+                       QStringLiteral("--code"), QStringLiteral("test")});
+        QVERIFY(program.waitForFinished());
+        const QString said = QString::fromUtf8(program.readAllStandardOutput());
+        QVERIFY2(said.contains(QStringLiteral("Geprüft für den Spieler")), qPrintable(said));
     }
 
     void checkIsGerman() {
