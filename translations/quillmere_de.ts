@@ -1160,7 +1160,7 @@
     </message>
     <message>
         <source>System Shock</source>
-        <translation>System-schock</translation>
+        <translation>Systemschock</translation>
     </message>
     <message>
         <source>System shock survival, percent</source>
@@ -1168,7 +1168,7 @@
     </message>
     <message>
         <source>Ress Surv</source>
-        <translation>Wieder-belebung</translation>
+        <translation>Wiederbelebung</translation>
     </message>
     <message>
         <source>Resurrection survival, percent</source>
@@ -1184,7 +1184,7 @@
     </message>
     <message>
         <source># of Lang</source>
-        <translation>Spra-chen</translation>
+        <translation>Sprachen</translation>
     </message>
     <message>
         <source>Number of languages</source>
@@ -1252,7 +1252,7 @@
     </message>
     <message>
         <source>Hit Points</source>
-        <translation>Treffer-punkte</translation>
+        <translation>Trefferpunkte</translation>
     </message>
     <message>
         <source>Hit points, rolled or typed in</source>
@@ -1260,7 +1260,7 @@
     </message>
     <message>
         <source>Gold Pieces</source>
-        <translation>Gold-stücke</translation>
+        <translation>Goldstücke</translation>
     </message>
     <message>
         <source>Gold pieces, rolled or typed in</source>
