@@ -89,7 +89,8 @@ private slots:
         for (const QString& words :
              {QStringLiteral("Charakterbogen"), QStringLiteral("Halbelf"),
               QStringLiteral("Absolut neutral"), QStringLiteral("Rettungswürfe"),
-              QStringLiteral("Stärke"), QStringLiteral("Lähmung, Gift oder Todesmagie")})
+              QStringLiteral("Würfelmethode"), QStringLiteral("Stärke"),
+              QStringLiteral("Lähmung, Gift oder Todesmagie")})
             QVERIFY2(text.contains(words), qPrintable(words + QLatin1Char('\n') + text));
         QVERIFY2(!text.contains(QLatin1String("Saving Throws")), qPrintable(text));
     }

@@ -105,7 +105,7 @@ Record makeRecord(const Sheet::Texts& texts, std::string date, std::string rolls
     record.maximumLevel = entry(texts, MAXLVL);
     if (record.maximumLevel.text.find(unlimitedWord) != std::string_view::npos)
         record.maximumLevel.text = lasting(shownMaximumLevel(record.maximumLevel.text));
-    record.method = {info(RLMETH).description, methodWords(texts[indexOf(RLMETH)])};
+    record.method = {shownDescription(RLMETH), methodWords(texts[indexOf(RLMETH)])};
     for (const AbilityRows& rows : abilityRows) {
         RecordAbility ability{entry(texts, rows.ability), {}};
         if (rows.ability == STG)
