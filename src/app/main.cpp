@@ -3,6 +3,7 @@
 #include "dice/clock_random_source.h"
 #include "dice/player_name.h"
 #include "file/sheet_file.h"
+#include "language/language.h"
 #include "party/party_check.h"
 #include "party/party_maker.h"
 #include "party_command.h"
@@ -22,9 +23,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <variant>
 
 namespace {
+
+// The command line's words are translated in this one context.
+class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+// The project's description, written here for lupdate to read and checked to
+// be the project's own.
+constexpr std::string_view description =
+    QT_TRANSLATE_NOOP("CommandLine", "Character sheet for an old-school fantasy role-playing game");
+static_assert(description == QUILLMERE_DESCRIPTION);
 
 // Qt's own options, which QApplication and its window system take out of the
 // command line, with the name of the value each takes. Known before
@@ -82,9 +95,8 @@ enum CheckStatus { everyRollHolds = 0, somethingDoesNotHold = 1, fileNotRead = 2
 int checkFile(const QString& path, const QString& code, const quillmere::RulesToCheck& rules) {
     const quillmere::SheetReading reading = quillmere::openSheetFile(path);
     if (const auto* problem = std::get_if<quillmere::Problem>(&reading)) {
-        const QString said =
-            QStringLiteral("quillmere: could not read “%1”: %2.").arg(path, problem->reason);
-        std::fprintf(stderr, "%s\n", qPrintable(said));
+        const QString said = CommandLine::tr("could not read “%1”: %2.").arg(path, problem->reason);
+        std::fprintf(stderr, "quillmere: %s\n", qPrintable(said));
         return fileNotRead;
     }
     const auto& character = std::get<quillmere::Character>(reading);
@@ -109,8 +121,10 @@ int checkFilesSaying(const QStringList& paths, const QString& code,
             std::printf("%s", qPrintable(file.check->report()));
         } else {
             std::fflush(stdout);
-            std::fprintf(stderr, "quillmere: could not read “%s”: %s.\n", qPrintable(file.path),
-                         qPrintable(file.problem));
+            std::fprintf(
+                stderr, "quillmere: %s\n",
+                qPrintable(
+                    CommandLine::tr("could not read “%1”: %2.").arg(file.path, file.problem)));
             std::fflush(stderr);
         }
     }
@@ -126,10 +140,10 @@ std::optional<QString> mistakeInPlayers(const QCommandLineParser& options,
     if (!options.isSet(player))
         return std::nullopt;
     if (options.values(player).size() > 1 || options.isSet(players) || files > 1)
-        return QStringLiteral("--player names the player of one file; for several files, give "
-                              "each player once in --players \"A, B, …\".");
+        return CommandLine::tr("--player names the player of one file; for several files, give "
+                               "each player once in --players \"A, B, …\".");
     if (options.value(player).trimmed().isEmpty())
-        return QStringLiteral("--player takes the player's name as the table spells it.");
+        return CommandLine::tr("--player takes the player's name as the table spells it.");
     return std::nullopt;
 }
 
@@ -138,7 +152,7 @@ std::optional<QString> playerGivenTwice(const QStringList& players) {
     QStringList folded;
     for (const QString& name : players) {
         if (folded.contains(quillmere::comparedPlayerName(name)))
-            return QStringLiteral("--players names %1 twice; each player has one character.")
+            return CommandLine::tr("--players names %1 twice; each player has one character.")
                 .arg(quillmere::printableName(name));
         folded << quillmere::comparedPlayerName(name);
     }
@@ -153,51 +167,51 @@ mistakeInCheck(const QCommandLineParser& options, const QCommandLineOption& chec
                const QCommandLineOption& player, const QCommandLineOption& players) {
     const QStringList files = options.values(check);
     if (files.isEmpty() && options.isSet(player))
-        return QStringLiteral("--player is the player of the file to check; name the file with "
-                              "--check FILE.");
+        return CommandLine::tr("--player is the player of the file to check; name the file with "
+                               "--check FILE.");
     if (!files.isEmpty()) {
         if (auto mistake = mistakeInPlayers(options, player, players,
                                             files.size() + options.positionalArguments().size()))
             return mistake;
         if (options.isSet(players) && quillmere::playerNamesIn(options.value(players)).isEmpty())
-            return QStringLiteral("--players takes the players' names as the table spells them, "
-                                  "separated by commas.");
+            return CommandLine::tr("--players takes the players' names as the table spells them, "
+                                   "separated by commas.");
         if (auto twice = playerGivenTwice(quillmere::playerNamesIn(options.value(players))))
             return twice;
     }
     const QStringList codes = options.values(code);
     if (files.isEmpty() && !options.isSet(party) &&
         (options.isSet(method) || options.isSet(largest)))
-        return QStringLiteral("--method and --largest-hit-dice are the table's rules to check a "
-                              "file by; name the file with --check FILE.");
+        return CommandLine::tr("--method and --largest-hit-dice are the table's rules to check a "
+                               "file by; name the file with --check FILE.");
     if (options.values(method).size() > 1)
-        return QStringLiteral("One rolling method at a time; '%1' is one too many.")
+        return CommandLine::tr("One rolling method at a time; '%1' is one too many.")
             .arg(options.values(method).at(1));
     if (options.isSet(method) &&
         !quillmere::methodNamed(options.value(method).trimmed().toUpper().toStdString()))
-        return QStringLiteral("--method takes a rolling method from I to VI, not '%1'.")
+        return CommandLine::tr("--method takes a rolling method from I to VI, not '%1'.")
             .arg(options.value(method));
     if (options.isSet(party) && !files.isEmpty())
-        return QStringLiteral("--party makes a party and --check checks files: one at a time.");
+        return CommandLine::tr("--party makes a party and --check checks files: one at a time.");
     if (files.isEmpty()) {
         if (codes.isEmpty() || options.isSet(party))
             return codes.size() > 1
                        ? std::optional(
-                             QStringLiteral("One table code at a time; '%1' is one too many.")
+                             CommandLine::tr("One table code at a time; '%1' is one too many.")
                                  .arg(codes.at(1)))
                        : std::nullopt;
-        return QStringLiteral("--code is the table code to check a file with; name the file with "
-                              "--check FILE.");
+        return CommandLine::tr("--code is the table code to check a file with; name the file with "
+                               "--check FILE.");
     }
     if (codes.isEmpty())
-        return QStringLiteral("--check needs the table code to check with: --code CODE.");
+        return CommandLine::tr("--check needs the table code to check with: --code CODE.");
     if (codes.size() > 1)
-        return QStringLiteral("One table code at a time; '%1' is one too many.").arg(codes.at(1));
+        return CommandLine::tr("One table code at a time; '%1' is one too many.").arg(codes.at(1));
     // An empty code is no code at all: the window rolls by the clock then,
     // and nothing could be recomputed with it.
     if (codes.first().trimmed().isEmpty())
-        return QStringLiteral("The table code is empty; --code takes the code the game master "
-                              "gave.");
+        return CommandLine::tr("The table code is empty; --code takes the code the game master "
+                               "gave.");
     return std::nullopt;
 }
 
@@ -248,7 +262,7 @@ int partyFromCommandLine(const QCommandLineParser& options, const QCommandLineOp
     quillmere::PartyRequest request;
     request.size = options.value(party).trimmed().toInt(&whole);
     if (!whole)
-        return refuse(QStringLiteral("--party takes how many characters, 1 to 12, not '%1'.")
+        return refuse(CommandLine::tr("--party takes how many characters, 1 to 12, not '%1'.")
                           .arg(options.value(party)));
     const auto rules = tableRules(options, method, largest);
     request.method = rules.method.value_or(quillmere::RollingMethod::I);
@@ -257,10 +271,10 @@ int partyFromCommandLine(const QCommandLineParser& options, const QCommandLineOp
     request.tableCode = options.value(code).trimmed();
     request.players = quillmere::playerNamesIn(options.value(players));
     if (request.tableCode.isEmpty() && options.isSet(players))
-        return refuse(QStringLiteral("--players names whom each character is rolled for under a "
-                                     "table code; give the code with --code CODE."));
+        return refuse(CommandLine::tr("--players names whom each character is rolled for under a "
+                                      "table code; give the code with --code CODE."));
     if (!options.isSet(out) || options.value(out).trimmed().isEmpty())
-        return refuse(QStringLiteral("--party needs the folder to write into: --out FOLDER."));
+        return refuse(CommandLine::tr("--party needs the folder to write into: --out FOLDER."));
     if (const auto mistake = quillmere::mistakeIn(request))
         return refuse(*mistake);
     return quillmere::makePartyCommand(request, options.value(out));
@@ -272,77 +286,79 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("Quillmere"));
     QCoreApplication::setApplicationName(QStringLiteral("quillmere"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
+    // The command line is judged, and --help and --version answered, before
+    // QApplication, which needs a display, but in the user's language, which
+    // an application of Qt Core's already speaks.
+    std::optional<QCoreApplication> noDisplayYet(std::in_place, argc, argv);
+    quillmere::speakLanguage();
     QCommandLineParser options;
-    options.setApplicationDescription(QStringLiteral(QUILLMERE_DESCRIPTION));
+    options.setApplicationDescription(CommandLine::tr(description.data()));
     // Qt's options are single-dash words: -platform, -style.
     options.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     options.addHelpOption();
     options.addVersionOption();
     options.addPositionalArgument(QStringLiteral("file"),
-                                  QStringLiteral("A character sheet to open (*.quillmere)."),
-                                  QStringLiteral("[FILE]"));
+                                  CommandLine::tr("A character sheet to open (*.quillmere)."),
+                                  CommandLine::tr("[FILE]"));
     const QCommandLineOption check(
         QStringLiteral("check"),
-        QStringLiteral("Check the rolls of a character file against a table code, print what "
-                       "holds and what does not, and exit: 0 when every roll holds, 1 when "
-                       "something does not, 2 when the file cannot be read."),
-        QStringLiteral("file"));
+        CommandLine::tr("Check the rolls of a character file against a table code, print what "
+                        "holds and what does not, and exit: 0 when every roll holds, 1 when "
+                        "something does not, 2 when the file cannot be read."),
+        CommandLine::tr("file"));
     const QCommandLineOption code(
         QStringLiteral("code"),
-        QStringLiteral("The table code the game master gave, to check with (with --check)."),
-        QStringLiteral("code"));
+        CommandLine::tr("The table code the game master gave, to check with (with --check)."),
+        CommandLine::tr("code"));
     const QCommandLineOption method(
         QStringLiteral("method"),
-        QStringLiteral("The rolling method the table plays, I to VI (with --check): a roll by "
-                       "another is a difference. Without it, the check names the method used."),
-        QStringLiteral("method"));
+        CommandLine::tr("The rolling method the table plays, I to VI (with --check): a roll by "
+                        "another is a difference. Without it, the check names the method used."),
+        CommandLine::tr("method"));
     const QCommandLineOption largest(
         QStringLiteral("largest-hit-dice"),
-        QStringLiteral("The table takes hit dice at their largest (with --check); without it, "
-                       "hit dice are rolled."));
+        CommandLine::tr("The table takes hit dice at their largest (with --check); without it, "
+                        "hit dice are rolled."));
     const QCommandLineOption party(
         QStringLiteral("party"),
-        QStringLiteral("Make a party of N characters (1 to 12) with no window, each by the steps "
-                       "a player runs, and write one character file each and one PDF (a roster, "
-                       "then every record) into the folder --out names; with --code, each is "
-                       "rolled for its player in --players. Exit 0 when written, 2 when not."),
-        QStringLiteral("N"));
+        CommandLine::tr("Make a party of N characters (1 to 12) with no window, each by the steps "
+                        "a player runs, and write one character file each and one PDF (a roster, "
+                        "then every record) into the folder --out names; with --code, each is "
+                        "rolled for its player in --players. Exit 0 when written, 2 when not."),
+        CommandLine::tr("N"));
     const QCommandLineOption players(
         QStringLiteral("players"),
-        QStringLiteral("The players' names, separated by commas: one for each character of "
-                       "--party (with --code), or the table's players with --check, each of "
-                       "whom has one file, checked for the name as spelt here."),
-        QStringLiteral("names"));
+        CommandLine::tr("The players' names, separated by commas: one for each character of "
+                        "--party (with --code), or the table's players with --check, each of "
+                        "whom has one file, checked for the name as spelt here."),
+        CommandLine::tr("names"));
     const QCommandLineOption player(
         QStringLiteral("player"),
-        QStringLiteral("The player's name as the table spells it (with --check FILE): the dice "
-                       "are made for it, and a sheet whose name is another does not hold."),
-        QStringLiteral("name"));
+        CommandLine::tr("The player's name as the table spells it (with --check FILE): the dice "
+                        "are made for it, and a sheet whose name is another does not hold."),
+        CommandLine::tr("name"));
     const QCommandLineOption alignments(
         QStringLiteral("alignments"),
-        QCoreApplication::translate(
-            "main", "The alignments the characters of --party take: 'any' for any their class "
-                    "allows, evil ones too; without it, only good and neutral ones."),
+        CommandLine::tr("The alignments the characters of --party take: 'any' for any their class "
+                        "allows, evil ones too; without it, only good and neutral ones."),
         QStringLiteral("any"));
     const QCommandLineOption out(QStringLiteral("out"),
-                                 QStringLiteral("The folder --party writes the party into."),
-                                 QStringLiteral("folder"));
+                                 CommandLine::tr("The folder --party writes the party into."),
+                                 CommandLine::tr("folder"));
     options.addOptions({check, code, method, largest, party, players, player, alignments, out});
     addQtOptions(options);
 
-    // The command line is judged, and --help and --version answered, before
-    // QApplication, which needs a display. --help-all waits for it, as it
-    // lists the options that QApplication takes.
+    // --help-all waits for QApplication, as it lists the options that
+    // QApplication takes.
     QString file;
     bool helpAll = false;
     bool partyWanted = false;
     {
-        const QCoreApplication noDisplayYet(argc, argv);
         helpAll = options.parse(QCoreApplication::arguments()) &&
                   options.isSet(QStringLiteral("help-all"));
         if (!helpAll) {
             // What is not understood ends the program here, with the reason.
-            options.process(noDisplayYet);
+            options.process(*noDisplayYet);
             auto mistake =
                 mistakeInCheck(options, check, code, method, largest, party, player, players);
             if (!mistake)
@@ -362,22 +378,26 @@ int main(int argc, char* argv[]) {
                 partyWanted = true;
             const QStringList files = options.positionalArguments();
             if (files.size() > 1) {
-                std::fprintf(stderr, "quillmere: One file at a time; '%s' is one too many.\n",
-                             qPrintable(files.at(1)));
+                std::fprintf(stderr, "quillmere: %s\n",
+                             qPrintable(CommandLine::tr("One file at a time; '%1' is one too many.")
+                                            .arg(files.at(1))));
                 return EXIT_FAILURE;
             }
             file = files.value(0);
         }
     }
+    noDisplayYet.reset();
     if (partyWanted) {
         // A party is drawn into its PDF with no display: Qt Gui on the
         // offscreen platform, for its fonts.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         const QGuiApplication noDisplay(argc, argv);
+        quillmere::speakLanguage();
         return partyFromCommandLine(options, party, code, players, method, largest, out,
                                     alignments);
     }
     QApplication application(argc, argv);
+    quillmere::speakLanguage();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quillmere"));
     if (helpAll)
         options.process(application);

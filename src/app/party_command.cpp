@@ -6,6 +6,7 @@
 #include "party/party_files.h"
 #include "party/party_maker.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
 
@@ -21,7 +22,10 @@ int makePartyCommand(const PartyRequest& request, const QString& folder) {
     // A few are made at once; more say how far they are.
     const auto progress = [&request](int made, int of) {
         if (request.size > 4)
-            std::fprintf(stderr, "Made %d of %d characters\n", made, of);
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(QCoreApplication::translate(
+                                        "CommandLine", "Made %1 of %n characters", nullptr, of)
+                                        .arg(made)));
     };
     const auto party = makeParty(request, clock, progress);
     if (const auto* problem = std::get_if<Problem>(&party))
@@ -34,7 +38,8 @@ int makePartyCommand(const PartyRequest& request, const QString& folder) {
                          qPrintable(members[i].missedGroup));
     const auto written = writeParty(members, request, folder, defaultPageSize());
     if (const auto* problem = std::get_if<Problem>(&written))
-        return fail(QStringLiteral("could not write the party: %1.").arg(problem->reason));
+        return fail(QCoreApplication::translate("CommandLine", "could not write the party: %1.")
+                        .arg(problem->reason));
     for (const QString& path : std::get<QStringList>(written))
         std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));
     return 0;

@@ -38,7 +38,7 @@ public:
                 playerNameDifference(readPlayerName(sheet(PCPlayer)), rules_.player))
             differ(*problem);
         if (log_.entries.empty()) {
-            differ(QStringLiteral("no rolls are logged, so nothing shows how this character was "
+            differ(CheckWords::tr("no rolls are logged, so nothing shows how this character was "
                                   "rolled"));
             return finish();
         }
@@ -62,14 +62,14 @@ private:
 
     bool codeHolds() {
         if (log_.codeFingerprint.empty()) {
-            differ(QStringLiteral("the rolls were not made with a table code, so none of them "
+            differ(CheckWords::tr("the rolls were not made with a table code, so none of them "
                                   "can be recomputed"));
             return false;
         }
         const QString wanted = tableCodeFingerprint(code_);
         if (text(log_.codeFingerprint) == wanted)
             return true;
-        differ(QStringLiteral("the rolls were made with another code (fingerprint %1), not this "
+        differ(CheckWords::tr("the rolls were made with another code (fingerprint %1), not this "
                               "one (%2)")
                    .arg(text(log_.codeFingerprint), wanted));
         return false;
@@ -81,7 +81,7 @@ private:
     bool boundToTheMethod() {
         if (log_.methodInDice)
             return true;
-        differ(QStringLiteral("the rolls were made by a development version before 1.1, whose "
+        differ(CheckWords::tr("the rolls were made by a development version before 1.1, whose "
                               "dice are not bound to the rolling method: they cannot be checked"));
         return false;
     }
@@ -109,7 +109,7 @@ private:
                 return row.method != methodNamed(first->method) && unlike(row.method) == 0;
             }))
             return true;
-        differ(QStringLiteral("the dice were made for another player's name, not %1")
+        differ(CheckWords::tr("the dice were made for another player's name, not %1")
                    .arg(printableName(player_)));
         return false;
     }
@@ -119,15 +119,15 @@ private:
         for (const RollEntry& entry : log_.entries) {
             if (entry.purpose == RollPurpose::AbilityScores && rules_.method &&
                 methodNamed(entry.method) && *methodNamed(entry.method) != *rules_.method)
-                differ(QStringLiteral("attempt %1 was rolled by method %2; the table plays "
+                differ(CheckWords::tr("attempt %1 was rolled by method %2; the table plays "
                                       "method %3")
                            .arg(entry.attempt)
                            .arg(text(entry.method), text(rowOf(*rules_.method).numeral)));
             if (entry.purpose == RollPurpose::HitPoints && entry.largest != rules_.largestHitDice)
-                differ(entry.largest ? QStringLiteral("%1: the hit dice were taken at their "
+                differ(entry.largest ? CheckWords::tr("%1: the hit dice were taken at their "
                                                       "largest, which the table does not play")
                                            .arg(nameOf(entry))
-                                     : QStringLiteral("%1: the hit dice were rolled; the table "
+                                     : CheckWords::tr("%1: the hit dice were rolled; the table "
                                                       "takes them at their largest")
                                            .arg(nameOf(entry)));
         }
@@ -145,17 +145,17 @@ private:
             case RollPurpose::HitPoints:
             case RollPurpose::Gold:
                 if (entry.attempt != rolled_)
-                    differ(rolled_ == 0 ? QStringLiteral("%1 comes before any roll of the "
+                    differ(rolled_ == 0 ? CheckWords::tr("%1 comes before any roll of the "
                                                          "abilities")
                                               .arg(nameOf(entry))
-                                        : QStringLiteral("%1 follows attempt %2")
+                                        : CheckWords::tr("%1 follows attempt %2")
                                               .arg(nameOf(entry))
                                               .arg(rolled_));
                 break;
             default:
                 if (!entry.dice.empty())
                     differ(
-                        QStringLiteral("%1 holds dice, which it never rolls").arg(nameOf(entry)));
+                        CheckWords::tr("%1 holds dice, which it never rolls").arg(nameOf(entry)));
                 break;
             }
         }
@@ -164,12 +164,12 @@ private:
     void checkAttemptOrder(const RollEntry& entry) {
         if (entry.attempt > rolled_ + 1)
             differ(entry.attempt == rolled_ + 2
-                       ? QStringLiteral("attempt %1 is not in the log").arg(rolled_ + 1)
-                       : QStringLiteral("attempts %1 to %2 are not in the log")
+                       ? CheckWords::tr("attempt %1 is not in the log").arg(rolled_ + 1)
+                       : CheckWords::tr("attempts %1 to %2 are not in the log")
                              .arg(rolled_ + 1)
                              .arg(entry.attempt - 1));
         else if (entry.attempt <= rolled_)
-            differ(QStringLiteral("attempt %1 comes again after attempt %2")
+            differ(CheckWords::tr("attempt %1 comes again after attempt %2")
                        .arg(entry.attempt)
                        .arg(rolled_));
         rolled_ = std::max(rolled_, entry.attempt);
@@ -182,12 +182,12 @@ private:
         for (std::size_t i = 0; i < log_.entries.size(); ++i)
             if (log_.entries[i].purpose == RollPurpose::AbilityScores)
                 abilities.push_back(i);
-        saidMadeAgain(QStringLiteral("abilities"), abilities, lastRoll_);
+        saidMadeAgain(CheckWords::tr("abilities"), abilities, lastRoll_);
         if (!lastRoll_)
             return;
         for (const auto& [purpose, what] :
-             {std::pair{RollPurpose::StrengthPercentile, QStringLiteral("the Strength percentile")},
-              std::pair{RollPurpose::HitPoints, QStringLiteral("hit points and gold")}}) {
+             {std::pair{RollPurpose::StrengthPercentile, CheckWords::tr("the Strength percentile")},
+              std::pair{RollPurpose::HitPoints, CheckWords::tr("hit points and gold")}}) {
             std::vector<std::size_t> rolls;
             for (std::size_t i = *lastRoll_; i < log_.entries.size(); ++i)
                 if (log_.entries[i].purpose == purpose)
@@ -202,14 +202,14 @@ private:
             return;
         const auto cancelled = std::ranges::count_if(
             rolls, [this](std::size_t i) { return !log_.entries[i].accepted; });
-        QString made = QStringLiteral("%1 rolled %2").arg(what, times(rolls.size()));
+        QString made = CheckWords::tr("%1 rolled %2").arg(what, times(rolls.size()));
         if (cancelled > 0)
-            made += QStringLiteral(" (%1 cancelled)")
+            made += CheckWords::tr(" (%1 cancelled)")
                         .arg(countWords(static_cast<std::uint64_t>(cancelled)));
         const auto place = shown ? std::ranges::find(rolls, *shown) : rolls.end();
         differ(place == rolls.end()
-                   ? QStringLiteral("%1; none of them is on the sheet").arg(made)
-                   : QStringLiteral("%1; the %2 is on the sheet")
+                   ? CheckWords::tr("%1; none of them is on the sheet").arg(made)
+                   : CheckWords::tr("%1; the %2 is on the sheet")
                          .arg(made, ordinal(static_cast<std::size_t>(place - rolls.begin()) + 1)));
     }
 
@@ -217,18 +217,18 @@ private:
     // again leave them.
     void checkAttemptCount(const RollLog& replayed) {
         if (log_.attempt < rolled_)
-            differ(QStringLiteral("the file counts %1, fewer than the %2 logged: the count was "
+            differ(CheckWords::tr("the file counts %1, fewer than the %2 logged: the count was "
                                   "lowered")
-                       .arg(plural(log_.attempt, QStringLiteral("attempt"),
-                                   QStringLiteral("attempts")))
+                       .arg(plural(log_.attempt, CheckWords::tr("attempt"),
+                                   CheckWords::tr("attempts")))
                        .arg(rolled_));
         else if (log_.attempt > rolled_)
-            differ(QStringLiteral("the file counts %1, but only %2 logged: rolls were taken out")
-                       .arg(plural(log_.attempt, QStringLiteral("attempt"),
-                                   QStringLiteral("attempts")))
+            differ(CheckWords::tr("the file counts %1, but only %2 logged: rolls were taken out")
+                       .arg(plural(log_.attempt, CheckWords::tr("attempt"),
+                                   CheckWords::tr("attempts")))
                        .arg(rolled_));
         else if (log_.nextDraw != replayed.nextDraw)
-            differ(QStringLiteral("the file's next draw is %1, but attempt %2's dice end at draw "
+            differ(CheckWords::tr("the file's next draw is %1, but attempt %2's dice end at draw "
                                   "%3")
                        .arg(log_.nextDraw)
                        .arg(log_.attempt)
@@ -285,44 +285,44 @@ private:
 
     static QString sheetDifference(const FieldInfo& field, const std::string& shown,
                                    const std::string& wanted, bool hitPointsRolled) {
-        const QString what = text(field.description);
-        const QString is = shown.empty() ? QStringLiteral("empty") : quoted(text(shown));
-        const QString rolled = wanted.empty() ? QStringLiteral("nothing") : text(wanted);
+        const QString what = text(translated("Field", field.description));
+        const QString is = shown.empty() ? CheckWords::tr("empty") : quoted(text(shown));
+        const QString rolled = wanted.empty() ? CheckWords::tr("nothing") : text(wanted);
         if (field.kind == FieldKind::Ability)
-            return QStringLiteral("%1 is %2; the roll gave %3: typed by hand")
-                .arg(what, shown.empty() ? QStringLiteral("empty") : text(shown), rolled);
+            return CheckWords::tr("%1 is %2; the roll gave %3: typed by hand")
+                .arg(what, shown.empty() ? CheckWords::tr("empty") : text(shown), rolled);
         if (field.field == STPD)
             return wanted.empty() || wanted == "0"
-                       ? QStringLiteral("the Strength percentile is %1, but no roll of it is "
+                       ? CheckWords::tr("the Strength percentile is %1, but no roll of it is "
                                         "logged: typed by hand")
                              .arg(text(shown))
-                       : QStringLiteral("the Strength percentile is %1; the roll gave %2: typed "
+                       : CheckWords::tr("the Strength percentile is %1; the roll gave %2: typed "
                                         "by hand")
-                             .arg(shown.empty() ? QStringLiteral("empty") : text(shown), rolled);
+                             .arg(shown.empty() ? CheckWords::tr("empty") : text(shown), rolled);
         if (field.field == PCHP || field.field == Text1) {
             const QString which =
-                field.field == PCHP ? QStringLiteral("hit points") : QStringLiteral("gold");
+                field.field == PCHP ? CheckWords::tr("hit points") : CheckWords::tr("gold");
             return hitPointsRolled
-                       ? QStringLiteral("%1 typed by hand: %2; the roll gave %3")
+                       ? CheckWords::tr("%1 typed by hand: %2; the roll gave %3")
                              .arg(which, text(shown), rolled)
-                       : QStringLiteral("%1 typed by hand: %2; no roll of them is in effect")
+                       : CheckWords::tr("%1 typed by hand: %2; no roll of them is in effect")
                              .arg(which, text(shown));
         }
         if (field.field == RAFLG || field.field == CLFLG || field.field == HPFLG)
-            return flagIsSet(shown) ? QStringLiteral("the sheet says “%1”, which the steps logged "
+            return flagIsSet(shown) ? CheckWords::tr("the sheet says “%1”, which the steps logged "
                                                      "did not do")
                                           .arg(what.toLower())
-                                    : QStringLiteral("the sheet does not say “%1”, which the "
+                                    : CheckWords::tr("the sheet does not say “%1”, which the "
                                                      "steps logged did")
                                           .arg(what.toLower());
         if (field.field == RLMETH)
-            return QStringLiteral("the sheet names method %1; the roll on it was by method %2")
+            return CheckWords::tr("the sheet names method %1; the roll on it was by method %2")
                 .arg(quoted(text(shown)), rolled);
         if (field.kind == FieldKind::Derived)
-            return QStringLiteral("%1 is %2; the rules give %3 for this character: typed by hand")
-                .arg(what, is, wanted.empty() ? QStringLiteral("nothing") : quoted(rolled));
-        return QStringLiteral("%1 is %2 on the sheet; the steps logged give %3")
-            .arg(what, is, wanted.empty() ? QStringLiteral("nothing") : quoted(rolled));
+            return CheckWords::tr("%1 is %2; the rules give %3 for this character: typed by hand")
+                .arg(what, is, wanted.empty() ? CheckWords::tr("nothing") : quoted(rolled));
+        return CheckWords::tr("%1 is %2 on the sheet; the steps logged give %3")
+            .arg(what, is, wanted.empty() ? CheckWords::tr("nothing") : quoted(rolled));
     }
 
     // Whether the rules allow the character the sheet shows, whatever the
@@ -335,21 +335,22 @@ private:
         const std::string& classEntry = sheet(PCClass);
         if (const std::string_view race = acceptedRace(shown); !race.empty())
             if (const auto refusal = classRefusal(race, classEntry))
-                differ(QStringLiteral("the sheet's race and class are not allowed: %1")
+                differ(CheckWords::tr("the sheet's race and class are not allowed: %1")
                            .arg(text(*refusal)));
         for (const Shortfall& missed : shortfalls(shown, classRequirements(classEntry)))
-            differ(QStringLiteral("the %1 needs %2 above %3, but the sheet has %4")
-                       .arg(text(classEntry), text(info(missed.minimum.ability).description))
+            differ(CheckWords::tr("the %1 needs %2 above %3, but the sheet has %4")
+                       .arg(text(shownName(classEntry)),
+                            text(shownDescription(missed.minimum.ability)))
                        .arg(missed.minimum.above)
-                       .arg(missed.has.empty() ? QStringLiteral("none") : text(missed.has)));
+                       .arg(missed.has.empty() ? CheckWords::tr("none") : text(missed.has)));
         if (const auto refusal = alignmentRefusal(classEntry, sheet(PCAlign)))
-            differ(QStringLiteral("the alignment %1 is not allowed: %2")
+            differ(CheckWords::tr("the alignment %1 is not allowed: %2")
                        .arg(quoted(text(sheet(PCAlign))), text(*refusal)));
         checkThievingPoints(shown);
         if (const auto rolledFor = hitPointsRolledForAnotherClass(log_, classEntry))
-            differ(QStringLiteral("hit points and gold were rolled for a %1; the sheet's class is "
+            differ(CheckWords::tr("hit points and gold were rolled for a %1; the sheet's class is "
                                   "%2")
-                       .arg(text(*rolledFor), quoted(text(classEntry))));
+                       .arg(text(shownName(*rolledFor)), quoted(text(shownName(classEntry)))));
     }
 
     void checkThievingPoints(const Sheet& shown) {
@@ -364,29 +365,29 @@ private:
             return;
         using enum ThievingPointsOutcome::Result;
         const ThievingPointsOutcome outcome = quillmere::checkThievingPoints(shown, points);
-        const QString skill = text(thievingSkills[outcome.skill].name);
+        const QString skill = text(shownName(thievingSkills[outcome.skill].name));
         switch (outcome.result) {
         case NoSkills:
         case NotItsSkill:
-            differ(QStringLiteral("thieving points are given to %1, a skill the class does not "
+            differ(CheckWords::tr("thieving points are given to %1, a skill the class does not "
                                   "have")
                        .arg(skill));
             break;
         case Negative:
-            differ(QStringLiteral("%1 is given fewer than no thieving points").arg(skill));
+            differ(CheckWords::tr("%1 is given fewer than no thieving points").arg(skill));
             break;
         case OverOneSkill:
-            differ(QStringLiteral("%1 is given more thieving points than one skill may take")
+            differ(CheckWords::tr("%1 is given more thieving points than one skill may take")
                        .arg(skill));
             break;
         case OverAll:
-            differ(QStringLiteral("%1 thieving points are given; the class adds %2")
+            differ(CheckWords::tr("%1 thieving points are given; the class adds %2")
                        .arg(outcome.spent)
                        .arg(outcome.available));
             break;
         case AboveHighest:
             differ(
-                QStringLiteral("%1 rises above the highest a thieving skill may have").arg(skill));
+                CheckWords::tr("%1 rises above the highest a thieving skill may have").arg(skill));
             break;
         case Spent:
             break;
@@ -402,18 +403,18 @@ private:
 
     QString rulesLine() const {
         const auto stated = [](bool byTable) {
-            return byTable ? QStringLiteral(", as the table plays") : QString();
+            return byTable ? CheckWords::tr(", as the table plays") : QString();
         };
-        QString method = QStringLiteral("no roll of the abilities");
+        QString method = CheckWords::tr("no roll of the abilities");
         if (lastRoll_)
             if (const auto made = methodNamed(log_.entries[*lastRoll_].method))
-                method = QStringLiteral("method %1 (%2)%3")
+                method = CheckWords::tr("method %1 (%2)%3")
                              .arg(text(rowOf(*made).numeral), text(diceOf(rowOf(*made))))
                              .arg(stated(rules_.method == made));
-        return QStringLiteral("Checked for the player %1: %2; hit dice %3%4.")
+        return CheckWords::tr("Checked for the player %1: %2; hit dice %3%4.")
             .arg(printableName(player_), method,
-                 rules_.largestHitDice ? QStringLiteral("taken at their largest")
-                                       : QStringLiteral("rolled"),
+                 rules_.largestHitDice ? CheckWords::tr("taken at their largest")
+                                       : CheckWords::tr("rolled"),
                  stated(true));
     }
 
@@ -449,11 +450,11 @@ QString printableLine(const QString& line) {
 
 QString RollCheck::verdict() const {
     if (holds())
-        return QStringLiteral("Every roll holds: the dice are the code's, the attempt is the "
+        return CheckWords::tr("Every roll holds: the dice are the code's, the attempt is the "
                               "first, and the sheet shows what they gave.");
-    return QStringLiteral("%1 not hold:")
-        .arg(differences.size() == 1 ? QStringLiteral("One thing does")
-                                     : QStringLiteral("%1 things do").arg(differences.size()));
+    return CheckWords::tr("%1 not hold:")
+        .arg(differences.size() == 1 ? CheckWords::tr("One thing does")
+                                     : CheckWords::tr("%1 things do").arg(differences.size()));
 }
 
 QString RollCheck::report() const {
@@ -462,8 +463,8 @@ QString RollCheck::report() const {
          differences.first(std::min(differences.size(), mostDifferencesShown)))
         out += QStringLiteral("- %1\n").arg(printableLine(difference));
     if (const qsizetype more = differences.size() - mostDifferencesShown; more > 0)
-        out += more == 1 ? QStringLiteral("and one thing more that does not hold\n")
-                         : QStringLiteral("and %1 things more that do not hold\n").arg(more);
+        out += more == 1 ? CheckWords::tr("and one thing more that does not hold\n")
+                         : CheckWords::tr("and %1 things more that do not hold\n").arg(more);
     return out;
 }
 

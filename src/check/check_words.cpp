@@ -4,6 +4,7 @@
 #include "sheet/numbers.h"
 
 #include <QStringList>
+#include <array>
 #include <cmath>
 
 namespace quillmere {
@@ -13,18 +14,22 @@ QString text(std::string_view utf8) {
 }
 
 QString quoted(const QString& words) {
-    return QStringLiteral("“%1”").arg(words);
+    return CheckWords::tr("“%1”").arg(words);
 }
 
 QString countWords(std::uint64_t count) {
-    static const QStringList words{"no",  "one",   "two",   "three", "four", "five",
-                                   "six", "seven", "eight", "nine",  "ten"};
-    return count < static_cast<std::uint64_t>(words.size()) ? words[static_cast<qsizetype>(count)]
-                                                            : QString::number(count);
+    static constexpr std::array words{
+        QT_TRANSLATE_NOOP("CheckWords", "no"),    QT_TRANSLATE_NOOP("CheckWords", "one"),
+        QT_TRANSLATE_NOOP("CheckWords", "two"),   QT_TRANSLATE_NOOP("CheckWords", "three"),
+        QT_TRANSLATE_NOOP("CheckWords", "four"),  QT_TRANSLATE_NOOP("CheckWords", "five"),
+        QT_TRANSLATE_NOOP("CheckWords", "six"),   QT_TRANSLATE_NOOP("CheckWords", "seven"),
+        QT_TRANSLATE_NOOP("CheckWords", "eight"), QT_TRANSLATE_NOOP("CheckWords", "nine"),
+        QT_TRANSLATE_NOOP("CheckWords", "ten")};
+    return count < words.size() ? CheckWords::tr(words[count]) : QString::number(count);
 }
 
 QString plural(std::uint64_t count, const QString& one, const QString& many) {
-    return QStringLiteral("%1 %2").arg(countWords(count), count == 1 ? one : many);
+    return CheckWords::tr("%1 %2").arg(countWords(count), count == 1 ? one : many);
 }
 
 QString times(std::size_t count) {
@@ -43,8 +48,8 @@ QString signedNumber(double value) {
 QString nameOf(const RollEntry& entry) {
     QString what = text(purposeWords(entry.purpose)).toLower();
     if (entry.purpose == RollPurpose::StrengthPercentile)
-        what = QStringLiteral("the Strength percentile");
-    return QStringLiteral("attempt %1, %2").arg(entry.attempt).arg(what);
+        what = CheckWords::tr("the Strength percentile");
+    return CheckWords::tr("attempt %1, %2").arg(entry.attempt).arg(what);
 }
 
 std::vector<int> numbersIn(const std::string& words) {

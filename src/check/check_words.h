@@ -3,6 +3,7 @@
 
 #include "log/roll_log.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,11 @@
 #include <vector>
 
 namespace quillmere {
+
+// The check's words are translated in this one context: CheckWords::tr().
+class CheckWords {
+    Q_DECLARE_TR_FUNCTIONS(CheckWords)
+};
 
 // The small words the check's sentences are made of.
 

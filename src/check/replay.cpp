@@ -24,7 +24,7 @@ using enum Field;
 using enum RollPurpose;
 
 QString loggedValue(const std::string& value) {
-    return value.empty() ? QStringLiteral("none") : text(value);
+    return value.empty() ? CheckWords::tr("none") : text(value);
 }
 
 // The arrangement the player made, as the log keeps it: for each ability the
@@ -48,40 +48,40 @@ Arrangement arrangementLogged(const AbilityRoll& roll, const RollEntry& logged) 
 
 QString abilityName(std::size_t ability) {
     return ability < rolledAbilities.size() ? text(info(rolledAbilities[ability]).description)
-                                            : QStringLiteral("ability %1").arg(ability + 1);
+                                            : CheckWords::tr("ability %1").arg(ability + 1);
 }
 
 // Why the player could not have made the arrangement logged, in words.
 QString refusalWords(const RollEntry& logged, const ArrangementRefusal& refusal) {
     using enum ArrangementRefusal::Reason;
-    const QString attempt = QStringLiteral("attempt %1").arg(logged.attempt);
+    const QString attempt = CheckWords::tr("attempt %1").arg(logged.attempt);
     switch (refusal.reason) {
     case WrongLength:
-        return QStringLiteral("%1: the arrangement logged has %2 places; the roll by method %3 "
+        return CheckWords::tr("%1: the arrangement logged has %2 places; the roll by method %3 "
                               "has %4")
             .arg(attempt)
             .arg(refusal.count)
             .arg(text(logged.method))
             .arg(refusal.expected);
     case NoScore:
-        return QStringLiteral("%1: the arrangement logged gives %2 no score")
+        return CheckWords::tr("%1: the arrangement logged gives %2 no score")
             .arg(attempt, abilityName(refusal.ability));
     case NoSuchScore:
-        return QStringLiteral("%1: the arrangement logged gives %2 score %3, and the roll has %4")
+        return CheckWords::tr("%1: the arrangement logged gives %2 score %3, and the roll has %4")
             .arg(attempt, abilityName(refusal.ability))
             .arg(refusal.score + 1)
             .arg(refusal.expected);
     case ScoreTwice:
-        return QStringLiteral("%1: the arrangement logged gives score %2 to both %3 and %4")
+        return CheckWords::tr("%1: the arrangement logged gives score %2 to both %3 and %4")
             .arg(attempt)
             .arg(refusal.score + 1)
             .arg(abilityName(refusal.other), abilityName(refusal.ability));
     case NoSuchAbility:
-        return QStringLiteral("%1: the arrangement logged gives die %2 to no ability")
+        return CheckWords::tr("%1: the arrangement logged gives die %2 to no ability")
             .arg(attempt)
             .arg(refusal.die + 1);
     case AboveCap:
-        return QStringLiteral("%1: the arrangement logged takes %2 to %3 with die %4, above %5")
+        return CheckWords::tr("%1: the arrangement logged takes %2 to %3 with die %4, above %5")
             .arg(attempt, abilityName(refusal.ability))
             .arg(refusal.total)
             .arg(refusal.die + 1)
@@ -89,7 +89,7 @@ QString refusalWords(const RollEntry& logged, const ArrangementRefusal& refusal)
     case NotArranged:
         break;
     }
-    return QStringLiteral("%1: the arrangement logged is not one method %2 allows")
+    return CheckWords::tr("%1: the arrangement logged is not one method %2 allows")
         .arg(attempt, text(logged.method));
 }
 
@@ -113,29 +113,29 @@ QString whyNotRolled(const HitPointsAndGoldOutcome& outcome) {
     using enum HitPointsAndGoldOutcome::Result;
     switch (outcome.result) {
     case AlreadyRolled:
-        return QStringLiteral("they were rolled for this character already");
+        return CheckWords::tr("they were rolled for this character already");
     case NoneChosen:
     case Unknown:
-        return QStringLiteral("%1 is no class").arg(quoted(text(outcome.chosen)));
+        return CheckWords::tr("%1 is no class").arg(quoted(text(outcome.chosen)));
     case NotRolled:
-        return QStringLiteral("the abilities were not rolled");
+        return CheckWords::tr("the abilities were not rolled");
     case NotAccepted:
-        return QStringLiteral("the class step has not accepted the %1").arg(text(outcome.chosen));
+        return CheckWords::tr("the class step has not accepted the %1").arg(text(outcome.chosen));
     case NotAllowed:
         return text(outcome.reason);
     case BelowMinimums: {
         QStringList missed;
         for (const Shortfall& shortfall : outcome.unmet)
-            missed << QStringLiteral("%1 above %2")
+            missed << CheckWords::tr("%1 above %2")
                           .arg(text(info(shortfall.minimum.ability).description))
                           .arg(shortfall.minimum.above);
-        return QStringLiteral("the %1 needs %2")
-            .arg(text(outcome.chosen), missed.join(QStringLiteral(" and ")));
+        return CheckWords::tr("the %1 needs %2")
+            .arg(text(outcome.chosen), missed.join(CheckWords::tr(" and ")));
     }
     case Rolled:
         break;
     }
-    return QStringLiteral("the rules refuse the %1").arg(text(outcome.chosen));
+    return CheckWords::tr("the rules refuse the %1").arg(text(outcome.chosen));
 }
 
 } // namespace
@@ -193,7 +193,7 @@ std::size_t Replay::abilities(std::size_t i) {
     const RollEntry& logged = entry(i);
     const auto method = methodNamed(logged.method);
     if (!method) {
-        differ(QStringLiteral("attempt %1: the abilities name no rolling method (%2)")
+        differ(CheckWords::tr("attempt %1: the abilities name no rolling method (%2)")
                    .arg(logged.attempt)
                    .arg(quoted(text(logged.method))));
         return i + 1;
@@ -248,7 +248,7 @@ std::size_t Replay::classStep(std::size_t i) {
         return i + 2;
     }
     if (rolled)
-        differ(QStringLiteral("%1: the class step rolls a Strength percentile, which is not in "
+        differ(CheckWords::tr("%1: the class step rolls a Strength percentile, which is not in "
                               "the log")
                    .arg(nameOf(entry(i))));
     return logged ? strayPercentile(i + 1) : i + 1;
@@ -264,7 +264,7 @@ std::size_t Replay::strayPercentile(std::size_t i) {
             return i + 1;
         }
     }
-    differ(QStringLiteral("a Strength percentile is rolled, which the class step gives only a "
+    differ(CheckWords::tr("a Strength percentile is rolled, which the class step gives only a "
                           "fighting class with Strength %1 (this %2 has Strength %3)")
                .arg(percentileStrength)
                .arg(text(sheet_.text(PCClass)), loggedValue(sheet_.text(STG))));
@@ -277,7 +277,7 @@ std::size_t Replay::hitPointsAndGold(std::size_t i) {
     if (!log_.choicesLogged) {
         chooseAsTheSheetShows();
         if (std::exchange(percentile_, std::nullopt))
-            differ(QStringLiteral("%1: the class step rolls a Strength percentile, which is not "
+            differ(CheckWords::tr("%1: the class step rolls a Strength percentile, which is not "
                                   "in the log")
                        .arg(nameOf(logged)));
     } else if (withHitPoints) {
@@ -289,7 +289,7 @@ std::size_t Replay::hitPointsAndGold(std::size_t i) {
         session_.run(Step::HitPointsAndGold, {RollingMethod::I, withHitPoints && logged.largest});
     const auto made = loggedSince(before);
     if (made.size() < 2) {
-        differ(QStringLiteral("%1: Roll Hit Points and Gold rolls nothing here: %2")
+        differ(CheckWords::tr("%1: Roll Hit Points and Gold rolls nothing here: %2")
                    .arg(nameOf(logged),
                         whyNotRolled(std::get<HitPointsAndGoldOutcome>(result.outcome))));
         const bool withGold = i + 1 < log_.entries.size() && entry(i + 1).purpose == Gold;
@@ -300,12 +300,12 @@ std::size_t Replay::hitPointsAndGold(std::size_t i) {
     if (!withHitPoints) {
         const RollEntry& hitPoints = log().entries[made[0]];
         differ(hitPoints.firstDraw
-                   ? QStringLiteral("%1: draws %2 to %3 before it, the hit points', are not in "
+                   ? CheckWords::tr("%1: draws %2 to %3 before it, the hit points', are not in "
                                     "the log, so rolls were taken out")
                          .arg(nameOf(logged))
                          .arg(*hitPoints.firstDraw)
                          .arg(*hitPoints.firstDraw + hitPoints.dice.size() - 1)
-                   : QStringLiteral("%1: the hit points before it are not in the log, so rolls "
+                   : CheckWords::tr("%1: the hit points before it are not in the log, so rolls "
                                     "were taken out")
                          .arg(nameOf(logged)));
         twin_[i] = made[1];
@@ -316,14 +316,14 @@ std::size_t Replay::hitPointsAndGold(std::size_t i) {
         compare(i + 1, made[1]);
         return i + 2;
     }
-    differ(QStringLiteral("%1: the gold rolled with them is not in the log").arg(nameOf(logged)));
+    differ(CheckWords::tr("%1: the gold rolled with them is not in the log").arg(nameOf(logged)));
     return i + 1;
 }
 
 std::size_t Replay::thievingPoints(std::size_t i) {
     const auto points = pointsIn(entry(i).choice);
     if (!points) {
-        differ(QStringLiteral("%1: the points logged (%2) are not one number a skill")
+        differ(CheckWords::tr("%1: the points logged (%2) are not one number a skill")
                    .arg(nameOf(entry(i)), quoted(text(entry(i).choice))));
         return i + 1;
     }
@@ -342,9 +342,9 @@ std::size_t Replay::undoOrRedo(std::size_t i) {
     const bool undo = logged.purpose == Undone;
     const std::optional<std::size_t> target =
         logged.step && *logged.step < twin_.size() ? twin_[*logged.step] : std::nullopt;
-    const QString what = undo ? QStringLiteral("takes back") : QStringLiteral("makes again");
+    const QString what = undo ? CheckWords::tr("takes back") : CheckWords::tr("makes again");
     if (!target) {
-        differ(QStringLiteral("entry %1 %2 no step the log made").arg(i + 1).arg(what));
+        differ(CheckWords::tr("entry %1 %2 no step the log made").arg(i + 1).arg(what));
         return i + 1;
     }
     twin_[i] = target;
@@ -359,7 +359,7 @@ std::size_t Replay::undoOrRedo(std::size_t i) {
     const auto made = loggedSince(before);
     if (std::ranges::none_of(made,
                              [&](std::size_t k) { return log().entries[k].step == target; })) {
-        differ(QStringLiteral("entry %1 %2 %3, which was not the step to take back or make "
+        differ(CheckWords::tr("entry %1 %2 %3, which was not the step to take back or make "
                               "again: the log cannot be followed from there")
                    .arg(i + 1)
                    .arg(what, nameOf(log().entries[*target])));
@@ -401,12 +401,12 @@ void Replay::compare(std::size_t i, std::optional<std::size_t> replayed) {
     const RollEntry& logged = entry(i);
     twin_[i] = replayed;
     if (!replayed) {
-        differ(QStringLiteral("%1 is logged, but its step logs nothing there").arg(nameOf(logged)));
+        differ(CheckWords::tr("%1 is logged, but its step logs nothing there").arg(nameOf(logged)));
         return;
     }
     const RollEntry& made = log().entries[*replayed];
     if (logged.largest && logged.purpose != HitPoints)
-        differ(QStringLiteral("%1 is marked as taken at its largest, which only hit dice "
+        differ(CheckWords::tr("%1 is marked as taken at its largest, which only hit dice "
                               "ever are")
                    .arg(nameOf(logged)));
     // Where the attempts are out of order, that is said of the log; its dice
@@ -425,33 +425,33 @@ void Replay::compareDraws(const RollEntry& logged, const RollEntry& made) {
     if (!made.firstDraw)
         return;
     if (!logged.firstDraw) {
-        differ(QStringLiteral("%1 was rolled by the clock, not by the code, so it cannot be "
+        differ(CheckWords::tr("%1 was rolled by the clock, not by the code, so it cannot be "
                               "recomputed")
                    .arg(nameOf(logged)));
         return;
     }
     if (*logged.firstDraw > *made.firstDraw)
-        differ(QStringLiteral("%1: draws %2 to %3 before it are not in the log, so rolls were "
+        differ(CheckWords::tr("%1: draws %2 to %3 before it are not in the log, so rolls were "
                               "taken out")
                    .arg(nameOf(logged))
                    .arg(*made.firstDraw)
                    .arg(*logged.firstDraw - 1));
     else if (*logged.firstDraw < *made.firstDraw)
-        differ(QStringLiteral("%1 starts at draw %2, which a roll before it used")
+        differ(CheckWords::tr("%1 starts at draw %2, which a roll before it used")
                    .arg(nameOf(logged))
                    .arg(*logged.firstDraw));
 }
 
 void Replay::compareDice(const RollEntry& logged, const RollEntry& made) {
     if (logged.dice.size() != made.dice.size())
-        differ(QStringLiteral("%1: %2 logged; the rules roll %3")
+        differ(CheckWords::tr("%1: %2 logged; the rules roll %3")
                    .arg(nameOf(logged),
-                        plural(logged.dice.size(), QStringLiteral("die"), QStringLiteral("dice")))
+                        plural(logged.dice.size(), CheckWords::tr("die"), CheckWords::tr("dice")))
                    .arg(made.dice.size()));
     for (std::size_t k = 0; k < std::min(logged.dice.size(), made.dice.size()); ++k) {
         const LoggedDie& die = logged.dice[k];
         if (die.sides != made.dice[k].sides) {
-            differ(QStringLiteral("%1: die %2 is logged as a d%3; the rules roll a d%4")
+            differ(CheckWords::tr("%1: die %2 is logged as a d%3; the rules roll a d%4")
                        .arg(nameOf(logged))
                        .arg(k + 1)
                        .arg(die.sides)
@@ -459,12 +459,12 @@ void Replay::compareDice(const RollEntry& logged, const RollEntry& made) {
         } else if (die.face != made.dice[k].face) {
             ++unlike_;
             said_.push_back(
-                {QStringLiteral("%1: die %2 (d%3) shows %4; the %5 gives %6")
+                {CheckWords::tr("%1: die %2 (d%3) shows %4; the %5 gives %6")
                      .arg(nameOf(logged))
                      .arg(k + 1)
                      .arg(die.sides)
                      .arg(die.face)
-                     .arg(made.largest ? QStringLiteral("largest face") : QStringLiteral("code"))
+                     .arg(made.largest ? CheckWords::tr("largest face") : CheckWords::tr("code"))
                      .arg(made.dice[k].face),
                  true});
         }
@@ -476,43 +476,43 @@ void Replay::compareResult(const RollEntry& logged, std::size_t replayed) {
     switch (logged.purpose) {
     case AbilityScores:
         if (logged.accepted && !made.accepted && !refused_)
-            differ(QStringLiteral("attempt %1: the arrangement logged is not one method %2 "
+            differ(CheckWords::tr("attempt %1: the arrangement logged is not one method %2 "
                                   "allows")
                        .arg(logged.attempt)
                        .arg(text(logged.method)));
         else if (logged.accepted && logged.result.empty())
-            differ(QStringLiteral("%1: no abilities are logged; the dice give %2")
+            differ(CheckWords::tr("%1: no abilities are logged; the dice give %2")
                        .arg(nameOf(logged), text(made.result)));
         else if (logged.accepted && numbersIn(logged.result) != numbersIn(made.result))
-            differ(QStringLiteral("%1: the abilities logged (%2) are not what the dice give (%3)")
+            differ(CheckWords::tr("%1: the abilities logged (%2) are not what the dice give (%3)")
                        .arg(nameOf(logged), text(logged.result), text(made.result)));
         return;
     case StrengthPercentile:
         if (logged.result != made.result)
-            differ(QStringLiteral("%1: the percentile logged is %2; its die gives %3")
+            differ(CheckWords::tr("%1: the percentile logged is %2; its die gives %3")
                        .arg(nameOf(logged), loggedValue(logged.result), text(made.result)));
         return;
     case HitPoints:
         if (logged.adjustment != made.adjustment) {
             const std::string& constitution = constitution_[replayed];
-            differ(QStringLiteral("%1: an adjustment of %2 is logged; Constitution %3 gives %4")
+            differ(CheckWords::tr("%1: an adjustment of %2 is logged; Constitution %3 gives %4")
                        .arg(nameOf(logged), signedNumber(logged.adjustment), text(constitution),
                             signedNumber(made.adjustment)));
         }
         if (logged.result != made.result)
-            differ(QStringLiteral("%1: the hit points logged are %2; the rules give %3")
+            differ(CheckWords::tr("%1: the hit points logged are %2; the rules give %3")
                        .arg(nameOf(logged), loggedValue(logged.result), text(made.result)));
         return;
     case Gold:
         if (logged.result != made.result)
-            differ(QStringLiteral("%1: the gold logged is %2; the rules give %3")
+            differ(CheckWords::tr("%1: the gold logged is %2; the rules give %3")
                        .arg(nameOf(logged), loggedValue(logged.result), text(made.result)));
         return;
     case Race:
     case Class:
     case ThievingPoints:
         if (logged.result != made.result)
-            differ(QStringLiteral("%1: %2 is logged as %3; the step makes it %4")
+            differ(CheckWords::tr("%1: %2 is logged as %3; the step makes it %4")
                        .arg(nameOf(logged), quoted(text(logged.choice)), loggedValue(logged.result),
                             loggedValue(made.result)));
         return;
@@ -546,7 +546,7 @@ void Replay::findRelabelled(const RollEntry& logged, std::size_t unlikeBefore) {
             }
         }
         unlike_ = unlikeBefore;
-        differ(QStringLiteral("attempt %1 was rolled by method %2 and relabelled method %3")
+        differ(CheckWords::tr("attempt %1 was rolled by method %2 and relabelled method %3")
                    .arg(logged.attempt)
                    .arg(text(row.numeral), text(rowOf(*labelled).numeral)));
         return;

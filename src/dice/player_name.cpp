@@ -2,12 +2,18 @@
 #include "dice/player_name.h"
 
 #include <QChar>
+#include <QCoreApplication>
 #include <QStringView>
 #include <algorithm>
 #include <array>
 
 namespace quillmere {
 namespace {
+
+// The context the name's refusals are translated in.
+class PlayerNameWords {
+    Q_DECLARE_TR_FUNCTIONS(PlayerNameWords)
+};
 
 QString codePoint(char32_t c) {
     return QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
@@ -89,15 +95,16 @@ QStringView readPart(const QString& name) {
 
 std::optional<QString> characterProblem(char32_t c) {
     if (QChar::category(c) == QChar::Other_Control)
-        return QStringLiteral("the player's name holds a control character, %1").arg(codePoint(c));
+        return PlayerNameWords::tr("the player's name holds a control character, %1")
+            .arg(codePoint(c));
     if (QChar::category(c) == QChar::Separator_Space && c != U' ')
-        return QStringLiteral("the player's name holds a space that is not a plain one, %1")
+        return PlayerNameWords::tr("the player's name holds a space that is not a plain one, %1")
             .arg(codePoint(c));
     if (c == U'\u2800')
-        return QStringLiteral("the player's name holds a blank that is not a space, %1")
+        return PlayerNameWords::tr("the player's name holds a blank that is not a space, %1")
             .arg(codePoint(c));
     if (isInvisible(c))
-        return QStringLiteral("the player's name holds an invisible character, %1")
+        return PlayerNameWords::tr("the player's name holds an invisible character, %1")
             .arg(codePoint(c));
     return std::nullopt;
 }
@@ -136,8 +143,8 @@ QStringList playerNamesIn(const QString& list) {
 
 std::optional<QString> playerNameProblem(const QString& name) {
     if (name.size() > longestPlayerName)
-        return QStringLiteral("the player's name is longer than the %1 characters a name is "
-                              "read to")
+        return PlayerNameWords::tr("the player's name is longer than the %1 characters a name is "
+                                   "read to")
             .arg(longestPlayerName);
     QList<QChar::Script> scripts;
     for (const char32_t c : QStringView(name).toUcs4()) {
@@ -151,7 +158,7 @@ std::optional<QString> playerNameProblem(const QString& name) {
     }
     // Two spaces make other dice than one, and look like it.
     if (name.trimmed().contains(QLatin1String("  ")))
-        return QStringLiteral("the player's name holds two spaces in a row");
+        return PlayerNameWords::tr("the player's name holds two spaces in a row");
     if (scripts.size() > 1) {
         // Latin first: the name is read as a Latin one with look-alikes in it.
         std::stable_partition(scripts.begin(), scripts.end(),
@@ -160,8 +167,8 @@ std::optional<QString> playerNameProblem(const QString& name) {
         for (const QChar::Script script : scripts)
             names << scriptName(script);
         const QString last = names.takeLast();
-        return QStringLiteral("the player's name mixes %1 and %2 letters")
-            .arg(names.join(QStringLiteral(", ")), last);
+        return PlayerNameWords::tr("the player's name mixes %1 and %2 letters")
+            .arg(names.join(PlayerNameWords::tr(", ")), last);
     }
     return std::nullopt;
 }
@@ -173,7 +180,7 @@ std::optional<QString> playerNameDifference(const QString& onTheSheet,
     if (onTheSheet.size() > longestPlayerName)
         return playerNameProblem(onTheSheet);
     if (comparedPlayerName(onTheSheet) != comparedPlayerName(tableSpelling))
-        return QStringLiteral("the sheet's player %1 is not %2 as the table spells it")
+        return PlayerNameWords::tr("the sheet's player %1 is not %2 as the table spells it")
             .arg(printableName(onTheSheet), printableName(tableSpelling));
     return std::nullopt;
 }
@@ -190,11 +197,12 @@ QString printableName(const QString& name) {
         if (c > U'\u007e' && !named.contains(described(c)))
             named << described(c);
     }
-    QString printed = QStringLiteral("“%1”").arg(shown);
+    QString printed = PlayerNameWords::tr("“%1”").arg(shown);
     if (name.size() > longestPlayerName)
-        printed = QStringLiteral("“%1…” (cut at %2 characters)").arg(shown).arg(longestPlayerName);
+        printed =
+            PlayerNameWords::tr("“%1…” (cut at %2 characters)").arg(shown).arg(longestPlayerName);
     if (!named.isEmpty())
-        printed += QStringLiteral(" (%1)").arg(named.join(QStringLiteral(", ")));
+        printed += PlayerNameWords::tr(" (%1)").arg(named.join(PlayerNameWords::tr(", ")));
     return printed;
 }
 

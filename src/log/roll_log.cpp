@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "log/roll_log.h"
 
+#include "words/words.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -10,33 +12,38 @@ namespace quillmere {
 // "once", "twice", "3 times"
 std::string timesWords(std::size_t count) {
     if (count == 1)
-        return "once";
+        return std::string(translated("Log", "once"));
     if (count == 2)
-        return "twice";
-    return std::to_string(count) + " times";
+        return std::string(translated("Log", "twice"));
+    const int n = static_cast<int>(count);
+    return translated("Log", "%n times", nullptr, n);
 }
 
 // "1st", "2nd", "3rd", "4th", "11th", "21st"
 std::string ordinalWords(std::uint64_t number) {
     const std::uint64_t tens = number % 100;
     const std::uint64_t units = number % 10;
-    const char* suffix = "th";
+    // Each ending is translated on its own: a language may have one for all.
+    std::string_view suffix = translated("Log", "th");
     if (tens < 11 || tens > 13) {
         if (units == 1)
-            suffix = "st";
+            suffix = translated("Log", "st");
         else if (units == 2)
-            suffix = "nd";
+            suffix = translated("Log", "nd");
         else if (units == 3)
-            suffix = "rd";
+            suffix = translated("Log", "rd");
     }
-    return std::to_string(number) + suffix;
+    return std::to_string(number) + std::string(suffix);
 }
 
 std::string_view purposeWords(RollPurpose purpose) {
     constexpr std::array<std::string_view, 9> words{
-        "Abilities", "Strength percentile", "Hit points", "Gold", "Undone", "Redone", "Race",
-        "Class",     "Thieving points"};
-    return words[static_cast<std::size_t>(purpose)];
+        trNoop("Log", "Abilities"),      trNoop("Log", "Strength percentile"),
+        trNoop("Log", "Hit points"),     trNoop("Log", "Gold"),
+        trNoop("Log", "Undone"),         trNoop("Log", "Redone"),
+        trNoop("Log", "Race"),           trNoop("Log", "Class"),
+        trNoop("Log", "Thieving points")};
+    return translated("Log", words[static_cast<std::size_t>(purpose)]);
 }
 
 std::vector<bool> inEffect(const RollLog& log) {
@@ -93,20 +100,22 @@ std::string rollSummary(const RollLog& log) {
         roll ? rollsOf(RollPurpose::HitPoints, *roll)
              : std::tuple<std::size_t, std::optional<std::size_t>, std::optional<std::size_t>>{};
     if (abilities == 0 && hitPoints == 0)
-        return "No rolls logged.";
-    const auto said = [](const std::string& what, std::size_t count,
+        return std::string(translated("Log", "No rolls logged."));
+    const auto said = [](std::string_view what, std::size_t count,
                          const std::optional<std::size_t>& shown) {
         if (count == 0)
-            return what + " not rolled";
+            return filled(translated("Log", "%1 not rolled"), {what});
         if (!shown)
-            return what + " rolled " + timesWords(count) + ", none on the sheet";
+            return filled(translated("Log", "%1 rolled %2, none on the sheet"),
+                          {what, timesWords(count)});
         if (count == 1)
-            return what + " rolled once";
-        return what + " rolled " + timesWords(count) + " (the " + ordinalWords(*shown) +
-               " is on the sheet)";
+            return filled(translated("Log", "%1 rolled once"), {what});
+        return filled(translated("Log", "%1 rolled %2 (the %3 is on the sheet)"),
+                      {what, timesWords(count), ordinalWords(*shown)});
     };
-    return said("Abilities", abilities, abilitiesShown) + "; " +
-           said("hit points and gold", hitPoints, hitPointsShown) + '.';
+    return filled(translated("Log", "%1; %2."),
+                  {said(translated("Log", "Abilities"), abilities, abilitiesShown),
+                   said(translated("Log", "hit points and gold"), hitPoints, hitPointsShown)});
 }
 
 } // namespace quillmere

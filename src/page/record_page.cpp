@@ -5,6 +5,7 @@
 #include "page/record_layout.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QMarginsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -47,7 +48,8 @@ Failure printRecord(QPagedPaintDevice& device, const Record& record) {
     device.setPageMargins(QMarginsF(atLeast(chosen.left()), atLeast(chosen.top()),
                                     atLeast(chosen.right()), atLeast(chosen.bottom())),
                           QPageLayout::Millimeter);
-    const Problem undrawable{QStringLiteral("the page could not be drawn")};
+    const Problem undrawable{
+        QCoreApplication::translate("RecordPage", "the page could not be drawn")};
     QPainter painter;
     if (!painter.begin(&device))
         return undrawable;
@@ -69,7 +71,7 @@ Failure exportRecordPdf(const Record& record, const QString& path, const QPageSi
         writer.setPageSize(pageSize);
         writer.setPageMargins(QMarginsF());
         writer.setCreator(QString::fromUtf8(recordProgram));
-        writer.setTitle(QString::fromUtf8(recordTitle));
+        writer.setTitle(QString::fromUtf8(std::string_view(recordTitle)));
         if (auto failure = printRecord(writer, record))
             return failure;
     }

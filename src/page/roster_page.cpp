@@ -6,11 +6,14 @@
 #include "page/record_page.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace quillmere {
@@ -82,7 +85,7 @@ std::array<double, rosterColumns.size()> columnWidths(const RosterBuilder& b, co
     const double after = b.metrics(TextStyle::Value, size * cellSize).averageCharWidth();
     std::array<double, rosterColumns.size()> widths{};
     for (std::size_t column = 0; column < rosterColumns.size(); ++column) {
-        widths[column] = b.advance(TextStyle::DetailLabel, size, rosterColumns[column]);
+        widths[column] = b.advance(TextStyle::DetailLabel, size, translated("Roster", rosterColumns[column]));
         for (const auto& cells : roster.rows)
             widths[column] = std::max(widths[column],
                                       b.advance(TextStyle::Value, size * cellSize, cells[column]));
@@ -100,7 +103,7 @@ double sizeForColumns(const RosterBuilder& b, const Roster& roster, double width
     const double natural = [&] {
         double total = 0;
         for (std::size_t column = 0; column < rosterColumns.size(); ++column) {
-            double widest = b.advance(TextStyle::DetailLabel, 1.0, rosterColumns[column]);
+            double widest = b.advance(TextStyle::DetailLabel, 1.0, translated("Roster", rosterColumns[column]));
             for (const auto& cells : roster.rows)
                 widest = std::max(widest, b.advance(TextStyle::Value, cellSize, cells[column]));
             total += widest;
@@ -140,7 +143,10 @@ RecordLayout layOutRoster(const Roster& roster, const QRectF& area, const QPaint
         y += height;
         b.rule(area.left(), area.right(), y, shape.lineWidth());
     };
-    row(DetailLabel, size, rosterColumns);
+    std::array<std::string_view, rosterColumns.size()> headings;
+    std::ranges::transform(rosterColumns, headings.begin(),
+                           [](std::string_view words) { return translated("Roster", words); });
+    row(DetailLabel, size, headings);
     for (const auto& cells : roster.rows)
         row(Value, size * cellSize, cells);
     return layout;
@@ -152,14 +158,15 @@ void paintRoster(QPainter& painter, const QRectF& area, const Roster& roster) {
 
 Failure exportPartyPdf(const Roster& roster, const std::vector<Record>& records,
                        const QString& path, const QPageSize& pageSize) {
-    const Problem undrawable{QStringLiteral("the pages could not be drawn")};
+    const Problem undrawable{
+        QCoreApplication::translate("RecordPage", "the pages could not be drawn")};
     QByteArray pdf;
     {
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setCreator(QString::fromUtf8(recordProgram));
-        writer.setTitle(QStringLiteral("Party"));
+        writer.setTitle(QCoreApplication::translate("RecordPage", "Party"));
         writer.setPageLayout(
             QPageLayout(pageSize, QPageLayout::Landscape,
                         QMarginsF(recordMarginMillimetres, recordMarginMillimetres,

@@ -4,6 +4,7 @@
 #include "io/problem.h"
 #include "page/record_layout.h"
 #include "record/record.h"
+#include "words/words.h"
 
 #include <QPageSize>
 #include <QString>
@@ -22,8 +23,13 @@ namespace quillmere {
 // heading that names the rolling method and, where a table code rolled the
 // dice, the code's fingerprint.
 inline constexpr std::array<std::string_view, 19> rosterColumns{
-    "Name", "Player", "Race", "Class", "Alignment", "HP",  "AC",    "THAC0",  "Str",  "Dex",
-    "Con",  "Int",    "Wis",  "Cha",   "Para.",     "Rod", "Petr.", "Breath", "Spell"};
+    trNoop("Roster", "Name"),      trNoop("Roster", "Player"), trNoop("Roster", "Race"),
+    trNoop("Roster", "Class"),     trNoop("Roster", "Alignment"), trNoop("Roster", "HP"),
+    trNoop("Roster", "AC"),        trNoop("Roster", "THAC0"),  trNoop("Roster", "Str"),
+    trNoop("Roster", "Dex"),       trNoop("Roster", "Con"),    trNoop("Roster", "Int"),
+    trNoop("Roster", "Wis"),       trNoop("Roster", "Cha"),    trNoop("Roster", "Para."),
+    trNoop("Roster", "Rod"),       trNoop("Roster", "Petr."),  trNoop("Roster", "Breath"),
+    trNoop("Roster", "Spell")};
 
 struct Roster {
     std::string heading;            // "A party of 4, rolled by method V (…)"

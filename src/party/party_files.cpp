@@ -50,7 +50,7 @@ Roster rosterOf(const std::vector<PartyMember>& party, const PartyRequest& reque
     Roster roster;
     roster.heading = PartyFilesWords::tr("A party of %1, rolled by method %2")
                          .arg(party.size())
-                         .arg(QString::fromUtf8(rowOf(request.method).name))
+                         .arg(QString::fromUtf8(shownMethodName(rowOf(request.method))))
                          .toStdString();
     if (!request.tableCode.trimmed().isEmpty())
         roster.notes.push_back(PartyFilesWords::tr("Rolled with the table code whose fingerprint "
@@ -76,11 +76,15 @@ Roster rosterOf(const std::vector<PartyMember>& party, const PartyRequest& reque
         for (const Field field :
              {Field::PCRace, Field::PCClass, Field::PCAlign, Field::PCHP, Field::ARMC, Field::THAC0,
               Field::STG, Field::DEX, Field::CON, Field::INL, Field::WIS, Field::CHA})
-            // Strength as the record writes it: "18/05".
-            cells[column++] = field == Field::STG
-                                  ? std::string(strengthScore(textOf(member, Field::STG),
-                                                              textOf(member, Field::STPD)))
-                                  : textOf(member, field);
+            // Strength as the record writes it: "18/05"; the names as the
+            // reader's language has them.
+            cells[column++] =
+                field == Field::STG
+                    ? std::string(
+                          strengthScore(textOf(member, Field::STG), textOf(member, Field::STPD)))
+                : field == Field::PCRace || field == Field::PCClass || field == Field::PCAlign
+                    ? std::string(shownName(textOf(member, field)))
+                    : textOf(member, field);
         for (const Field field : savingThrowFields)
             cells[column++] = textOf(member, field);
         roster.rows.push_back(std::move(cells));

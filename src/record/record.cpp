@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/record.h"
 
+#include "rules/race_classes.h"
 #include "rules/rolling_methods.h"
 #include "rules/saving_throw_rules.h"
 #include "rules/strength_percentile.h"
@@ -50,14 +51,14 @@ std::string_view picked(const Sheet::Texts& texts, Field picker) {
 
 // The accepted text once the step accepted it, else what the picker holds.
 RecordChoice choice(const Sheet::Texts& texts, Field flag, Field acceptedField, Field picker) {
-    const std::string_view label = info(picker).description;
+    const std::string_view label = shownDescription(picker);
     if (flagIsSet(texts[indexOf(flag)]))
-        return {label, texts[indexOf(acceptedField)], true};
-    return {label, picked(texts, picker), false};
+        return {label, shownName(texts[indexOf(acceptedField)]), true};
+    return {label, shownName(picked(texts, picker)), false};
 }
 
 RecordEntry entry(const Sheet::Texts& texts, Field field) {
-    return {info(field).description, texts[indexOf(field)]};
+    return {shownDescription(field), texts[indexOf(field)]};
 }
 
 // "text (aside)", or the text alone without an aside.
@@ -87,22 +88,24 @@ std::string rolledLine(std::string_view value, std::string_view roll) {
 
 std::string_view methodWords(std::string_view numeral) {
     const auto method = methodNamed(numeral);
-    return method ? rowOf(*method).name : numeral;
+    return method ? shownMethodName(rowOf(*method)) : numeral;
 }
 
 Record makeRecord(const Sheet::Texts& texts, std::string date, std::string rolls) {
     Record record;
     // The sheet's captions for who the character is: these are lines to
     // write on, as on the sheet itself.
-    record.name = {info(PCName).caption, texts[indexOf(PCName)]};
-    record.player = {info(PCPlayer).caption, texts[indexOf(PCPlayer)]};
+    record.name = {shownCaption(PCName), texts[indexOf(PCName)]};
+    record.player = {shownCaption(PCPlayer), texts[indexOf(PCPlayer)]};
     record.date = std::move(date);
     record.race = choice(texts, RAFLG, PCRaceT, PCRace);
     record.characterClass = choice(texts, CLFLG, PCClassT, PCClass);
-    record.alignment = {info(PCAlign).description, picked(texts, PCAlign)};
+    record.alignment = {shownDescription(PCAlign), shownName(picked(texts, PCAlign))};
     record.level = {levelLabel, characterLevel};
     record.maximumLevel = entry(texts, MAXLVL);
-    record.method = {info(RLMETH).description, methodWords(texts[indexOf(RLMETH)])};
+    if (record.maximumLevel.text.find(unlimitedWord) != std::string_view::npos)
+        record.maximumLevel.text = lasting(shownMaximumLevel(record.maximumLevel.text));
+    record.method = {shownDescription(RLMETH), methodWords(texts[indexOf(RLMETH)])};
     for (const AbilityRows& rows : abilityRows) {
         RecordAbility ability{entry(texts, rows.ability), {}};
         if (rows.ability == STG)
@@ -124,11 +127,11 @@ Record makeRecord(const Sheet::Texts& texts, std::string date, std::string rolls
     // A skill the class has shows its total; one it lacks is empty and left out.
     for (const ThievingSkill& skill : thievingSkills)
         if (!texts[indexOf(skill.total)].empty())
-            record.skills.push_back({skill.name, texts[indexOf(skill.total)]});
+            record.skills.push_back({shownName(skill.name), texts[indexOf(skill.total)]});
     // The sheet's own captions: these are boxes to write in, not descriptions.
-    record.hitPoints = {info(PCHP).caption, texts[indexOf(PCHP)]};
+    record.hitPoints = {shownCaption(PCHP), texts[indexOf(PCHP)]};
     record.hitPointRoll = texts[indexOf(HPROLL)];
-    record.gold = {info(Text1).caption, texts[indexOf(Text1)]};
+    record.gold = {shownCaption(Text1), texts[indexOf(Text1)]};
     record.goldRoll = texts[indexOf(GPROLL)];
     record.rolls = std::move(rolls);
     return record;

@@ -3,6 +3,7 @@
 
 #include "rules/class_groups.h"
 #include "sheet/sheet.h"
+#include "words/words.h"
 
 #include <array>
 #include <string>
@@ -14,26 +15,28 @@ namespace quillmere {
 // The record of a character: what a player takes to the table. The page, the
 // plain text and the Markdown all show this and nothing else, in this order.
 // Texts are the sheet's as it holds them (Strength's percentile form is the
-// one exception); an empty text is a blank left for the pencil.
+// one exception); an empty text is a blank left for the pencil. Labels and
+// the names of races, classes, alignments and skills are in the user's
+// language, the sheet's own texts as they are.
 
 inline constexpr std::string_view recordProgram = "Quillmere";
-inline constexpr std::string_view recordTitle = "Character record";
-inline constexpr std::string_view dateLabel = "Date";
-inline constexpr std::string_view savingThrowsTitle = "Saving Throws";
+inline constexpr Translatable recordTitle = trWord("Record", "Character record");
+inline constexpr Translatable dateLabel = trWord("Record", "Date");
+inline constexpr Translatable savingThrowsTitle = trWord("Record", "Saving Throws");
 // Every character this program makes starts at the first level, so the level
 // is the record's own text, not a field.
-inline constexpr std::string_view levelLabel = "Level";
+inline constexpr Translatable levelLabel = trWord("Record", "Level");
 inline constexpr std::string_view characterLevel = "1";
 // Said of a race or class that its step accepted, so a game master sees
 // which choices the rules checked.
-inline constexpr std::string_view acceptedMark = "accepted";
+inline constexpr Translatable acceptedMark = trWord("Record", "accepted");
 // The numbers a first-level character plays with, and its thieving skills
 // (in percent) where its class has them.
-inline constexpr std::string_view firstLevelTitle = "At First Level";
-inline constexpr std::string_view thievingSkillsTitle = "Thieving Skills, percent";
+inline constexpr Translatable firstLevelTitle = trWord("Record", "At First Level");
+inline constexpr Translatable thievingSkillsTitle = trWord("Record", "Thieving Skills, percent");
 // The line that sums up the character's roll log, so that a game master sees
 // how often the dice were taken up.
-inline constexpr std::string_view rollLogLabel = "Roll log";
+inline constexpr Translatable rollLogLabel = trWord("Record", "Roll log");
 
 // A value and the words it goes by. Labels are static text; values are the
 // sheet's own texts, not copies (a sheet may hold a megabyte in each field),

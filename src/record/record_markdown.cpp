@@ -149,7 +149,7 @@ std::string recordMarkdown(const Record& record) {
 
     // How the abilities were rolled, over them.
     labelled(record.method.label, record.method.text);
-    appendTable(out, "Ability", "Score");
+    appendTable(out, translated("Record", "Ability"), translated("Record", "Score"));
     for (const RecordAbility& ability : record.abilities) {
         appendRow(out, {ability.score.label, true}, {ability.score.text});
         for (const RecordEntry& detail : ability.details)

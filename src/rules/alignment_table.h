@@ -3,6 +3,7 @@
 
 #include "rules/class_groups.h"
 #include "rules/race_and_class_lists.h"
+#include "words/words.h"
 
 #include <algorithm>
 #include <array>
@@ -14,8 +15,11 @@ namespace quillmere {
 
 // The nine alignments, in the order the alignment picker offers them.
 inline constexpr std::array<std::string_view, 9> alignmentList{
-    "Lawful Good",     "Neutral Good", "Chaotic Good", "Lawful Neutral", "True Neutral",
-    "Chaotic Neutral", "Lawful Evil",  "Neutral Evil", "Chaotic Evil",
+    trNoop("Names", "Lawful Good"),  trNoop("Names", "Neutral Good"),
+    trNoop("Names", "Chaotic Good"), trNoop("Names", "Lawful Neutral"),
+    trNoop("Names", "True Neutral"), trNoop("Names", "Chaotic Neutral"),
+    trNoop("Names", "Lawful Evil"),  trNoop("Names", "Neutral Evil"),
+    trNoop("Names", "Chaotic Evil"),
 };
 
 // A set of alignments, one bit each in the list's order.
@@ -42,15 +46,15 @@ struct AlignmentLimit {
 // clang-format off
 inline constexpr auto alignmentLimits = std::to_array<AlignmentLimit>({
     {"Paladin", alignmentsNamed({"Lawful Good"}),
-     "Paladins must be Lawful Good."},
+     trNoop("Rules", "Paladins must be Lawful Good.")},
     {"Ranger",  alignmentsNamed({"Lawful Good", "Neutral Good", "Chaotic Good"}),
-     "Rangers must be good: Lawful Good, Neutral Good or Chaotic Good."},
+     trNoop("Rules", "Rangers must be good: Lawful Good, Neutral Good or Chaotic Good.")},
     {"Druid",   alignmentsNamed({"True Neutral"}),
-     "Druids must be True Neutral."},
+     trNoop("Rules", "Druids must be True Neutral.")},
     {"Bard",    alignmentsNamed({"Neutral Good", "Lawful Neutral", "True Neutral", "Chaotic Neutral", "Neutral Evil"}),
-     "Bards must be neutral: Neutral Good, Lawful Neutral, True Neutral, Chaotic Neutral or Neutral Evil."},
+     trNoop("Rules", "Bards must be neutral: Neutral Good, Lawful Neutral, True Neutral, Chaotic Neutral or Neutral Evil.")},
     {"Thief",   everyAlignment & ~alignmentsNamed({"Lawful Good"}),
-     "Thieves cannot be Lawful Good."},
+     trNoop("Rules", "Thieves cannot be Lawful Good.")},
 });
 // clang-format on
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "words/words.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -12,31 +14,32 @@ namespace quillmere {
 // them (not sorted). The steps compare what a picker names (pickedName) with
 // these names exactly: case counts.
 inline constexpr std::array<std::string_view, 6> raceList{
-    "Dwarf", "Elf", "Gnome", "Half-elf", "Halfling", "Human",
+    trNoop("Names", "Dwarf"),    trNoop("Names", "Elf"),      trNoop("Names", "Gnome"),
+    trNoop("Names", "Half-elf"), trNoop("Names", "Halfling"), trNoop("Names", "Human"),
 };
 
 inline constexpr std::array<std::string_view, 21> classList{
-    "Fighter",
-    "Mage",
-    "Thief",
-    "Cleric",
-    "Ranger",
-    "Illusionist",
-    "Druid",
-    "Bard",
-    "Paladin",
-    "Fighter/Thief",
-    "Fighter/Cleric",
-    "Fighter/Mage",
-    "Mage/Thief",
-    "Fighter/Mage/Thief",
-    "Fighter/Illusionist",
-    "Cleric/Illusionist",
-    "Cleric/Thief",
-    "Illusionist/Thief",
-    "Cleric/Ranger",
-    "Cleric/Mage",
-    "Fighter/Mage/Cleric",
+    trNoop("Names", "Fighter"),
+    trNoop("Names", "Mage"),
+    trNoop("Names", "Thief"),
+    trNoop("Names", "Cleric"),
+    trNoop("Names", "Ranger"),
+    trNoop("Names", "Illusionist"),
+    trNoop("Names", "Druid"),
+    trNoop("Names", "Bard"),
+    trNoop("Names", "Paladin"),
+    trNoop("Names", "Fighter/Thief"),
+    trNoop("Names", "Fighter/Cleric"),
+    trNoop("Names", "Fighter/Mage"),
+    trNoop("Names", "Mage/Thief"),
+    trNoop("Names", "Fighter/Mage/Thief"),
+    trNoop("Names", "Fighter/Illusionist"),
+    trNoop("Names", "Cleric/Illusionist"),
+    trNoop("Names", "Cleric/Thief"),
+    trNoop("Names", "Illusionist/Thief"),
+    trNoop("Names", "Cleric/Ranger"),
+    trNoop("Names", "Cleric/Mage"),
+    trNoop("Names", "Fighter/Mage/Cleric"),
 };
 
 // What a race or class picker's text names: the text without the blanks
@@ -52,6 +55,13 @@ constexpr std::string_view pickedName(std::string_view text) {
 
 static_assert(pickedName(" Dwarf \t") == "Dwarf" && pickedName("  ").empty() &&
               pickedName("Fighter/Mage") == "Fighter/Mage");
+
+// A race's, class's, alignment's or thieving skill's name, or a picker's
+// first text, in the user's language; any other text as it stands. The
+// sheet and its file keep the names as the lists write them.
+inline std::string_view shownName(std::string_view name) {
+    return translated("Names", name);
+}
 
 constexpr bool isRace(std::string_view name) {
     return std::ranges::find(raceList, name) != raceList.end();

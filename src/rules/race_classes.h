@@ -24,6 +24,9 @@ inline constexpr std::array<std::string_view, 9> raceClassColumns{
 // A race's highest level in one class: a level, none at all, or no limit.
 inline constexpr int classNotAllowed = -1;
 inline constexpr int unlimitedLevel = 0;
+// What the sheet keeps for no limit; shownMaximumLevel() shows it in the
+// user's language.
+inline constexpr std::string_view unlimitedWord = trNoop("Rules", "unlimited");
 
 struct RaceClasses {
     std::string_view race;
@@ -48,20 +51,20 @@ inline constexpr auto raceClassTable = [] {
     constexpr int U = unlimitedLevel;
     return std::array{
         //                         Fighter Paladin Ranger Cleric Druid Mage Illus Thief Bard
-        raceClasses("Dwarf",    "Dwarves",    {15,    no,     no,    10,    no,   no,  no,   12,   no},
+        raceClasses("Dwarf",    trNoop("Plurals", "Dwarves"),    {15,    no,     no,    10,    no,   no,  no,   12,   no},
          {"Fighter/Thief", "Fighter/Cleric"}),
-        raceClasses("Elf",      "Elves",      {12,    no,     15,    12,    no,   15,  no,   12,   no},
+        raceClasses("Elf",      trNoop("Plurals", "Elves"),      {12,    no,     15,    12,    no,   15,  no,   12,   no},
          {"Fighter/Mage", "Fighter/Thief", "Mage/Thief", "Fighter/Mage/Thief"}),
-        raceClasses("Gnome",    "Gnomes",     {11,    no,     no,    9,     no,   no,  15,   13,   no},
+        raceClasses("Gnome",    trNoop("Plurals", "Gnomes"),     {11,    no,     no,    9,     no,   no,  15,   13,   no},
          {"Fighter/Thief", "Fighter/Cleric", "Fighter/Illusionist", "Cleric/Illusionist",
           "Cleric/Thief", "Illusionist/Thief"}),
-        raceClasses("Half-elf", "Half-elves", {14,    no,     16,    14,    9,    12,  no,   12,   U},
+        raceClasses("Half-elf", trNoop("Plurals", "Half-elves"), {14,    no,     16,    14,    9,    12,  no,   12,   U},
          {"Fighter/Thief", "Fighter/Cleric", "Fighter/Mage", "Mage/Thief", "Fighter/Mage/Thief",
           "Cleric/Ranger", "Cleric/Mage", "Fighter/Mage/Cleric"}),
-        raceClasses("Halfling", "Halflings",  {9,     no,     no,    8,     no,   no,  no,   15,   no},
+        raceClasses("Halfling", trNoop("Plurals", "Halflings"),  {9,     no,     no,    8,     no,   no,  no,   15,   no},
          {"Fighter/Thief"}),
         // Humans change class instead of taking several at once.
-        raceClasses("Human",    "Humans",     {U,     U,      U,     U,     U,    U,   U,    U,    U},
+        raceClasses("Human",    trNoop("Plurals", "Humans"),     {U,     U,      U,     U,     U,    U,   U,    U,    U},
          {}),
     };
 }();
@@ -69,8 +72,9 @@ inline constexpr auto raceClassTable = [] {
 
 // The plural of each single class, as a refusal names it.
 inline constexpr std::array<std::string_view, raceClassColumns.size()> classPlurals{
-    "Fighters", "Paladins",     "Rangers", "Clerics", "Druids",
-    "Mages",    "Illusionists", "Thieves", "Bards",
+    trNoop("Plurals", "Fighters"),     trNoop("Plurals", "Paladins"), trNoop("Plurals", "Rangers"),
+    trNoop("Plurals", "Clerics"),      trNoop("Plurals", "Druids"),   trNoop("Plurals", "Mages"),
+    trNoop("Plurals", "Illusionists"), trNoop("Plurals", "Thieves"),  trNoop("Plurals", "Bards"),
 };
 
 // A race picker's text is read as what it names (pickedName).
@@ -108,6 +112,10 @@ std::optional<std::string> classRefusal(std::string_view race, std::string_view 
 // The race's highest level in each of the entry's classes: "12", "unlimited",
 // "15/12" for several; empty when the race may not take the class or the
 // texts name no race or class.
+// A maximum level text as the sheet keeps it, in the user's language:
+// "15/unbegrenzt".
+std::string shownMaximumLevel(std::string_view text);
+
 std::string maximumLevelText(std::string_view race, std::string_view classEntry);
 
 consteval bool raceClassTableIsConsistent() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "words/words.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -37,17 +39,22 @@ inline constexpr int abilityCount = 6;
 // clang-format off
 inline constexpr std::array<MethodRow, 6> methodTable{{
     //                     Numeral  Name  Scores  Dice  Best of 2  Drop   Arranged
-    {RollingMethod::I,   "I",   "I: 3d6 for each ability, in order",                6,  3, false, false, false},
-    {RollingMethod::II,  "II",  "II: 3d6 twice for each ability, the better kept",  12, 3, true,  false, false},
-    {RollingMethod::III, "III", "III: 3d6 six times, arranged",                     6,  3, false, false, true},
-    {RollingMethod::IV,  "IV",  "IV: 3d6 twelve times, six kept and arranged",      12, 3, false, false, true},
-    {RollingMethod::V,   "V",   "V: 4d6, lowest dropped, arranged",                 6,  4, false, true,  true},
-    {RollingMethod::VI,  "VI",  "VI: every ability 8, 7d6 added as you choose",     0,  0, false, false, true},
+    {RollingMethod::I,   "I",   trNoop("Methods", "I: 3d6 for each ability, in order"),                6,  3, false, false, false},
+    {RollingMethod::II,  "II",  trNoop("Methods", "II: 3d6 twice for each ability, the better kept"),  12, 3, true,  false, false},
+    {RollingMethod::III, "III", trNoop("Methods", "III: 3d6 six times, arranged"),                     6,  3, false, false, true},
+    {RollingMethod::IV,  "IV",  trNoop("Methods", "IV: 3d6 twelve times, six kept and arranged"),      12, 3, false, false, true},
+    {RollingMethod::V,   "V",   trNoop("Methods", "V: 4d6, lowest dropped, arranged"),                 6,  4, false, true,  true},
+    {RollingMethod::VI,  "VI",  trNoop("Methods", "VI: every ability 8, 7d6 added as you choose"),     0,  0, false, false, true},
 }};
 // clang-format on
 
 constexpr const MethodRow& rowOf(RollingMethod method) {
     return methodTable[static_cast<std::size_t>(method)];
+}
+
+// The method's name in the user's language.
+inline std::string_view shownMethodName(const MethodRow& row) {
+    return translated("Methods", row.name);
 }
 
 consteval bool methodTableInEnumOrder() {

@@ -26,14 +26,14 @@ struct ThievingSkill {
 };
 
 inline constexpr std::array<ThievingSkill, skillCount> thievingSkills{{
-    {"Pick Pockets", Field::TPPP, Field::TSPP},
-    {"Open Locks", Field::TPOL, Field::TSOL},
-    {"Find/Remove Traps", Field::TPFT, Field::TSFT},
-    {"Move Silently", Field::TPMS, Field::TSMS},
-    {"Hide in Shadows", Field::TPHS, Field::TSHS},
-    {"Detect Noise", Field::TPDN, Field::TSDN},
-    {"Climb Walls", Field::TPCW, Field::TSCW},
-    {"Read Languages", Field::TPRL, Field::TSRL},
+    {trNoop("Names", "Pick Pockets"), Field::TPPP, Field::TSPP},
+    {trNoop("Names", "Open Locks"), Field::TPOL, Field::TSOL},
+    {trNoop("Names", "Find/Remove Traps"), Field::TPFT, Field::TSFT},
+    {trNoop("Names", "Move Silently"), Field::TPMS, Field::TSMS},
+    {trNoop("Names", "Hide in Shadows"), Field::TPHS, Field::TSHS},
+    {trNoop("Names", "Detect Noise"), Field::TPDN, Field::TSDN},
+    {trNoop("Names", "Climb Walls"), Field::TPCW, Field::TSCW},
+    {trNoop("Names", "Read Languages"), Field::TPRL, Field::TSRL},
 }};
 
 // What a class that has the skills starts with: which skills it has, their

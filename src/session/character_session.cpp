@@ -57,7 +57,8 @@ StepResult CharacterSession::run(Step step, const StepRules& rules, const Player
         result.logged.push_back(log_.entries[roll]);
     const bool anyRolled = std::ranges::any_of(
         result.logged, [](const RollEntry& entry) { return !entry.dice.empty(); });
-    remember(new StepCommand(*this, tr(nameOf(step).data()), result.changes, std::move(rolls)),
+    remember(new StepCommand(*this, QString::fromUtf8(shownNameOf(step)), result.changes,
+                             std::move(rolls)),
              anyRolled);
     return result;
 }
@@ -224,7 +225,7 @@ void CharacterSession::endEdit(Field field, EditKind kind) {
     if (changes.empty())
         return;
     remember(new EditCommand(*this,
-                             tr("Edit of “%1”").arg(QString::fromUtf8(info(field).description)),
+                             tr("Edit of “%1”").arg(QString::fromUtf8(shownDescription(field))),
                              field, kind, typingRun_, std::move(changes)),
              false);
     // A paste or a cut is an entry of its own: nothing typed after it goes on it.

@@ -25,8 +25,8 @@ ArrangeDialog::ArrangeDialog(AbilityRoll roll, QWidget* parent)
     Q_ASSERT(rowOf(model_.roll().method).arranged);
     setWindowTitle(tr("Arrange Abilities"));
 
-    auto* method =
-        new QLabel(tr("Method %1").arg(QString::fromUtf8(rowOf(model_.roll().method).name)), this);
+    auto* method = new QLabel(
+        tr("Method %1").arg(QString::fromUtf8(shownMethodName(rowOf(model_.roll().method)))), this);
     method->setObjectName(QStringLiteral("method"));
     QFont bold = method->font();
     bold.setBold(true);
@@ -126,12 +126,12 @@ QLayout* ArrangeDialog::createArrangeFor() {
     picker->setAccessibleName(tr("Arrange for:"));
     picker->addItem(tr("Choose a class…"));
     for (const std::string_view entry : classList)
-        picker->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+        picker->addItem(QString::fromUtf8(shownName(entry)));
     auto* caption = new QLabel(tr("Arrange &for:"), this);
     caption->setBuddy(picker);
-    connect(picker, &QComboBox::activated, this, [this, picker](int index) {
+    connect(picker, &QComboBox::activated, this, [this](int index) {
         if (index > 0)
-            arrangeFor(picker->itemText(index));
+            arrangeFor(QString::fromUtf8(classList[static_cast<std::size_t>(index - 1)]));
     });
     auto* row = new QHBoxLayout;
     row->addWidget(caption);
@@ -173,7 +173,7 @@ void ArrangeDialog::arrangeFor(const QString& entry) {
     refresh();
     say(tr("Arranged for %1: the highest scores to its prime requisites, then to "
            "Constitution, then in the abilities' order.")
-            .arg(entry));
+            .arg(QString::fromUtf8(shownName(entry.toStdString()))));
 }
 
 // Every part shows the arrangement as it is now.

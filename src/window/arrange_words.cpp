@@ -21,7 +21,7 @@ QString passedOverNames(const std::vector<std::size_t>& passedOver) {
 } // namespace
 
 QString abilityName(std::size_t ability) {
-    return QString::fromUtf8(info(rolledAbilities[ability]).description);
+    return QString::fromUtf8(shownDescription(rolledAbilities[ability]));
 }
 
 QString listed(const QStringList& items, const QString& conjunction) {

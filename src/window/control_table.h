@@ -122,9 +122,9 @@ inline constexpr auto controlTable = [] {
     // clang-format off
     return std::array{
         // Pickers and the step-state line under them
-        mnemonicCaption("Label8", {120, 120, 735, 255}, {9.75, Bold}, PCRace, "&Race"),
+        mnemonicCaption("Label8", {120, 120, 735, 255}, {9.75, Bold}, PCRace, trNoop("SheetView", "&Race")),
         picker(PCRace, {840, 120, 2415, 315}, 10),
-        mnemonicCaption("Label20", {3600, 120, 735, 255}, {9.75, Bold}, PCClass, "C&lass"),
+        mnemonicCaption("Label20", {3600, 120, 735, 255}, {9.75, Bold}, PCClass, trNoop("SheetView", "C&lass")),
         picker(PCClass, {4320, 120, 2775, 315}, 20),
         line("Line1", 120, 480, 10080, 480),
         box(RAFLG, {2280, 600, 255, 285}, plain, 12),
@@ -140,7 +140,7 @@ inline constexpr auto controlTable = [] {
         caption("Label70", {7560, 900, 900, 240}, {7.5, Plain}, RLMETH),
         // Abilities
         shape("Shape1", {120, 600, 2055, 3615}),
-        label("Label10", {240, 720, 1095, 495}, "Character Statistics", {9.75, Bold}),
+        label("Label10", {240, 720, 1095, 495}, trNoop("SheetView", "Character Statistics"), {9.75, Bold}),
         caption("Label1", {240, 1320, 615, 375}, {9.75, Bold}, STG),
         box(STG, {840, 1320, 495, 375}, {9.75, Centred}, 1),
         caption("Label3", {240, 1800, 615, 375}, {9.75, Bold}, DEX),
@@ -172,7 +172,7 @@ inline constexpr auto controlTable = [] {
         caption("Label19", {8160, 1320, 975, 375}, plain, STBL),
         box(STBL, {9120, 1320, 375, 375}, plain, 18),
         // Centred: its left pixel lies under STBL, which would cut the "%".
-        label("Label21", {9480, 1320, 255, 375}, "%", {12, Centred}),
+        label("Label21", {9480, 1320, 255, 375}, trNoop("SheetView", "%"), {12, Centred}),
         // Dexterity row
         caption("Label22", {2280, 1800, 495, 375}, plain, DXRA),
         box(DXRA, {2760, 1800, 495, 375}, plain, 21),
@@ -211,14 +211,14 @@ inline constexpr auto controlTable = [] {
         box(Text1, {840, 5520, 495, 375}, plain, 37),
         // The first three steps; the fourth sits below, by the hit point and gold rolls
         shape("Shape2", {7200, 5520, 3735, 3015}),
-        instruction("Label11", {8100, 6000, 1155, 495}, "Step One: Click - - - - >", {9.75, Plain}, GenerateStatistics),
+        instruction("Label11", {8100, 6000, 1155, 495}, trNoop("SheetView", "Step One: Click - - - - >"), {9.75, Plain}, GenerateStatistics),
         button("Command1", {9240, 6120, 1575, 495}, "Generate Statistics", 8, GenerateStatistics),
-        instruction("Label12", {7260, 6720, 1995, 495}, "Step Two: Choose a race and Click - - - - >", {9.75, Plain}, RacialAdjustment),
+        instruction("Label12", {7260, 6720, 1995, 495}, trNoop("SheetView", "Step Two: Choose a race and Click - - - - >"), {9.75, Plain}, RacialAdjustment),
         button("Command2", {9240, 6840, 1575, 495}, "Racial Adjustment", 9, RacialAdjustment),
-        instruction("Label13", {7260, 7440, 1995, 495}, "Step Three: Choose a class and Click - - >", {9.75, Plain}, ClassAdjustment),
+        instruction("Label13", {7260, 7440, 1995, 495}, trNoop("SheetView", "Step Three: Choose a class and Click - - >"), {9.75, Plain}, ClassAdjustment),
         button("Command3", {9240, 7560, 1575, 495}, "Class Adjustment", 11, ClassAdjustment),
         // Who the character is: the alignment beside the class that limits it
-        mnemonicCaption("Label37", {7440, 120, 1080, 255}, {9.75, Bold}, PCAlign, "&Alignment"),
+        mnemonicCaption("Label37", {7440, 120, 1080, 255}, {9.75, Bold}, PCAlign, trNoop("SheetView", "&Alignment")),
         picker(PCAlign, {8520, 120, 2415, 315}, 41),
         // Line1 carried on under the alignment picker
         line("Line3", 10095, 480, 10920, 480),
@@ -228,7 +228,7 @@ inline constexpr auto controlTable = [] {
         box(RLMETH, {7560, 600, 495, 285}, plain, 44),
         // Saving throws, each caption sitting on its box, and the attack roll in a cell of its own
         shape("Shape4", {2280, 3240, 8655, 1455}),
-        label("Label38", {2400, 3360, 1800, 255}, "Saving Throws", {9.75, Bold}),
+        label("Label38", {2400, 3360, 1800, 255}, trNoop("SheetView", "Saving Throws"), {9.75, Bold}),
         caption("Label39", {2400, 3615, 1680, 570}, {0, Lowered}, SVPP),
         box(SVPP, {2400, 4200, 495, 375}, plain, 45),
         caption("Label40", {4200, 3615, 960, 570}, {0, Lowered}, SVRS),
@@ -248,15 +248,15 @@ inline constexpr auto controlTable = [] {
         shape("Shape5", {1560, 4800, 5535, 2295}),
         box(HPROLL, {1680, 4920, 5280, 375}, plain, 73),
         box(GPROLL, {1680, 5520, 5280, 375}, plain, 74),
-        instruction("Label46", {3540, 6360, 1155, 495}, "Step Four: Click - - - - >", {9.75, Plain}, HitPointsAndGold),
+        instruction("Label46", {3540, 6360, 1155, 495}, trNoop("SheetView", "Step Four: Click - - - - >"), {9.75, Plain}, HitPointsAndGold),
         button("Command4", {4680, 6480, 2280, 495}, "Roll Hit Points and Gold", 75, HitPointsAndGold),
         // Name, player and level
         shape("Shape6", {120, 7200, 6975, 1335}),
-        mnemonicCaption("Label47", {240, 7440, 1320, 375}, {8.25, Bold}, PCName, "Character &Name"),
+        mnemonicCaption("Label47", {240, 7440, 1320, 375}, {8.25, Bold}, PCName, trNoop("SheetView", "Character &Name")),
         box(PCName, {1680, 7440, 5280, 375}, plain, 39),
-        mnemonicCaption("Label48", {240, 7920, 1320, 375}, {8.25, Bold}, PCPlayer, "&Player"),
+        mnemonicCaption("Label48", {240, 7920, 1320, 375}, {8.25, Bold}, PCPlayer, trNoop("SheetView", "&Player")),
         box(PCPlayer, {1680, 7920, 3480, 375}, plain, 40),
-        label("Label49", {6120, 7920, 840, 375}, "Level 1", {8.25, Bold}),
+        label("Label49", {6120, 7920, 840, 375}, trNoop("SheetView", "Level 1"), {8.25, Bold}),
         // The highest level the race allows the class, at the end of the pickers' row
         caption("Label50", {11040, 120, 1440, 255}, {9.75, Bold}, MAXLVL),
         box(MAXLVL, {12480, 120, 2160, 315}, plain, 42),
@@ -272,10 +272,10 @@ inline constexpr auto controlTable = [] {
         caption("Label54", {11160, 2160, 2640, 375}, plain, PRNS),
         box(PRNS, {13920, 2160, 495, 375}, plain, 55),
         line("Line6", 11040, 2640, 14625, 2640),
-        label("Label55", {11160, 2760, 1560, 375}, "Thieving Skills", {9.75, Bold}),
-        button("Command5", {12840, 2760, 1680, 375}, "Thieving Skills\u2026", 56, None),
-        label("Label56", {12840, 3240, 735, 255}, "Points", {8.25, Centred}),
-        label("Label57", {13920, 3240, 495, 255}, "%", {8.25, Centred}),
+        label("Label55", {11160, 2760, 1560, 375}, trNoop("SheetView", "Thieving Skills"), {9.75, Bold}),
+        button("Command5", {12840, 2760, 1680, 375}, trNoop("SheetView", "Thieving Skills\u2026"), 56, None),
+        label("Label56", {12840, 3240, 735, 255}, trNoop("SheetView", "Points"), {8.25, Centred}),
+        label("Label57", {13920, 3240, 495, 255}, trNoop("SheetView", "%"), {8.25, Centred}),
         caption("Label58", {11160, 3600, 1680, 375}, plain, TSPP),
         box(TPPP, {12960, 3600, 495, 375}, plain, 57),
         box(TSPP, {13920, 3600, 495, 375}, plain, 58),

@@ -239,7 +239,7 @@ std::optional<Dialogs::CheckRequest> ScreenDialogs::askCheck(QWidget* parent,
     method->setAccessibleName(DialogsWords::tr("The table's rolling method"));
     method->addItem(DialogsWords::tr("Any (the check names the one used)"));
     for (const MethodRow& row : methodTable)
-        method->addItem(QString::fromUtf8(row.name));
+        method->addItem(QString::fromUtf8(shownMethodName(row)));
     auto* largest =
         new QCheckBox(DialogsWords::tr("The table takes hit dice at their &largest"), &dialog);
     largest->setObjectName(QStringLiteral("largestHitDice"));
@@ -296,7 +296,7 @@ std::optional<Dialogs::PartyOrder> ScreenDialogs::askParty(QWidget* parent,
     method->setObjectName(QStringLiteral("method"));
     method->setAccessibleName(DialogsWords::tr("Rolling method"));
     for (const MethodRow& row : methodTable)
-        method->addItem(QString::fromUtf8(row.name));
+        method->addItem(QString::fromUtf8(shownMethodName(row)));
     method->setCurrentIndex(static_cast<int>(start.method));
     auto* code = new QLineEdit(start.tableCode, &dialog);
     code->setObjectName(QStringLiteral("tableCode"));

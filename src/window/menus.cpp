@@ -137,7 +137,7 @@ void addMethods(QMenu& character, const MenuRow& row) {
     for (const MethodRow& method : methodTable) {
         const auto number = static_cast<int>(method.method) + 1;
         QAction* entry = methods->addAction(
-            QStringLiteral("&%1 %2").arg(number).arg(QString::fromUtf8(method.name)));
+            QStringLiteral("&%1 %2").arg(number).arg(QString::fromUtf8(shownMethodName(method))));
         entry->setCheckable(true);
         entry->setData(static_cast<int>(method.method));
         entry->setStatusTip(QCoreApplication::translate(context, "Roll the abilities by method %1")

@@ -14,8 +14,10 @@
 namespace quillmere {
 namespace {
 
+// A race's or class's name in the user's language.
 QString text(std::string_view name) {
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const std::string_view shown = shownName(name);
+    return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
 }
 
 } // namespace

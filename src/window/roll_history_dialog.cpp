@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/roll_history_dialog.h"
 
+#include "rules/race_and_class_lists.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -51,7 +53,8 @@ QString resultOf(const RollEntry& entry) {
     case RollPurpose::Race:
     case RollPurpose::Class:
     case RollPurpose::ThievingPoints:
-        return RollHistoryWords::tr("%1: %2").arg(text(entry.choice), text(entry.result));
+        return RollHistoryWords::tr("%1: %2").arg(text(shownName(entry.choice)),
+                                                  text(entry.result));
     default:
         break;
     }

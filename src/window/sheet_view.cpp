@@ -33,12 +33,35 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace quillmere {
 namespace {
+
+// The names a picker lists.
+std::span<const std::string_view> namesIn(Field picker) {
+    using Names = std::span<const std::string_view>;
+    return picker == Field::PCRace    ? Names(raceList)
+           : picker == Field::PCClass ? Names(classList)
+                                      : Names(alignmentList);
+}
+
+// A picker shows its names in the user's language, but the sheet and its file
+// keep them as the lists write them, so that a file opens in any language: a
+// name chosen or typed as shown is kept as written, any other text as it is.
+QString keptName(Field picker, const QString& shown) {
+    const std::string text = shown.toStdString();
+    const std::string_view initial = info(picker).initialText;
+    if (text == shownName(initial))
+        return QString::fromUtf8(initial);
+    for (const std::string_view name : namesIn(picker))
+        if (text == shownName(name))
+            return QString::fromUtf8(name);
+    return shown;
+}
 
 // An ability some class has a minimum of.
 bool isClassMinimumAbility(Field field) {
@@ -171,7 +194,8 @@ SheetView::SheetView(Sheet& sheet, const StepActions& steps, QWidget* parent)
             markAlignment();
             const auto refusal =
                 alignmentRefusal(sheet_.text(Field::PCClass), sheet_.text(Field::PCAlign));
-            emit alignmentChecked(refusal ? QString::fromUtf8(*refusal) : QString());
+            emit alignmentChecked(refusal ? QString::fromUtf8(translated("Rules", *refusal))
+                                          : QString());
         }
         const bool raceChanged = field == Field::RAFLG || field == Field::PCRaceT;
         if (raceChanged)
@@ -206,7 +230,12 @@ QWidget* SheetView::createControl(std::size_t index) {
     const ControlRow& row = controlTable[index];
     switch (row.kind) {
     case ControlKind::Label: {
-        auto* label = new QLabel(tr(row.text.data()), this);
+        // A caption with a mnemonic is translated with it; another field's
+        // caption as the field's.
+        const bool ownCaption = row.field && row.text == info(*row.field).caption;
+        auto* label = new QLabel(QString::fromUtf8(ownCaption ? shownCaption(*row.field)
+                                                              : translated("SheetView", row.text)),
+                                 this);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         if (row.look.flags & Centred)
@@ -247,9 +276,8 @@ QWidget* SheetView::createPicker(Field field) {
     auto* picker = new QComboBox(this);
     picker->setEditable(true);
     picker->setInsertPolicy(QComboBox::NoInsert); // Enter never adds an entry
-    picker->addItems(field == Field::PCRace    ? qtTexts(raceList)
-                     : field == Field::PCClass ? qtTexts(classList)
-                                               : qtTexts(alignmentList));
+    for (const std::string_view name : namesIn(field))
+        picker->addItem(QString::fromUtf8(shownName(name)));
     picker->setMaxVisibleItems(picker->count());
     // The steps compare the picker text exactly. The default completer fills
     // in the rest of an entry while the user types and matches in any case
@@ -259,12 +287,12 @@ QWidget* SheetView::createPicker(Field field) {
     picker->setCompleter(nullptr);
     keepAnyLength(*picker->lineEdit());
     keepCursorInText(*picker->lineEdit());
-    picker->setEditText(QString::fromUtf8(sheet_.text(field)));
+    picker->setEditText(QString::fromUtf8(shownName(sheet_.text(field))));
     // Typing, deleting, pasting or choosing an entry from the list: every change
     // of the text. showField blocks this while it shows the sheet's own writes.
     connect(picker, &QComboBox::currentTextChanged, this,
             [this, field, picker](const QString& text) {
-                writeEdit(field, *picker->lineEdit(), text);
+                writeEdit(field, *picker->lineEdit(), keptName(field, text));
             });
     picker->installEventFilter(this); // for the arrow keys
     picker->installEventFilter(wholeEdits_);
@@ -296,7 +324,7 @@ void SheetView::forgetHistory(QLineEdit& box) {
 
 QWidget* SheetView::createButton(const ControlRow& row) {
     if (row.step == Step::None) {
-        auto* button = new QPushButton(tr(row.text.data()), this);
+        auto* button = new QPushButton(QString::fromUtf8(translated("SheetView", row.text)), this);
         button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, &SheetView::thievingSkillsRequested);
         return button;
@@ -304,7 +332,7 @@ QWidget* SheetView::createButton(const ControlRow& row) {
     // The step is an action of the window, so a menu or a shortcut holds the
     // very same step; the button only triggers it.
     QAction* action = steps_[static_cast<std::size_t>(row.step)];
-    auto* button = new QPushButton(tr(row.text.data()), this);
+    auto* button = new QPushButton(QString::fromUtf8(shownNameOf(row.step)), this);
     // Return and Enter click it too, as Space does.
     button->setAutoDefault(true);
     button->setStatusTip(action->statusTip());
@@ -384,7 +412,7 @@ void SheetView::describeControls() {
         auto* label = static_cast<QLabel*>(controls_[i]);
         QWidget* box = fieldControl(*row.field);
         label->setBuddy(box);
-        const QString words = QString::fromUtf8(info(*row.field).description);
+        const QString words = QString::fromUtf8(shownDescription(*row.field));
         // A caption of no words ("/") is no name to speak: the full words are.
         // The mnemonic's mark is not spoken.
         QString caption = label->text();
@@ -401,8 +429,8 @@ void SheetView::describeControls() {
     for (const auto& entry : fieldInfos) {
         QWidget* box = fieldControl(entry.field);
         if (box->accessibleName().isEmpty()) {
-            box->setAccessibleName(QString::fromUtf8(entry.description));
-            box->setToolTip(QString::fromUtf8(entry.description));
+            box->setAccessibleName(QString::fromUtf8(shownDescription(entry.field)));
+            box->setToolTip(QString::fromUtf8(shownDescription(entry.field)));
         }
     }
 }
@@ -415,7 +443,7 @@ void SheetView::describeSteps() {
         if (row.kind != ControlKind::Label || row.step == Step::None)
             continue;
         // Read aloud, the arrow that points at the button is noise.
-        QString instruction = tr(row.text.data());
+        QString instruction = QString::fromUtf8(translated("SheetView", row.text));
         while (instruction.endsWith(QLatin1Char('>')) || instruction.endsWith(QLatin1Char('-')) ||
                instruction.endsWith(QLatin1Char(' ')))
             instruction.chop(1);
@@ -474,7 +502,9 @@ void SheetView::orderKeyboard() {
 }
 
 void SheetView::showField(Field field) {
-    const QString text = QString::fromUtf8(sheet_.text(field));
+    const bool picked = pickers_[indexOf(field)] != nullptr;
+    const QString text =
+        QString::fromUtf8(picked ? shownName(sheet_.text(field)) : sheet_.text(field));
     QLineEdit* editor = editors_[indexOf(field)];
     // Only a real difference is shown, so the cursor stays where the user
     // is typing when the sheet reports the user's own edit back.
@@ -494,7 +524,7 @@ void SheetView::offerAlignments() {
     QStringList offered;
     for (std::size_t i = 0; i < alignmentList.size(); ++i)
         if (allowed & (1u << i))
-            offered << QString::fromUtf8(alignmentList[i]);
+            offered << QString::fromUtf8(shownName(alignmentList[i]));
     offerInPicker(Field::PCAlign, offered);
 }
 
@@ -505,7 +535,7 @@ void SheetView::offerClasses() {
     QStringList offered;
     for (const std::string_view entry : classList)
         if (mayTake(race, entry))
-            offered << QString::fromUtf8(entry);
+            offered << QString::fromUtf8(shownName(entry));
     offerInPicker(Field::PCClass, offered);
 }
 
@@ -532,7 +562,9 @@ void SheetView::offerInPicker(Field field, const QStringList& offered) {
 void SheetView::markAlignment() {
     const auto refusal = alignmentRefusal(sheet_.text(Field::PCClass), sheet_.text(Field::PCAlign));
     markOf(Field::PCAlign)
-        .show(refusal ? tr("Not allowed: %1").arg(QString::fromUtf8(*refusal)) : QString());
+        .show(refusal
+                  ? tr("Not allowed: %1").arg(QString::fromUtf8(translated("Rules", *refusal)))
+                  : QString());
 }
 
 void SheetView::markClass() {
@@ -550,7 +582,7 @@ std::optional<std::string> SheetView::classRefusalText() const {
     if (!chosen.empty() && chosen != info(Field::PCClass).initialText && !isClass(chosen))
         return unknownClassNote(chosen).toStdString();
     if (auto refusal = classRefusal(acceptedRace(sheet_), chosen))
-        return refusal;
+        return std::string(translated("Rules", *refusal));
     std::vector<Shortfall> unmet = shortfalls(sheet_, classRequirements(chosen));
     std::erase_if(unmet, [](const Shortfall& missed) { return !strictReading(missed.has); });
     if (unmet.empty())

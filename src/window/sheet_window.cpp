@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -191,12 +192,16 @@ QAction* SheetWindow::stepAction(Step step) const {
 
 void SheetWindow::createStepActions() {
     for (const StepCommand& command : stepCommands) {
-        auto* action = new QAction(tr(command.text), this);
+        // The commands are marked in the table's context, not the class's.
+        const auto words = [](const char* text) {
+            return QCoreApplication::translate("SheetWindow", text);
+        };
+        auto* action = new QAction(words(command.text), this);
         const QKeySequence shortcut(command.key);
         action->setShortcut(shortcut);
         action->setToolTip(QStringLiteral("%1 (%2)").arg(
-            tr(command.tip), shortcut.toString(QKeySequence::NativeText)));
-        action->setStatusTip(tr(command.tip));
+            words(command.tip), shortcut.toString(QKeySequence::NativeText)));
+        action->setStatusTip(words(command.tip));
         connect(action, &QAction::triggered, this, [this, step = command.step] { runStep(step); });
         steps_[static_cast<std::size_t>(command.step)] = action;
     }

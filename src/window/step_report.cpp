@@ -17,10 +17,16 @@ struct StepReport {
     Q_DECLARE_TR_FUNCTIONS(StepReport)
 };
 
-constexpr char startOver[] = "Generate Statistics begins a new character.";
+constexpr const char* startOver =
+    QT_TRANSLATE_NOOP("StepReport", "Generate Statistics begins a new character.");
 
 QString wordsFor(Field field) {
-    return QString::fromUtf8(info(field).description);
+    return QString::fromUtf8(shownDescription(field));
+}
+
+// A refusal the rules give in words, in the user's language.
+QString reasonOf(const std::string& reason) {
+    return QString::fromUtf8(translated("Rules", reason));
 }
 
 QString quoted(const std::string& text) {
@@ -39,27 +45,33 @@ QString needs(const std::vector<Shortfall>& unmet) {
     return StepReport::tr("needs ") + parts.join(StepReport::tr(", "));
 }
 
-// A text that differs from a list's entry only in case or blanks.
+// A text that differs from a list's entry, as written or as shown, only in
+// case or blanks: the entry as shown.
 template <typename List> QString nearestEntry(const std::string& text, const List& list) {
     const QString typed = QString::fromUtf8(text).trimmed();
-    for (const std::string_view entry : list)
-        if (typed.compare(QString::fromUtf8(entry), Qt::CaseInsensitive) == 0)
-            return QString::fromUtf8(entry);
+    for (const std::string_view entry : list) {
+        QString shown = QString::fromUtf8(shownName(entry));
+        if (typed.compare(shown, Qt::CaseInsensitive) == 0 ||
+            typed.compare(QString::fromUtf8(entry), Qt::CaseInsensitive) == 0)
+            return shown;
+    }
     return {};
 }
 
-constexpr char applyNothing[] = "nothing was applied";
+constexpr const char* applyNothing = QT_TRANSLATE_NOOP("StepReport", "nothing was applied");
+constexpr const char* rollNothing = QT_TRANSLATE_NOOP("StepReport", "nothing was rolled");
+
+constexpr const char* spelledAsListed = QT_TRANSLATE_NOOP(
+    "StepReport", "%1 is not one of the %2 (they are spelt as in the list: %3); %4.");
 
 template <typename List>
 QString notOnList(const std::string& text, const List& list, const QString& what,
                   const char* nothingDone) {
     const QString nearest = nearestEntry(text, list);
-    return nearest.isEmpty()
-               ? StepReport::tr("%1 is not one of the %2; %3.")
-                     .arg(quoted(text), what, QLatin1String(nothingDone))
-               : StepReport::tr("%1 is not one of the %2 (they are spelt as in the list: %3); "
-                                "%4.")
-                     .arg(quoted(text), what, nearest, QLatin1String(nothingDone));
+    return nearest.isEmpty() ? StepReport::tr("%1 is not one of the %2; %3.")
+                                   .arg(quoted(text), what, StepReport::tr(nothingDone))
+                             : StepReport::tr(spelledAsListed)
+                                   .arg(quoted(text), what, nearest, StepReport::tr(nothingDone));
 }
 
 } // namespace
@@ -108,7 +120,7 @@ QStringList classExtras(const ClassOutcome& outcome) {
 } // namespace
 
 QString minimumsNote(const std::string& entry, const std::vector<Shortfall>& unmet) {
-    return StepReport::tr("%1 %2.").arg(QString::fromUtf8(entry), needs(unmet));
+    return StepReport::tr("%1 %2.").arg(QString::fromUtf8(shownName(entry)), needs(unmet));
 }
 
 QString reportOf(const RollOutcome& outcome) {
@@ -116,7 +128,7 @@ QString reportOf(const RollOutcome& outcome) {
     for (std::size_t i = 0; i < rolledAbilities.size(); ++i)
         if (rolledAbilities[i] != Field::COM) // hidden on the sheet
             rolled << StepReport::tr("%1 %2")
-                          .arg(QString::fromUtf8(info(rolledAbilities[i]).caption))
+                          .arg(QString::fromUtf8(shownCaption(rolledAbilities[i])))
                           .arg(outcome.rolled[i]);
     // "by method V (4d6, lowest dropped, arranged)"
     const MethodRow& method = rowOf(outcome.roll.method);
@@ -132,17 +144,17 @@ QString notArrangedReport(RollingMethod method) {
 
 QString reportOf(const RaceOutcome& outcome) {
     using Result = RaceOutcome::Result;
-    const QString race = QString::fromUtf8(outcome.race);
+    const QString race = QString::fromUtf8(shownName(outcome.race));
     switch (outcome.result) {
     case Result::AlreadyChosen:
         return StepReport::tr("The race is already chosen: %1. %2")
-            .arg(race, QLatin1String(startOver));
+            .arg(race, StepReport::tr(startOver));
     case Result::NoneChosen:
         return StepReport::tr("Choose a race first.");
     case Result::Unknown:
         return notOnList(outcome.race, raceList, StepReport::tr("races"), applyNothing);
     case Result::NotAllowed:
-        return StepReport::tr("%1 not accepted: %2").arg(race, QString::fromUtf8(outcome.reason));
+        return StepReport::tr("%1 not accepted: %2").arg(race, reasonOf(outcome.reason));
     case Result::Refused:
         return StepReport::tr("%1 not accepted: %2.").arg(race, needs(outcome.unmet));
     case Result::Accepted:
@@ -161,19 +173,19 @@ QString reportOf(const RaceOutcome& outcome) {
 
 QString reportOf(const ClassOutcome& outcome) {
     using Result = ClassOutcome::Result;
-    const QString chosen = QString::fromUtf8(outcome.chosen);
+    const QString chosen = QString::fromUtf8(shownName(outcome.chosen));
     const QStringList extras = classExtras(outcome);
     const QString applied = extras.join(StepReport::tr(", "));
     switch (outcome.result) {
     case Result::AlreadyChosen:
         return StepReport::tr("The class is already chosen: %1. %2")
-            .arg(chosen, QLatin1String(startOver));
+            .arg(chosen, StepReport::tr(startOver));
     case Result::NoneChosen:
         return StepReport::tr("Choose a class first.");
     case Result::Unknown:
         return notOnList(outcome.chosen, classList, StepReport::tr("classes"), applyNothing);
     case Result::NotAllowed:
-        return StepReport::tr("%1 not accepted: %2").arg(chosen, QString::fromUtf8(outcome.reason));
+        return StepReport::tr("%1 not accepted: %2").arg(chosen, reasonOf(outcome.reason));
     case Result::Refused:
         return extras.isEmpty()
                    ? StepReport::tr("%1 not accepted: %2.").arg(chosen, needs(outcome.unmet))
@@ -206,22 +218,21 @@ QString reportOf(const ClassOutcome& outcome) {
 
 QString reportOf(const HitPointsAndGoldOutcome& outcome) {
     using Result = HitPointsAndGoldOutcome::Result;
-    const QString chosen = QString::fromUtf8(outcome.chosen);
+    const QString chosen = QString::fromUtf8(shownName(outcome.chosen));
     switch (outcome.result) {
     case Result::AlreadyRolled:
         return StepReport::tr("Hit points and gold are already rolled for this character. %1")
-            .arg(QLatin1String(startOver));
+            .arg(StepReport::tr(startOver));
     case Result::NoneChosen:
         return StepReport::tr("Choose a class first.");
     case Result::Unknown:
-        return notOnList(outcome.chosen, classList, StepReport::tr("classes"),
-                         "nothing was rolled");
+        return notOnList(outcome.chosen, classList, StepReport::tr("classes"), rollNothing);
     case Result::NotRolled:
         return StepReport::tr("Generate Statistics first: the hit points need the hit point "
                               "adjustment of the Constitution.");
     case Result::NotAllowed:
         return StepReport::tr("%1: no hit points or gold were rolled: %2")
-            .arg(chosen, QString::fromUtf8(outcome.reason));
+            .arg(chosen, reasonOf(outcome.reason));
     case Result::BelowMinimums:
         return StepReport::tr("%1: no hit points or gold were rolled: the class %2.")
             .arg(chosen, needs(outcome.unmet));
@@ -242,7 +253,7 @@ QString reportOf(const HitPointsAndGoldOutcome& outcome) {
 
 QString reportOf(const ThievingPointsOutcome& outcome) {
     using Result = ThievingPointsOutcome::Result;
-    const QString skill = QString::fromUtf8(thievingSkills[outcome.skill].name);
+    const QString skill = QString::fromUtf8(shownName(thievingSkills[outcome.skill].name));
     switch (outcome.result) {
     case Result::NoSkills:
         return StepReport::tr("Only a Thief, a character with a Thief among its classes, or a "
@@ -290,7 +301,7 @@ QString boundNote(const SkillBound& bound) {
 }
 
 QString boundReport(std::size_t skill, int points, const SkillBound& bound) {
-    const QString name = QString::fromUtf8(thievingSkills[skill].name);
+    const QString name = QString::fromUtf8(shownName(thievingSkills[skill].name));
     switch (bound.kind) {
     case SkillBound::Kind::OneSkill:
         return StepReport::tr("%1 cannot take %2 points: no more than %3 go to one skill.")

@@ -92,7 +92,7 @@ ThievingSkillsDialog::ThievingSkillsDialog(const Sheet& sheet, Dialogs& dialogs,
 // that refuses them, and its total.
 void ThievingSkillsDialog::addSkillRow(QGridLayout& grid, int row, std::size_t i) {
     const SkillParts& part = model_.parts()[i];
-    const QString name = QString::fromUtf8(thievingSkills[i].name);
+    const QString name = QString::fromUtf8(shownName(thievingSkills[i].name));
     auto* label = new QLabel(name, this);
     grid.addWidget(label, row, 0);
     const std::array<std::pair<QString, QString>, 3> figures{{
@@ -137,7 +137,7 @@ void ThievingSkillsDialog::refresh() {
     for (std::size_t i = 0; i < skillCount; ++i) {
         if (!boxes_[i])
             continue;
-        const QString name = QString::fromUtf8(thievingSkills[i].name);
+        const QString name = QString::fromUtf8(shownName(thievingSkills[i].name));
         showIn(*totals_[i], tr("%1 total").arg(name), QStringLiteral("%1%").arg(model_.totalOf(i)));
         const auto& refusal = model_.refusalOf(i);
         const QString bound = refusal ? boundNote(*refusal) : QString();
