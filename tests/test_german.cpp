@@ -41,7 +41,7 @@ private slots:
         QTest::newRow("Strength's caption")
             << QString() << QStringLiteral("Label1") << QStringLiteral("ST");
         QTest::newRow("the race's caption")
-            << QString() << QStringLiteral("Label8") << QStringLiteral("Rasse");
+            << QString() << QStringLiteral("Label8") << QStringLiteral("&Rasse");
         QTest::newRow("a heading of the sheet's own")
             << QString() << QStringLiteral("Label38") << QStringLiteral("Rettungswürfe");
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet window against its control table: what is where, in which font,
 // with which caption, and whether every caption can be read whole.
+#include "caption_check.h"
 #include "rules/alignment_table.h"
 #include "rules/race_and_class_lists.h"
 #include "window/outline.h"
@@ -63,107 +64,6 @@ QString textOf(const QWidget* widget) {
     return {};
 }
 
-// Where the caption's ink falls, in the label's coordinates: drawn as the
-// label draws it, but on a larger canvas and without the clipping to the
-// label's contents, so ink that the label would cut off shows up outside.
-QRectF captionInk(const QLabel& label) {
-    constexpr int pad = 24;
-    const qreal ratio = label.devicePixelRatioF();
-    QPixmap canvas((label.size() + QSize(2 * pad, 2 * pad)) * ratio);
-    canvas.setDevicePixelRatio(ratio);
-    canvas.fill(Qt::transparent);
-    {
-        QPainter painter(&canvas);
-        painter.setFont(label.font());
-        label.style()->drawItemText(&painter, label.contentsRect().translated(pad, pad),
-                                    static_cast<int>(label.alignment()) | Qt::TextWordWrap |
-                                        Qt::TextDontClip |
-                                        (label.buddy() ? Qt::TextShowMnemonic : 0),
-                                    label.palette(), true, label.text(), QPalette::WindowText);
-    }
-    const QImage image = canvas.toImage();
-    int left = image.width();
-    int top = image.height();
-    int right = -1;
-    int bottom = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) != 0) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    if (right < 0)
-        return {};
-    return QRectF(left / ratio - pad, top / ratio - pad, (right - left + 1) / ratio,
-                  (bottom - top + 1) / ratio);
-}
-
-// What keeps a caption from being read whole: ink outside its label, or
-// under a box, picker or button it reaches into. Empty when nothing does.
-QString captionProblem(const WindowFixture& fixture, const QLabel& label) {
-    const QRect contents = label.contentsRect();
-    const QRectF ink = captionInk(label);
-    if (ink.isEmpty())
-        return QStringLiteral("no ink");
-    if (!QRectF(contents).contains(ink))
-        return QStringLiteral("ink %1,%2 %3x%4 in %5x%6")
-            .arg(ink.x())
-            .arg(ink.y())
-            .arg(ink.width())
-            .arg(ink.height())
-            .arg(contents.width())
-            .arg(contents.height());
-    // Some label boxes reach into the box beside them; their captions must
-    // still end before it, or the box would cover them.
-    const QRectF inkOnSheet = ink.translated(label.pos());
-    for (const ControlRow& other : controlTable) {
-        const QWidget* control = fixture.control(nameOf(other));
-        if (takesFocus(other.kind) && !control->isHidden() &&
-            inkOnSheet.intersects(QRectF(control->geometry())))
-            return QStringLiteral("runs under %1").arg(control->objectName());
-    }
-    return {};
-}
-
-QString buttonProblem(const QPushButton& button) {
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    option.text = button.text();
-    const QRect contents =
-        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
-    const QSize caption = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
-    if (caption.width() <= contents.width() && caption.height() <= contents.height())
-        return {};
-    return QStringLiteral("%1x%2 in %3x%4")
-        .arg(caption.width())
-        .arg(caption.height())
-        .arg(contents.width())
-        .arg(contents.height());
-}
-
-// A translation into a language of longer words: each word of every text
-// 40 % longer, its first letters repeated at its end; a mnemonic's mark and
-// a placeholder are kept as they are.
-class LengtheningTranslator final : public QTranslator {
-public:
-    QString translate(const char*, const char* source, const char*, int) const override {
-        QString text = QString::fromUtf8(source);
-        static const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
-        QString longer;
-        qsizetype from = 0;
-        for (const QRegularExpressionMatch& match : word.globalMatch(text)) {
-            longer += text.mid(from, match.capturedEnd() - from);
-            const QString letters = match.captured();
-            longer += letters.left((letters.size() * 4 + 9) / 10).toLower();
-            from = match.capturedEnd();
-        }
-        return longer + text.mid(from);
-    }
-    bool isEmpty() const override { return false; }
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(ControlRow)
@@ -183,7 +83,6 @@ private slots:
     void captionsFitTheirBoxes();
     void buttonCaptionsFit_data();
     void buttonCaptionsFit();
-    void captionsFitWhenTheyGrow();
     void sheetGrowsWithTheWindow();
     void boxesShowTheirTextsWhole_data();
     void boxesShowTheirTextsWhole();
@@ -338,39 +237,6 @@ void WindowTest::buttonCaptionsFit() {
     WindowFixture fixture;
     const QString problem = buttonProblem(*fixture.control<QPushButton>(name));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-}
-
-// Every caption a translation makes 40 % longer, word by word: the sheet
-// stretches across until each fits whole, and none runs into another or
-// under a box.
-void WindowTest::captionsFitWhenTheyGrow() {
-    LengtheningTranslator longer;
-    QCoreApplication::installTranslator(&longer);
-    WindowFixture fixture;
-    QCoreApplication::removeTranslator(&longer);
-    QStringList problems;
-    std::vector<std::pair<QString, QRectF>> inks;
-    for (const ControlRow& row : controlTable) {
-        const QWidget* control = fixture.control(nameOf(row));
-        if (control->isHidden())
-            continue;
-        QString problem;
-        if (const auto* label = qobject_cast<const QLabel*>(control)) {
-            problem = captionProblem(fixture, *label);
-            inks.emplace_back(nameOf(row), captionInk(*label).translated(label->pos()));
-        } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
-            problem = buttonProblem(*button);
-        }
-        if (!problem.isEmpty())
-            problems << nameOf(row) + QStringLiteral(": ") + problem;
-    }
-    for (std::size_t i = 0; i < inks.size(); ++i)
-        for (std::size_t j = i + 1; j < inks.size(); ++j)
-            if (inks[i].second.intersects(inks[j].second))
-                problems << inks[i].first + QStringLiteral(" overlaps ") + inks[j].first;
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-    // The longer captions made the sheet wider than drawn.
-    QVERIFY(fixture.view().minimumWidth() > clientSize().width());
 }
 
 // The window can be made larger, and the sheet grows with it.

@@ -4,6 +4,7 @@
 // mnemonic's ampersand), as PNG files in the folder given, at the scale QT_SCALE_FACTOR
 // sets. Run under xvfb-run; not a test, nothing is compared.
 #include "dice/clock_random_source.h"
+#include "language/language.h"
 #include "rules/ability_rules.h"
 #include "sheet/sheet.h"
 #include "window/dialog_message_box.h"
@@ -37,6 +38,7 @@ void trigger(QWidget& window, const QString& name) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    speakLanguage(); // LANGUAGE=de for the German window
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     Sheet sheet;
     attachAbilityRules(sheet);

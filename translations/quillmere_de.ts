@@ -852,6 +852,18 @@
         <source>could not write the party: %1.</source>
         <translation>die Gruppe konnte nicht geschrieben werden: %1.</translation>
     </message>
+    <message>
+        <source>The alignments the characters of --party take: &apos;any&apos; for any their class allows, evil ones too; without it, only good and neutral ones.</source>
+        <translation>Die Gesinnungen, die die Charaktere von --party annehmen: &apos;any&apos; für jede, die ihre Klasse erlaubt, auch böse; ohne die Option nur gute und neutrale.</translation>
+    </message>
+    <message>
+        <source>--alignments is for the characters of a party; make one with --party N.</source>
+        <translation>--alignments gilt für die Charaktere einer Gruppe; erstellen Sie eine mit --party N.</translation>
+    </message>
+    <message>
+        <source>--alignments takes &apos;any&apos; (any alignment the class allows), not &apos;%1&apos;; without it, a party takes good and neutral ones.</source>
+        <translation>--alignments nimmt &apos;any&apos; (jede Gesinnung, die die Klasse erlaubt), nicht &apos;%1&apos;; ohne die Option nimmt eine Gruppe gute und neutrale.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -906,10 +918,6 @@
     <message>
         <source>Table Code</source>
         <translation>Tischcode</translation>
-    </message>
-    <message>
-        <source>The code your game master gives the table. While it is set, every die comes from it, so that the game master can check every roll; leave it empty to roll with the clock.</source>
-        <translation>Der Code, den die Spielleitung dem Tisch gibt. Solange er gesetzt ist, kommt jeder Würfel aus ihm, sodass die Spielleitung jeden Wurf prüfen kann; leer lassen, um mit der Uhr zu würfeln.</translation>
     </message>
     <message>
         <source>Table &amp;code:</source>
@@ -1010,6 +1018,57 @@
     <message>
         <source>&amp;Folder:</source>
         <translation>&amp;Ordner:</translation>
+    </message>
+    <message>
+        <source>The code your game master gives the table. While it is set, every die comes from it, made for the name in the Player box, so that the game master can check every roll. To leave it and roll with the clock again, choose Roll with the Clock.</source>
+        <translation>Der Code, den die Spielleitung dem Tisch gibt. Solange er gesetzt ist, kommt jeder Würfel aus ihm, gemacht für den Namen im Feld Spieler, damit die Spielleitung jeden Wurf prüfen kann. Um ihn zu verlassen und wieder mit der Uhr zu würfeln, wählen Sie Mit der Uhr würfeln.</translation>
+    </message>
+    <message>
+        <source>Roll with the C&amp;lock</source>
+        <translation>Mit der &amp;Uhr würfeln</translation>
+    </message>
+    <message>
+        <source>Player&apos;s Name</source>
+        <translation>Name des Spielers</translation>
+    </message>
+    <message>
+        <source>Under the table code, the dice are made for the player&apos;s name, as the game master will check it.
+
+&amp;Player:</source>
+        <translation>Unter dem Tischcode werden die Würfel für den Namen des Spielers gemacht, so wie die Spielleitung ihn prüfen wird.
+
+S&amp;pieler:</translation>
+    </message>
+    <message>
+        <source>Any &amp;alignment the class allows, evil ones too</source>
+        <translation>Jede &amp;Gesinnung, die die Klasse erlaubt, auch böse</translation>
+    </message>
+    <message>
+        <source>Any alignment the class allows</source>
+        <translation>Jede Gesinnung, die die Klasse erlaubt</translation>
+    </message>
+    <message>
+        <source>Without it, the characters take good and neutral alignments only.</source>
+        <translation>Ohne dies nehmen die Charaktere nur gute und neutrale Gesinnungen an.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the %1 points are not spent.</source>
+        <translation>
+            <numerusform>%n der %1 Punkte ist nicht vergeben.</numerusform>
+            <numerusform>%n der %1 Punkte sind nicht vergeben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Leave them unspent, or go back and spend them?</source>
+        <translation>Sollen sie unvergeben bleiben, oder gehen Sie zurück und vergeben sie?</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Unspent</source>
+        <translation>&amp;Unvergeben lassen</translation>
+    </message>
+    <message>
+        <source>&amp;Spend Them</source>
+        <translation>&amp;Vergeben</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1521,26 @@
         <source>Read Languages, percent</source>
         <translation>Sprachen lesen, Prozent</translation>
     </message>
+    <message>
+        <source>Race step</source>
+        <translation>Rassenschritt</translation>
+    </message>
+    <message>
+        <source>Class step</source>
+        <translation>Klassenschritt</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>HP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Methode</translation>
+    </message>
 </context>
 <context>
     <name>HelpBoxes</name>
@@ -1781,48 +1860,24 @@
         <translation>I: 3W6 für jedes Attribut, der Reihe nach</translation>
     </message>
     <message>
-        <source>I: 3d6 for each ability, in &amp;order</source>
-        <translation>I: 3W6 für jedes Attribut, der &amp;Reihe nach</translation>
-    </message>
-    <message>
         <source>II: 3d6 twice for each ability, the better kept</source>
         <translation>II: 3W6 zweimal für jedes Attribut, der bessere zählt</translation>
-    </message>
-    <message>
-        <source>II: 3d6 t&amp;wice for each ability, the better kept</source>
-        <translation>II: 3W6 &amp;zweimal für jedes Attribut, der bessere zählt</translation>
     </message>
     <message>
         <source>III: 3d6 six times, arranged</source>
         <translation>III: 3W6 sechsmal, frei verteilt</translation>
     </message>
     <message>
-        <source>III: 3d6 &amp;six times, arranged</source>
-        <translation>III: 3W6 &amp;sechsmal, frei verteilt</translation>
-    </message>
-    <message>
         <source>IV: 3d6 twelve times, six kept and arranged</source>
         <translation>IV: 3W6 zwölfmal, sechs behalten und verteilt</translation>
-    </message>
-    <message>
-        <source>IV: 3d6 twelve times, six &amp;kept and arranged</source>
-        <translation>IV: 3W6 zwölfmal, sechs &amp;behalten und verteilt</translation>
     </message>
     <message>
         <source>V: 4d6, lowest dropped, arranged</source>
         <translation>V: 4W6, der niedrigste fällt weg, verteilt</translation>
     </message>
     <message>
-        <source>V: 4d6, lowest &amp;dropped, arranged</source>
-        <translation>V: 4W6, der niedrigste fällt &amp;weg, verteilt</translation>
-    </message>
-    <message>
         <source>VI: every ability 8, 7d6 added as you choose</source>
         <translation>VI: jedes Attribut 8, 7W6 nach Wahl dazu</translation>
-    </message>
-    <message>
-        <source>VI: every ability 8, 7d6 added as you &amp;choose</source>
-        <translation>VI: jedes Attribut 8, 7W6 nach &amp;Wahl dazu</translation>
     </message>
 </context>
 <context>
@@ -2073,6 +2128,10 @@
         <source>“%1” is there already, and nothing is written over</source>
         <translation>„%1“ gibt es schon, und nichts wird überschrieben</translation>
     </message>
+    <message>
+        <source>Any alignment the class allows, evil ones too.</source>
+        <translation>Jede Gesinnung, die die Klasse erlaubt, auch böse.</translation>
+    </message>
 </context>
 <context>
     <name>PartyMaker</name>
@@ -2287,6 +2346,22 @@
         <source>print the character</source>
         <translation>den Charakter drucken</translation>
     </message>
+    <message>
+        <source>Exported the record to “%1”.</source>
+        <translation>Der Bogen wurde nach „%1“ exportiert.</translation>
+    </message>
+    <message>
+        <source>Sent the record to the printer.</source>
+        <translation>Der Bogen wurde an den Drucker geschickt.</translation>
+    </message>
+    <message>
+        <source>Copied the record as text.</source>
+        <translation>Der Bogen wurde als Text kopiert.</translation>
+    </message>
+    <message>
+        <source>Copied the record as Markdown.</source>
+        <translation>Der Bogen wurde als Markdown kopiert.</translation>
+    </message>
 </context>
 <context>
     <name>RecordPage</name>
@@ -2312,10 +2387,6 @@
     <message>
         <source>No table code: the dice roll with the clock.</source>
         <translation>Kein Tischcode: Die Würfel rollen mit der Uhr.</translation>
-    </message>
-    <message>
-        <source>Table code set: the dice come from it from the next roll on.</source>
-        <translation>Tischcode gesetzt: Ab dem nächsten Wurf kommen die Würfel aus ihm.</translation>
     </message>
     <message>
         <source>Could not be read: %1.</source>
@@ -2348,6 +2419,10 @@
     <message>
         <source>New Party</source>
         <translation>Neue Gruppe</translation>
+    </message>
+    <message>
+        <source>Table code set: every roll from the next one on comes from it.</source>
+        <translation>Tischcode gesetzt: Jeder Wurf ab dem nächsten kommt aus ihm.</translation>
     </message>
 </context>
 <context>
@@ -2495,6 +2570,10 @@
         <source>Spell</source>
         <translation>Zauber</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>
@@ -2576,6 +2655,26 @@
     <message>
         <source>Points</source>
         <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>&amp;Race</source>
+        <translation>&amp;Rasse</translation>
+    </message>
+    <message>
+        <source>C&amp;lass</source>
+        <translation>&amp;Klasse</translation>
+    </message>
+    <message>
+        <source>&amp;Alignment</source>
+        <translation>&amp;Gesinnung</translation>
+    </message>
+    <message>
+        <source>Character &amp;Name</source>
+        <translation>Charakter&amp;name</translation>
+    </message>
+    <message>
+        <source>&amp;Player</source>
+        <translation>S&amp;pieler</translation>
     </message>
 </context>
 <context>
@@ -2823,6 +2922,46 @@
         <source>%1 is not one of the %2 (they are spelt as in the list: %3); %4.</source>
         <translation>%1 ist keine der %2 (sie werden wie in der Liste geschrieben: %3); %4.</translation>
     </message>
+    <message>
+        <source>%1 is not one of the classes.</source>
+        <translation>%1 ist keine der Klassen.</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the classes (they are spelt as in the list: %2).</source>
+        <translation>%1 ist keine der Klassen (sie werden wie in der Liste geschrieben: %2).</translation>
+    </message>
+    <message>
+        <source>No more than %1 to one skill</source>
+        <translation>Nicht mehr als %1 für eine Fähigkeit</translation>
+    </message>
+    <message>
+        <source>No more than %1 in all</source>
+        <translation>Nicht mehr als %1 insgesamt</translation>
+    </message>
+    <message>
+        <source>No skill above %1%</source>
+        <translation>Keine Fähigkeit über %1 %</translation>
+    </message>
+    <message>
+        <source>%1 cannot take %2 points: no more than %3 go to one skill.</source>
+        <translation>%1 kann keine %2 Punkte bekommen: Nicht mehr als %3 gehen an eine Fähigkeit.</translation>
+    </message>
+    <message>
+        <source>%1 cannot take %2 points: the class adds %3 in all.</source>
+        <translation>%1 kann keine %2 Punkte bekommen: Die Klasse gibt insgesamt %3 dazu.</translation>
+    </message>
+    <message>
+        <source>%1 cannot take %2 points: no skill goes above %3%.</source>
+        <translation>%1 kann keine %2 Punkte bekommen: Keine Fähigkeit geht über %3 %.</translation>
+    </message>
+    <message>
+        <source>Hit points and gold were rolled for the class %1; no class is chosen now.</source>
+        <translation>Trefferpunkte und Gold wurden für die Klasse %1 gewürfelt; jetzt ist keine Klasse gewählt.</translation>
+    </message>
+    <message>
+        <source>Hit points and gold were rolled for the class %1; the class is now %2.</source>
+        <translation>Trefferpunkte und Gold wurden für die Klasse %1 gewürfelt; die Klasse ist jetzt %2.</translation>
+    </message>
 </context>
 <context>
     <name>Steps</name>
@@ -2897,10 +3036,6 @@
         <translation>Diebesfähigkeiten</translation>
     </message>
     <message>
-        <source>Edit of %1</source>
-        <translation>Änderung von %1</translation>
-    </message>
-    <message>
         <source>Open %1</source>
         <translation>%1 öffnen</translation>
     </message>
@@ -2911,6 +3046,10 @@
     <message>
         <source>Recover Last Character</source>
         <translation>Letzten Charakter wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Edit of “%1”</source>
+        <translation>Bearbeitung von „%1“</translation>
     </message>
 </context>
 <context>
@@ -2988,6 +3127,25 @@
     <message>
         <source>A character kept when Quillmere last closed can be brought back: File &gt; Recover Last Character…</source>
         <translation>Ein beim letzten Schließen von Quillmere aufbewahrter Charakter kann zurückgeholt werden: Datei &gt; Letzten Charakter wiederherstellen…</translation>
+    </message>
+    <message>
+        <source>Nothing was rolled: under the table code, the dice are made for the player&apos;s name.</source>
+        <translation>Nichts wurde gewürfelt: Unter dem Tischcode werden die Würfel für den Namen des Spielers gemacht.</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::TableCodeLabel</name>
+    <message>
+        <source>Table code in force: no player named</source>
+        <translation>Tischcode gilt: kein Spieler genannt</translation>
+    </message>
+    <message>
+        <source>Table code in force for %1</source>
+        <translation>Tischcode gilt für %1</translation>
+    </message>
+    <message>
+        <source>Every die comes from the game master&apos;s table code, made for the name in the Player box. Character &gt; Table Code… leaves it.</source>
+        <translation>Jeder Würfel kommt aus dem Tischcode der Spielleitung, gemacht für den Namen im Feld Spieler. Charakter &gt; Tischcode… verlässt ihn.</translation>
     </message>
 </context>
 <context>

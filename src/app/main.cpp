@@ -223,14 +223,13 @@ std::optional<QString> mistakeInAlignments(const QCommandLineParser& options,
     if (!options.isSet(alignments))
         return std::nullopt;
     if (!options.isSet(party))
-        return QCoreApplication::translate(
-            "main", "--alignments is for the characters of a party; make one with --party N.");
+        return CommandLine::tr(
+            "--alignments is for the characters of a party; make one with --party N.");
     const QStringList values = options.values(alignments);
     for (const QString& value : values)
         if (value.trimmed().compare(QLatin1String("any"), Qt::CaseInsensitive) != 0)
-            return QCoreApplication::translate(
-                       "main", "--alignments takes 'any' (any alignment the class allows), not "
-                               "'%1'; without it, a party takes good and neutral ones.")
+            return CommandLine::tr("--alignments takes 'any' (any alignment the class allows), not "
+                                   "'%1'; without it, a party takes good and neutral ones.")
                 .arg(value);
     return std::nullopt;
 }

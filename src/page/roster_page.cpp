@@ -85,7 +85,8 @@ std::array<double, rosterColumns.size()> columnWidths(const RosterBuilder& b, co
     const double after = b.metrics(TextStyle::Value, size * cellSize).averageCharWidth();
     std::array<double, rosterColumns.size()> widths{};
     for (std::size_t column = 0; column < rosterColumns.size(); ++column) {
-        widths[column] = b.advance(TextStyle::DetailLabel, size, translated("Roster", rosterColumns[column]));
+        widths[column] =
+            b.advance(TextStyle::DetailLabel, size, translated("Roster", rosterColumns[column]));
         for (const auto& cells : roster.rows)
             widths[column] = std::max(widths[column],
                                       b.advance(TextStyle::Value, size * cellSize, cells[column]));
@@ -103,7 +104,8 @@ double sizeForColumns(const RosterBuilder& b, const Roster& roster, double width
     const double natural = [&] {
         double total = 0;
         for (std::size_t column = 0; column < rosterColumns.size(); ++column) {
-            double widest = b.advance(TextStyle::DetailLabel, 1.0, translated("Roster", rosterColumns[column]));
+            double widest =
+                b.advance(TextStyle::DetailLabel, 1.0, translated("Roster", rosterColumns[column]));
             for (const auto& cells : roster.rows)
                 widest = std::max(widest, b.advance(TextStyle::Value, cellSize, cells[column]));
             total += widest;

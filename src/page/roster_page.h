@@ -23,12 +23,12 @@ namespace quillmere {
 // heading that names the rolling method and, where a table code rolled the
 // dice, the code's fingerprint.
 inline constexpr std::array<std::string_view, 19> rosterColumns{
-    trNoop("Roster", "Name"),      trNoop("Roster", "Player"), trNoop("Roster", "Race"),
-    trNoop("Roster", "Class"),     trNoop("Roster", "Alignment"), trNoop("Roster", "HP"),
-    trNoop("Roster", "AC"),        trNoop("Roster", "THAC0"),  trNoop("Roster", "Str"),
-    trNoop("Roster", "Dex"),       trNoop("Roster", "Con"),    trNoop("Roster", "Int"),
-    trNoop("Roster", "Wis"),       trNoop("Roster", "Cha"),    trNoop("Roster", "Para."),
-    trNoop("Roster", "Rod"),       trNoop("Roster", "Petr."),  trNoop("Roster", "Breath"),
+    trNoop("Roster", "Name"),  trNoop("Roster", "Player"),    trNoop("Roster", "Race"),
+    trNoop("Roster", "Class"), trNoop("Roster", "Alignment"), trNoop("Roster", "HP"),
+    trNoop("Roster", "AC"),    trNoop("Roster", "THAC0"),     trNoop("Roster", "Str"),
+    trNoop("Roster", "Dex"),   trNoop("Roster", "Con"),       trNoop("Roster", "Int"),
+    trNoop("Roster", "Wis"),   trNoop("Roster", "Cha"),       trNoop("Roster", "Para."),
+    trNoop("Roster", "Rod"),   trNoop("Roster", "Petr."),     trNoop("Roster", "Breath"),
     trNoop("Roster", "Spell")};
 
 struct Roster {

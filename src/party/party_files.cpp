@@ -79,9 +79,8 @@ Roster rosterOf(const std::vector<PartyMember>& party, const PartyRequest& reque
             // Strength as the record writes it: "18/05"; the names as the
             // reader's language has them.
             cells[column++] =
-                field == Field::STG
-                    ? std::string(
-                          strengthScore(textOf(member, Field::STG), textOf(member, Field::STPD)))
+                field == Field::STG ? std::string(strengthScore(textOf(member, Field::STG),
+                                                                textOf(member, Field::STPD)))
                 : field == Field::PCRace || field == Field::PCClass || field == Field::PCAlign
                     ? std::string(shownName(textOf(member, field)))
                     : textOf(member, field);

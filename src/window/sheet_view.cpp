@@ -562,9 +562,8 @@ void SheetView::offerInPicker(Field field, const QStringList& offered) {
 void SheetView::markAlignment() {
     const auto refusal = alignmentRefusal(sheet_.text(Field::PCClass), sheet_.text(Field::PCAlign));
     markOf(Field::PCAlign)
-        .show(refusal
-                  ? tr("Not allowed: %1").arg(QString::fromUtf8(translated("Rules", *refusal)))
-                  : QString());
+        .show(refusal ? tr("Not allowed: %1").arg(QString::fromUtf8(translated("Rules", *refusal)))
+                      : QString());
 }
 
 void SheetView::markClass() {
