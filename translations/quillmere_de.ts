@@ -1147,7 +1147,7 @@ S&amp;pieler:</translation>
     </message>
     <message>
         <source>Dam Adj</source>
-        <translation>Schaden</translation>
+        <translation>Schad. Mod.</translation>
     </message>
     <message>
         <source>Damage adjustment</source>
@@ -1155,7 +1155,7 @@ S&amp;pieler:</translation>
     </message>
     <message>
         <source>Wgt Allow</source>
-        <translation>Traglast</translation>
+        <translation>Trag­last</translation>
     </message>
     <message>
         <source>Weight allowance</source>
@@ -1163,7 +1163,7 @@ S&amp;pieler:</translation>
     </message>
     <message>
         <source>Max Press</source>
-        <translation>Stemmen</translation>
+        <translation>Stem­men</translation>
     </message>
     <message>
         <source>Maximum press</source>
@@ -1187,7 +1187,7 @@ S&amp;pieler:</translation>
     </message>
     <message>
         <source>Reac Adj</source>
-        <translation>Reaktion</translation>
+        <translation>Reakt. Mod.</translation>
     </message>
     <message>
         <source>Reaction adjustment</source>
@@ -1195,7 +1195,7 @@ S&amp;pieler:</translation>
     </message>
     <message>
         <source>Miss Atk Adj</source>
-        <translation>Fernkampf</translation>
+        <translation>Fernk. Mod.</translation>
     </message>
     <message>
         <source>Missile attack adjustment</source>
@@ -1203,7 +1203,7 @@ S&amp;pieler:</translation>
     </message>
     <message>
         <source>Def Adj</source>
-        <translation>Abwehr</translation>
+        <translation>Abw. Mod.</translation>
     </message>
     <message>
         <source>Defensive adjustment</source>
@@ -1219,7 +1219,7 @@ S&amp;pieler:</translation>
     </message>
     <message>
         <source>System Shock</source>
-        <translation>Systemschock</translation>
+        <translation>System­schock</translation>
     </message>
     <message>
         <source>System shock survival, percent</source>
@@ -1227,7 +1227,7 @@ S&amp;pieler:</translation>
     </message>
     <message>
         <source>Ress Surv</source>
-        <translation>Wiederbelebung</translation>
+        <translation>Wieder­beleb.</translation>
     </message>
     <message>
         <source>Resurrection survival, percent</source>
@@ -1235,7 +1235,7 @@ S&amp;pieler:</translation>
     </message>
     <message>
         <source>Pois Save</source>
-        <translation>Giftwurf</translation>
+        <translation>Gift­wurf</translation>
     </message>
     <message>
         <source>Poison saving throw adjustment</source>
@@ -1243,7 +1243,7 @@ S&amp;pieler:</translation>
     </message>
     <message>
         <source># of Lang</source>
-        <translation>Sprachen</translation>
+        <translation>Anz. Spr.</translation>
     </message>
     <message>
         <source>Number of languages</source>
@@ -1251,7 +1251,7 @@ S&amp;pieler:</translation>
     </message>
     <message>
         <source>Max Spell Lvl</source>
-        <translation>Max. Zaubergrad</translation>
+        <translation>Max. Grad</translation>
     </message>
     <message>
         <source>Maximum spell level</source>
@@ -1275,7 +1275,7 @@ S&amp;pieler:</translation>
     </message>
     <message>
         <source>Illusion Immunity</source>
-        <translation>Immun gegen Illusionen</translation>
+        <translation>Illusions­immun</translation>
     </message>
     <message>
         <source>Immunity to illusions</source>
@@ -1311,7 +1311,7 @@ S&amp;pieler:</translation>
     </message>
     <message>
         <source>Hit Points</source>
-        <translation>Trefferpunkte</translation>
+        <translation>Treffer­punkte</translation>
     </message>
     <message>
         <source>Hit points, rolled or typed in</source>
@@ -1319,7 +1319,7 @@ S&amp;pieler:</translation>
     </message>
     <message>
         <source>Gold Pieces</source>
-        <translation>Goldstücke</translation>
+        <translation>Gold­stücke</translation>
     </message>
     <message>
         <source>Gold pieces, rolled or typed in</source>
@@ -1355,7 +1355,7 @@ S&amp;pieler:</translation>
     </message>
     <message>
         <source>Breath Weapon</source>
-        <translation>Odemwaffe</translation>
+        <translation>Odem­waffe</translation>
     </message>
     <message>
         <source>Spell</source>
@@ -2614,7 +2614,7 @@ S&amp;pieler:</translation>
     <name>SheetView</name>
     <message>
         <source>Character Statistics</source>
-        <translation>Attribute des Charakters</translation>
+        <translation>Attribute</translation>
     </message>
     <message>
         <source>%</source>

@@ -409,7 +409,7 @@ private:
         if (lastRoll_)
             if (const auto made = methodNamed(log_.entries[*lastRoll_].method))
                 method = CheckWords::tr("method %1 (%2)%3")
-                             .arg(text(rowOf(*made).numeral), text(diceOf(rowOf(*made))))
+                             .arg(text(rowOf(*made).numeral), text(shownDiceOf(rowOf(*made))))
                              .arg(stated(rules_.method == made));
         return CheckWords::tr("Checked for the player %1: %2; hit dice %3%4.")
             .arg(printableName(player_), method,

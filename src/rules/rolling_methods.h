@@ -57,6 +57,12 @@ inline std::string_view shownMethodName(const MethodRow& row) {
     return translated("Methods", row.name);
 }
 
+// The dice of the method's name in the user's language, after its numeral.
+inline std::string_view shownDiceOf(const MethodRow& row) {
+    const std::string_view name = shownMethodName(row);
+    return name.size() > row.numeral.size() + 2 ? name.substr(row.numeral.size() + 2) : name;
+}
+
 consteval bool methodTableInEnumOrder() {
     for (std::size_t i = 0; i < methodTable.size(); ++i)
         if (static_cast<std::size_t>(methodTable[i].method) != i)

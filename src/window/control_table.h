@@ -159,7 +159,7 @@ inline constexpr auto controlTable = [] {
         // Strength row
         caption("Label25", {1440, 1320, 135, 375}, {13.5, Plain}, STPD),
         box(STPD, {1560, 1320, 495, 375}, {9.75, Plain}, 24),
-        caption("Label14", {2280, 1320, 495, 375}, plain, STHP),
+        caption("Label14", {2220, 1320, 555, 375}, plain, STHP),
         box(STHP, {2760, 1320, 495, 375}, plain, 13),
         caption("Label15", {3300, 1320, 495, 375}, plain, STDA),
         box(STDA, {3840, 1320, 495, 375}, plain, 14),
@@ -174,23 +174,23 @@ inline constexpr auto controlTable = [] {
         // Centred: its left pixel lies under STBL, which would cut the "%".
         label("Label21", {9480, 1320, 255, 375}, trNoop("SheetView", "%"), {12, Centred}),
         // Dexterity row
-        caption("Label22", {2280, 1800, 495, 375}, plain, DXRA),
+        caption("Label22", {2220, 1800, 555, 375}, plain, DXRA),
         box(DXRA, {2760, 1800, 495, 375}, plain, 21),
         caption("Label23", {4320, 1800, 735, 375}, plain, DXMA),
         box(DXMA, {5040, 1800, 495, 375}, plain, 22),
         caption("Label24", {6960, 1800, 495, 375}, plain, DXDA),
         box(DXDA, {7440, 1800, 495, 375}, plain, 23),
         // Constitution row
-        caption("Label26", {2280, 2280, 375, 375}, plain, CNHP),
+        caption("Label26", {2220, 2280, 435, 375}, plain, CNHP),
         box(CNHP, {2760, 2280, 495, 375}, plain, 25),
         caption("Label27", {4320, 2280, 615, 375}, plain, CNSS),
         box(CNSS, {5040, 2280, 495, 375}, plain, 26),
-        caption("Label28", {5760, 2280, 495, 375}, plain, CNRS),
+        caption("Label28", {5595, 2280, 660, 375}, plain, CNRS),
         box(CNRS, {6240, 2280, 495, 375}, plain, 27),
         caption("Label29", {6900, 2280, 495, 375}, plain, CNPS),
         box(CNPS, {7440, 2280, 495, 375}, plain, 28),
         // Intelligence row
-        caption("Label30", {2280, 2760, 375, 375}, plain, INNL),
+        caption("Label30", {2220, 2760, 435, 375}, plain, INNL),
         box(INNL, {2760, 2760, 495, 375}, plain, 29),
         // 645 twips wide rather than 615: "Spell Lvl" needs the extra two pixels
         // to share a line, and three lines do not fit.

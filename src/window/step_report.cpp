@@ -133,7 +133,7 @@ QString reportOf(const RollOutcome& outcome) {
     // "by method V (4d6, lowest dropped, arranged)"
     const MethodRow& method = rowOf(outcome.roll.method);
     return StepReport::tr("Rolled a new character by method %1 (%2): %3.")
-        .arg(QString::fromUtf8(method.numeral), QString::fromUtf8(diceOf(method)),
+        .arg(QString::fromUtf8(method.numeral), QString::fromUtf8(shownDiceOf(method)),
              rolled.join(StepReport::tr(", ")));
 }
 
