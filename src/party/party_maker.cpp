@@ -282,8 +282,10 @@ SkillValues pointsAsTheMakerSpends(const Sheet& sheet) {
 
 Reading<std::vector<PartyMember>> makeParty(const PartyRequest& request, RandomSource& clock,
                                             const std::function<void(int, int)>& progress) {
+    // A problem is told within a sentence of the teller's, so it has no stop
+    // of its own.
     if (const auto mistake = mistakeIn(request))
-        return Problem{*mistake};
+        return Problem{mistake->endsWith(QLatin1Char('.')) ? mistake->chopped(1) : *mistake};
     std::vector<PartyMember> party;
     TakenSoFar taken;
     for (int i = 0; i < request.size; ++i) {
