@@ -295,14 +295,14 @@ int main(int argc, char* argv[]) {
     const double programTime = spreadOf(programSeconds).median;
     const double floorTime = spreadOf(floorSeconds).median;
     printFigureHeading();
-    printFigure("start to welcome box drawn", shown(time, ratio()), "≤ 1.15× the floor program",
-                time.median <= 1.15);
+    printFigure("start to welcome box drawn", shown(time, ratio()), "≤ 1.10× the floor program",
+                time.median <= 1.10);
     printNote("  Quillmere, the floor program",
               shown(programTime, durationUnit(programTime)) + ", " +
                   shown(floorTime, durationUnit(floorTime)),
               "medians over " + std::to_string(pairs) + (pairs == 1 ? " pair" : " pairs"));
     printFigure("peak memory at the welcome box", shown(memory, ratio()),
-                "≤ 1.12× the floor program", memory.median <= 1.12);
+                "≤ 1.10× the floor program", memory.median <= 1.10);
     printNote("  Quillmere, the floor program",
               shown(spreadOf(programBytes).median, mebibytes()) + ", " +
                   shown(spreadOf(floorBytes).median, mebibytes()),
