@@ -502,10 +502,15 @@ void ArrangeDialogTest::showsTheMinimumsMet() {
     auto* racesMet = dialog.findChild<QLabel*>(QStringLiteral("racesMet"));
     auto* classesMet = dialog.findChild<QLabel*>(QStringLiteral("classesMet"));
     QCOMPARE(racesMet->text(), races);
-    QCOMPARE(classesMet->text(), classes);
+    // A class of several is never broken at its slashes.
+    const QChar joiner(0x2060);
+    QCOMPARE(classesMet->text().count(QLatin1Char('/')),
+             classesMet->text().count(QStringLiteral("/") + joiner));
+    QString shownClasses = classesMet->text();
+    QCOMPARE(shownClasses.remove(joiner), classes);
     // A screen reader has the same, named.
     QCOMPARE(accessibleName(racesMet), "Races met: " + races);
-    QCOMPARE(accessibleName(classesMet), "Classes met: " + classes);
+    QCOMPARE(accessibleName(classesMet).remove(joiner), "Classes met: " + classes);
 }
 
 void ArrangeDialogTest::keyboardGoesInReadingOrder_data() {

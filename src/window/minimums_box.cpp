@@ -6,6 +6,7 @@
 #include "session/arrangement_model.h"
 #include "window/announced_label.h"
 #include "window/arrange_words.h"
+#include "window/qt_text.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -48,7 +49,7 @@ MinimumsBox::MinimumsBox(QWidget* parent) : QGroupBox(ArrangeWords::tr("Minimums
         QStringList classes;
         for (const std::string_view entry : classList)
             if (mayTake(race, entry))
-                classes << text(entry);
+                classes << keptWhole(text(entry));
         everyClass << QStringLiteral("%1: %2.").arg(text(race), classes.join(QStringLiteral(", ")));
     }
     classes_->setText(everyClass.join(QLatin1Char('\n')));
@@ -70,7 +71,7 @@ void MinimumsBox::showMet(const std::optional<std::vector<RaceMet>>& met) {
         races << text(race.race);
         QStringList classes;
         for (const std::string_view entry : race.classes)
-            classes << text(entry);
+            classes << keptWhole(text(entry));
         perRace << QStringLiteral("%1: %2.").arg(text(race.race),
                                                  classes.join(QStringLiteral(", ")));
     }

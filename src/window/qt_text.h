@@ -18,4 +18,10 @@ template <std::size_t N> QStringList qtTexts(const std::array<std::string_view, 
     return list;
 }
 
+// A class of several ("Fighter/Mage/Thief") kept on one line where a list of
+// classes wraps: a word joiner after each slash, where a line may break.
+inline QString keptWhole(QString entry) {
+    return entry.replace(QLatin1Char('/'), QStringLiteral("/\u2060"));
+}
+
 } // namespace quillmere
