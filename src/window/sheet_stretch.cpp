@@ -22,8 +22,11 @@ constexpr int captionGap = 3;
 // caption that needs more is cut rather than the sheet made unusable.
 constexpr double mostStretch = 4;
 
+// Every edge in the layout falls on a whole pixel, so the pixels are whole
+// before they are stretched.
 int edge(int twips, double stretch) {
-    return static_cast<int>(std::lround(twips / twipsPerPixel * stretch));
+    const int pixels = twips / twipsPerPixel;
+    return static_cast<int>(std::lround(pixels * stretch));
 }
 
 } // namespace
