@@ -184,6 +184,8 @@ SheetWindow::~SheetWindow() {
     // leaving them as they hide would otherwise reach a session already gone.
     disconnect(qApp, nullptr, this, nullptr);
     delete takeCentralWidget();
+    // So does the table code's word, which listens to the session's sheet.
+    delete tableCodeLabel_;
 }
 
 QAction* SheetWindow::stepAction(Step step) const {
