@@ -147,8 +147,8 @@ void PartyTest::badRequestsAreRefused_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("players");
     QTest::addColumn<QString>("words");
-    QTest::newRow("none") << 0 << 0 << "A party is of 1 to 12 characters, not 0.";
-    QTest::newRow("too many") << 13 << 13 << "A party is of 1 to 12 characters, not 13.";
+    QTest::newRow("none") << 0 << 0 << "A party is of 1 to 12 characters, not 0";
+    QTest::newRow("too many") << 13 << 13 << "A party is of 1 to 12 characters, not 13";
     QTest::newRow("players missing")
         << 3 << 2 << "Under a table code each character is rolled for its player";
 }
